@@ -1,0 +1,4 @@
+// effects.h — effect animations, particles and floating feedback.
+#pragma once
+
+void InitFXDB();

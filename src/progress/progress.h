@@ -1,0 +1,76 @@
+// progress.h — the progress record `gm`, the play record `playRec`, and the
+// save and research files.
+#pragma once
+
+#include <cstdint>
+
+constexpr int kCampaigns = 16;
+constexpr int kStagesPerCampaign = 32;
+
+// The player's progress. One static instance; zeroed by Main, filled by
+// loading the save file, written back by Save. Layout is the save file's.
+struct ProgressRecord {
+  int32_t campaign;
+  int32_t stage;
+  int32_t reserved0;
+  int32_t stageScore[kCampaigns][kStagesPerCampaign];
+  int32_t gold;
+  int32_t champion;
+  int32_t troopSkillLevel;
+  uint8_t skillLevel[32];
+  uint8_t troopLevel[64];
+  int32_t skillSlot[16];
+  int32_t troopSlot[16];
+  int32_t itemCount[256];
+  int32_t itemSlot[16];
+  uint8_t tutorialDone[256];
+  int32_t goldPart;
+  uint8_t reserved1[96];
+  int32_t infinityFloor;
+  int32_t bonusDay;
+  int32_t bonusClaimedDay;
+  int32_t bonusClaimTime;
+};
+static_assert(sizeof(ProgressRecord) == 3756, "the save file's record layout");
+extern ProgressRecord gm;
+
+struct StageResult {
+  int32_t bestGrade, clears, clearStreak, bestClearStreak, fails, failStreak, bestFailStreak;
+};
+
+struct PlayClock {
+  int32_t hours, minutes, seconds;
+};
+
+// Play statistics. One static instance; the research file's layout.
+struct PlayRecord {
+  int32_t launchCount;
+  StageResult stage[kCampaigns][kStagesPerCampaign];
+  int32_t totalClears, totalFails;
+  int32_t clearStreak, bestClearStreak;
+  int32_t failStreak, bestFailStreak;
+  int32_t perfectStreak, bestPerfectStreak;
+  int32_t cleanStreak;
+  PlayClock playTime;
+  PlayClock launchPlayTime;
+  PlayClock finishTime;
+  int32_t kills;
+  uint8_t reserved0[16];
+  int32_t deaths;
+  uint8_t reserved1[84];
+  uint8_t rated;
+  uint8_t reserved2[3];
+  int32_t rewardGoldTotal;
+  int32_t scoreTotal;
+  uint8_t termsAgreed;
+  uint8_t reserved3[35];
+  int32_t chestHistory[4][101];
+};
+static_assert(sizeof(PlayRecord) == 16184, "the research file's record layout");
+extern PlayRecord playRec;
+
+void InitRecord();
+int IsSaveFile();
+void DelSaveFile();
+void Save(int kind);
+void SaveResearch();

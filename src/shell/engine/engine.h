@@ -1,0 +1,242 @@
+// engine.h — the one seam between the game and the machine it runs on.
+//
+// Holds: the window surface and design resolution, the director (frame
+// interval, pause, loop), scheduled callbacks, the per-frame display list of
+// sprites and labels, touches and desktop keys, textures, packaged files, the
+// writable directory, music and effects, and the debug log.
+//
+// Coordinates handed to the engine are design units in the engine's own
+// space: origin at the bottom-left, y up, anchors normalised from the
+// bottom-left of a quad. Touch points handed back are design units with the
+// origin at the top-left and y down. Only files in this folder include SDL.
+//
+// Two backends share everything here: the SDL2 window and the headless
+// runner (no window, no audio device, virtual clock, PNG snapshots on
+// request). The choice is made once, by EngineConfig::headless.
+#pragma once
+
+#include <cstdint>
+
+// ---------------------------------------------------------------------------
+// Start-up and the loop
+// ---------------------------------------------------------------------------
+
+struct EngineConfig {
+  int pixelW = 960;             // window or offscreen surface size in pixels
+  int pixelH = 640;
+  bool headless = false;        // no window, no audio device, virtual clock
+  bool fullscreen = false;
+  bool mute = false;            // audio calls are accepted and traced, never heard
+  const char* dataDir = "";     // packaged files: dataDir + "/" + name
+  const char* saveDir = "";     // writable directory; "" = SDL's per-user path
+  const char* title = "Zuruza";
+};
+
+// Opens the backend. Returns 0 on success, -1 (with a log line) on failure.
+int Eng_Init(const EngineConfig& config);
+void Eng_Shutdown();
+bool Eng_IsHeadless();
+
+// Runs frames until Eng_Quit or until maxFrames frames have run (0 = no
+// limit). Returns the number of frames run. Each frame: queued input, the
+// frame hook, the scheduler (when not paused), the draw hook, then the
+// display list is presented (SDL) or kept for a snapshot (headless).
+long Eng_Run(long maxFrames);
+void Eng_Quit();
+long Eng_FrameCount();          // frames run since Eng_Init
+
+// ---------------------------------------------------------------------------
+// Surface and design resolution
+// ---------------------------------------------------------------------------
+
+void Eng_SetDesignResolution(int w, int h);  // design units of the window
+float Eng_WinWidth();                        // design units
+float Eng_WinHeight();
+int Eng_PixelWidth();                        // surface in pixels
+int Eng_PixelHeight();
+
+// ---------------------------------------------------------------------------
+// Director and scheduling
+// ---------------------------------------------------------------------------
+
+void Eng_SetAnimationInterval(double seconds);  // frame interval
+double Eng_AnimationInterval();
+void Eng_Pause();                // timers stop; frames still draw
+void Eng_Resume();
+bool Eng_IsPaused();
+void Eng_StopAnimation();        // the frame loop stops drawing (background)
+void Eng_StartAnimation();
+
+using EngCallback = void (*)();
+
+// Calls cb every `seconds` of clock time (0 = every frame) while the
+// director runs. Callbacks fire in the order they were scheduled. Returns a
+// handle > 0, or 0 when the table is full.
+int Eng_Schedule(EngCallback cb, double seconds);
+void Eng_Unschedule(int handle);
+
+// ---------------------------------------------------------------------------
+// Input and desktop events
+// ---------------------------------------------------------------------------
+
+struct EngTouch {
+  float x, y;   // design units, origin top-left, y down
+};
+
+enum EngKey : int {
+  kEngKeyNone = 0,
+  kEngKeyBack,       // Escape, Backspace, Android back
+  kEngKeySpace,
+  kEngKeyChar,       // a letter or digit; see EngHandlers::key's ch
+};
+
+struct EngHandlers {
+  void (*draw)() = nullptr;                               // once per frame
+  void (*touchesBegan)(const EngTouch* t, int n) = nullptr;
+  void (*touchesMoved)(const EngTouch* t, int n) = nullptr;
+  void (*touchesEnded)(const EngTouch* t, int n) = nullptr;
+  void (*back)() = nullptr;                               // the host's back key
+  void (*focusLost)() = nullptr;                          // the host's pause
+  void (*focusGained)() = nullptr;                        // the host's resume
+  void (*key)(EngKey key, char ch) = nullptr;             // other desktop keys
+  void (*closeRequested)() = nullptr;                     // window closed
+  void (*frame)(long frame) = nullptr;                    // before each frame's scheduler
+};
+void Eng_SetHandlers(const EngHandlers& handlers);
+
+// Synthetic input for scripts, bots and tests. Queued events are delivered
+// at the start of the next frame, through the same handlers as real input.
+void Eng_InjectTouches(int phase /*1 began, 2 moved, 3 ended*/, const EngTouch* t, int n);
+void Eng_InjectKey(EngKey key, char ch);
+void Eng_InjectBack();
+
+// ---------------------------------------------------------------------------
+// Textures
+// ---------------------------------------------------------------------------
+
+// Loads a packaged picture by file name through the cache (same name, same
+// id). Returns an id > 0; a missing or broken file still gets an id (logged
+// once) and its sprites draw nothing.
+int Eng_LoadTexture(const char* name);
+bool Eng_TextureSize(int texture, int* w, int* h);  // false when not loaded
+
+// ---------------------------------------------------------------------------
+// The display list of the current frame
+// ---------------------------------------------------------------------------
+
+struct EngSprite {
+  int texture = 0;                          // Eng_LoadTexture id
+  int srcX = 0, srcY = 0, srcW = 0, srcH = 0;  // texels, origin top-left
+  float anchorX = 0, anchorY = 0;           // normalised from bottom-left
+  float x = 0, y = 0;                       // position of the anchor, y up
+  float scaleX = 1, scaleY = 1;
+  float rotation = 0;                       // degrees clockwise on screen
+  bool flipX = false, flipY = false;        // mirror the picture in its quad
+  uint8_t opacity = 255;
+  bool tinted = false;                      // colour multiplies the texels
+  uint8_t tintR = 255, tintG = 255, tintB = 255;
+  bool opacityModifiesColor = false;
+  bool additive = false;                    // source one, destination one
+};
+
+struct EngLabel {
+  const char* text = "";                    // UTF-8, copied by the engine
+  float boxW = 0, boxH = 0;                 // 0,0 = fit the text
+  int hAlign = 0;                           // 0 left, 1 centre, 2 right
+  int vAlign = 0;                           // 0 top, 1 centre, 2 bottom
+  const char* font = "";                    // a font name or file under the data dir
+  float size = 14;
+  uint8_t r = 0, g = 0, b = 0;
+  uint8_t opacity = 255;
+  float x = 0, y = 0;                       // centre of the label box, y up
+  bool clip = false;                        // scissor to the rectangle below
+  float clipX = 0, clipY = 0, clipW = 0, clipH = 0;  // y up, bottom-left corner
+};
+
+// Removes every child added in the previous frame.
+void Eng_RemoveAllChildren();
+// Adds a child for this frame. Children are drawn by z order, then in the
+// order they were added.
+void Eng_AddSprite(const EngSprite& sprite, int z);
+void Eng_AddLabel(const EngLabel& label, int z);
+void Eng_SetClearColor(float r, float g, float b, float a);
+
+// What this frame holds so far (tests and tools read it).
+struct EngDisplayItem {
+  bool isLabel;
+  int z;
+  EngSprite sprite;   // when !isLabel
+  EngLabel label;     // when isLabel; text points into engine storage
+};
+int Eng_DisplayCount();
+const EngDisplayItem* Eng_DisplayItem(int i);
+
+// Renders the current display list (in both backends) into a PNG file.
+// Returns 0 on success, -1 on failure.
+int Eng_SaveScreenshot(const char* path);
+
+// ---------------------------------------------------------------------------
+// Fonts
+// ---------------------------------------------------------------------------
+
+// Maps a font name the game asks for ("LithosPro-Regular",
+// "fonts/DroidSansJapanese.ttf") to a font file under the data directory.
+void Eng_SetFontAlias(const char* name, const char* file);
+// A font used for any label whose text the chosen font cannot show.
+void Eng_SetFallbackFont(const char* file);
+
+// ---------------------------------------------------------------------------
+// Files
+// ---------------------------------------------------------------------------
+
+// Full path of a packaged file. Returns the length written, 0 when it did
+// not fit.
+int Eng_FullPath(const char* name, char* out, int cap);
+// Reads a packaged file whole into a malloc'd buffer that the caller frees
+// with Eng_FreeFile. Returns nullptr and *size = 0 when missing.
+unsigned char* Eng_ReadFile(const char* name, long* size);
+void Eng_FreeFile(unsigned char* data);
+// The writable directory, ending with a separator.
+const char* Eng_WritablePath();
+
+// ---------------------------------------------------------------------------
+// Audio
+// ---------------------------------------------------------------------------
+
+void Eng_PreloadMusic(const char* name);
+void Eng_PlayMusic(const char* name, bool loop);
+void Eng_StopMusic();
+void Eng_PauseMusic();
+void Eng_ResumeMusic();
+void Eng_SetMusicVolume(float v);   // 0..1
+void Eng_PreloadEffect(const char* name);
+int Eng_PlayEffect(const char* name);  // plays once; returns a channel or -1
+void Eng_StopAllEffects();
+void Eng_PauseAllEffects();
+void Eng_ResumeAllEffects();
+void Eng_SetEffectsVolume(float v);  // 0..1, global
+
+// Every audio request since Eng_Init, for tests: kind is "music", "effect",
+// "stop-music", "stop-effects", ...
+struct EngAudioEvent {
+  const char* kind;
+  char name[40];
+  float volume;
+  long frame;
+};
+int Eng_AudioEventCount();
+const EngAudioEvent* Eng_AudioEvent(int i);
+void Eng_ClearAudioEvents();
+
+// ---------------------------------------------------------------------------
+// Desktop dialogs and log
+// ---------------------------------------------------------------------------
+
+// Asks the player a yes/no question; headless answers no. Returns 1 for yes.
+int Eng_AskYesNo(const char* title, const char* message);
+// Where the OS keeps per-user data for the game, ending with a separator.
+const char* Eng_DefaultUserDir();
+
+void Eng_Log(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+// Tests may take the log lines instead of stderr.
+void Eng_SetLogSink(void (*sink)(const char* line));

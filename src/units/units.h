@@ -1,0 +1,5 @@
+// units.h — the unit roster, targeting, behaviours and the unit tables.
+#pragma once
+
+void InitHeroInfo();
+void InitUnitAll();

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds the debug preset (AddressSanitizer + UndefinedBehaviorSanitizer)
+# and runs every test. The exit code is the tests'.
+set -euo pipefail
+cd "$(dirname "$0")"
+source ./deps.sh
+zuruza_install_deps
+cmake --preset debug >/dev/null
+cmake --build --preset debug
+export SDL_AUDIODRIVER=dummy
+ctest --test-dir build/debug --output-on-failure -j "$(nproc)"
