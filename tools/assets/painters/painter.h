@@ -1,0 +1,33 @@
+// painter.h — one picture of the game's art, drawn by code at build time.
+//
+// Each painter draws into a Cairo context sized to the picture (w x h
+// pixels, origin top-left) from the parameters its source entry gives. The
+// asset builder looks painters up by name; a painter file registers its
+// painters with ZURUZA_PAINTER, and is compiled straight into the builder
+// (not through a static library, whose unused objects the linker drops).
+#pragma once
+
+#include <cairo.h>
+
+#include <nlohmann/json.hpp>
+
+struct PaintContext {
+  cairo_t* cr;
+  int w, h;
+  const nlohmann::json& params;   // the entry's "params" object (may be empty)
+};
+
+using PainterFn = void (*)(const PaintContext& pc);
+
+// Returns nullptr when no painter has that name.
+PainterFn FindPainter(const char* name);
+void RegisterPainter(const char* name, PainterFn fn);
+
+struct PainterRegistration {
+  PainterRegistration(const char* name, PainterFn fn) { RegisterPainter(name, fn); }
+};
+
+#define ZURUZA_PAINTER(name)                                                    \
+  static void Paint_##name(const PaintContext& pc);                            \
+  static PainterRegistration paintReg_##name(#name, Paint_##name);             \
+  static void Paint_##name(const PaintContext& pc)
