@@ -4,9 +4,9 @@
 ZURUZA_PACKAGES=(
   cmake ninja-build g++ clang pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libcairo2-dev libvorbis-dev libmp3lame-dev nlohmann-json3-dev
+  libcairo2-dev libvorbis-dev libmp3lame-dev libmpg123-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-linuxlibertine fonts-nanum
+  fonts-linuxlibertine fonts-nanum fonts-gfs-neohellenic fonts-vlgothic libfreetype-dev
   xvfb xauth xdotool
 )
 

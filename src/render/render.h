@@ -89,6 +89,9 @@ void SetTextLayer(int z);
 void DrawStr(float x, float y, const char* text, int mode);
 void DrawText(float x, float y, float w, float h, const char* text, float size, int alignment);
 void DrawTextView(float x, float y, float w, float h, const char* text, float size, int alignment);
+// Translates text and replaces its "%d" with value (the translation is never
+// used as a format string). Returns the length written.
+int FormatLocalNumber(char* out, int cap, const char* text, int value);
 
 // ---------------------------------------------------------------------------
 // Sound
@@ -172,6 +175,7 @@ extern bool g_isBlindOpen;
 
 void DrawMenuTitle(int x, int y, int type);
 void DrawMenuTail(int x, int y);
+void DrawMenuTail(int y);   // x = screen centre - 240
 void DrawScreenFrame();
 int DrawBlind(int open);
 void SetBlind(int open);
@@ -190,3 +194,7 @@ struct FlickScroll {
 void FlickDrag(FlickScroll* list, float fingerX, bool fingerDown);
 // One frame of glide, then clamp to [minPos, maxPos].
 void FlickStep(FlickScroll* list, float minPos, float maxPos);
+// Puts the list at pos at once (re-centring on the selected entry).
+void FlickCentre(FlickScroll* list, float pos);
+// The scroll arrows, shown only while the list can still move that way.
+void DrawFlickArrows(const FlickScroll* list, float minPos, float maxPos, int leftX, int rightX, int y);

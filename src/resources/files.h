@@ -32,6 +32,20 @@ void* MC_GETDPTR(int handle);
 void MC_knlFree(int handle);
 void FreeWipi();
 
+// Scrambler state: on/off, and the bytes passed through the scrambled
+// stream since it was opened (reads and writes both count).
+struct ScrambleState {
+  int32_t on;
+  int32_t count;
+};
+extern ScrambleState sfs;
+
+// The two key tables: A for the first 1024 bytes of every 2048, B for the
+// second 1024. Fixed for good, or old save files no longer read back.
+constexpr int kScrambleKeyBytes = 123;
+extern const uint8_t kScrambleKeyA[kScrambleKeyBytes];
+extern const uint8_t kScrambleKeyB[kScrambleKeyBytes];
+
 int SCFileOpen(const char* name, int mode);
 int SCFileWrite(int handle, const void* buffer, int len);
 int SCFileRead(int handle, void* buffer, int len);

@@ -32,6 +32,9 @@ struct MotRecord {
   int32_t resLen[5];
 };
 
+// A record must be cleared by InitMixFile (or be a zeroed global) before its
+// first use: opening or parsing releases what it held, and a failure leaves
+// it empty.
 void InitMixFile(MixRecord* mix);
 int M_OpenMixFile(MixRecord* mix, const char* fileName);
 int M_GetMixFile(MixRecord* mix, const uint8_t* bytes, int32_t size);
@@ -43,7 +46,9 @@ void FreeMotFile(MotRecord* mot);
 int LoadMotFile(MotRecord* mot, const char* fileName);
 int LoadTableMotFile(MotRecord* mot, const char* fileName);
 
-// Image sets. capacity bounds how many records the array can take.
+// Image sets. capacity bounds how many records the array can take; a set
+// with more images loads its first `capacity`. Each returns the number of
+// records filled; a missing or broken file leaves the records untouched.
 int M_LoadImageFromMotFile(const char* fileName, int set, _IMAGE* images, int capacity, int image);
 int M_LoadImageAllFromMotFile(const char* fileName, int set, _IMAGE* images, int capacity);
 int M_LoadImageFromRes(const char* fileName, const uint8_t* res2, int32_t len, int set, _IMAGE* images,

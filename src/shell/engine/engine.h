@@ -240,3 +240,30 @@ const char* Eng_DefaultUserDir();
 void Eng_Log(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // Tests may take the log lines instead of stderr.
 void Eng_SetLogSink(void (*sink)(const char* line));
+
+// ---------------------------------------------------------------------------
+// Tools and tests
+// ---------------------------------------------------------------------------
+
+// Draws the current display list into the offscreen software target (the
+// surface size) without writing a file. Returns 0 on success.
+int Eng_RenderOffscreen();
+// One pixel of the last offscreen render, as r, g, b, a. False when outside.
+bool Eng_OffscreenPixel(int x, int y, uint8_t rgba[4]);
+// The index (into Eng_DisplayItem) of the child drawn k-th, or -1.
+int Eng_DisplayDrawIndex(int k);
+
+// Writes w x h pixels, each 0xRRGGBBAA, as a PNG. Returns 0 on success.
+int Eng_WriteTestPNG(const char* path, int w, int h, const uint32_t* rgba);
+// Reads a PNG as 0xRRGGBBAA pixels (free with Eng_FreePNG); nullptr on failure.
+uint32_t* Eng_ReadPNG(const char* path, int* w, int* h);
+void Eng_FreePNG(uint32_t* pixels);
+
+// How many times a label was rasterised since Eng_Init.
+long Eng_LabelRasterCount();
+// Off: every label is rasterised again each time it is drawn.
+void Eng_SetLabelCacheEnabled(bool enabled);
+// Brings every label of the current display list into its rasterised form
+// (from the cache when it can) without drawing it; returns how many are
+// ready. Measures the text work of a frame apart from compositing.
+int Eng_PrepareLabels();

@@ -20,6 +20,9 @@ void CBST_Load(int flag);
 void CBST_Show(int flag);
 void CBST_Hide(int flag);
 int CBST_GetState(int flag);
+// Banner advert states reported by Mopub_GetState.
+constexpr int kMopubStateOk = 0;          // nothing wrong to report
+constexpr int kMopubStateNoNetwork = -1;  // the advert could not reach the network
 void Mopub_Show(int flag);
 void Mopub_Hide(int flag);
 int Mopub_GetState(int flag);
@@ -33,6 +36,9 @@ void Tapjoy_Connect(int flag);
 void Tapjoy_Show(int flag);
 int Tapjoy_GetPoint(int flag);
 void Tapjoy_SendPoint(int points);
+// One play-log entry: the host receives 0, i1, i2, i3, the label and the
+// text "[n]text". The desktop appends it as one JSON object a line to
+// "playlog.jsonl" in the writable directory.
 void UploadGS(int ignored0, int i1, int i2, int i3, int ignored4, int ignored5, int ignored6,
               int ignored7, const char* label, int n, const char* text);
 

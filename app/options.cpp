@@ -1,0 +1,166 @@
+// options.cpp — the program's command line. Every flag takes its value from
+// the next argument or after "=", values are checked, and a later flag
+// overrides an earlier one.
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "app/app.h"
+
+namespace {
+constexpr long kMaxPixels = 16384;
+
+bool ParseLong(const std::string& text, long min, long max, long* out) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  const long v = std::strtol(text.c_str(), &end, 10);
+  if (errno != 0 || *end != '\0' || v < min || v > max) return false;
+  *out = v;
+  return true;
+}
+
+bool ParseSize(const std::string& text, int* w, int* h) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  long lw = 0, lh = 0;
+  if (!ParseLong(text.substr(0, x), 1, kMaxPixels, &lw)) return false;
+  if (!ParseLong(text.substr(x + 1), 1, kMaxPixels, &lh)) return false;
+  *w = static_cast<int>(lw);
+  *h = static_cast<int>(lh);
+  return true;
+}
+
+bool ParseLanguage(const std::string& text, int* code) {
+  if (text == "ko") *code = 0;
+  else if (text == "en") *code = 1;
+  else if (text == "ja") *code = 2;
+  else return false;
+  return true;
+}
+
+bool TakesValue(const std::string& flag) {
+  static const char* const kValued[] = {"--data", "--save-dir", "--lang", "--size", "--frames",
+                                         "--screenshot-every", "--screenshot-dir", "--input",
+                                         "--offer-points"};
+  for (const char* name : kValued) {
+    if (flag == name) return true;
+  }
+  return false;
+}
+
+// Applies one flag that takes a value; false when the value is bad.
+bool ApplyValued(const std::string& flag, const std::string& value, AppOptions* o) {
+  long n = 0;
+  if (flag == "--data") {
+    o->dataDir = value;
+    return !value.empty();
+  }
+  if (flag == "--save-dir") {
+    o->saveDir = value;
+    return !value.empty();
+  }
+  if (flag == "--lang") return ParseLanguage(value, &o->languageCode);
+  if (flag == "--size") return ParseSize(value, &o->width, &o->height);
+  if (flag == "--frames") {
+    if (!ParseLong(value, 0, 1000000000L, &n)) return false;
+    o->frames = n;
+    return true;
+  }
+  if (flag == "--screenshot-every") {
+    if (!ParseLong(value, 1, 1000000000L, &n)) return false;
+    o->screenshotEvery = n;
+    return true;
+  }
+  if (flag == "--screenshot-dir") {
+    o->screenshotDir = value;
+    return !value.empty();
+  }
+  if (flag == "--input") {
+    o->inputFile = value;
+    o->demo = false;
+    return !value.empty();
+  }
+  if (flag == "--offer-points") {
+    if (!ParseLong(value, 0, 199999999L, &n)) return false;
+    o->offerPoints = static_cast<int>(n);
+    return true;
+  }
+  return false;
+}
+
+bool ApplySwitch(const std::string& flag, AppOptions* o) {
+  if (flag == "--help" || flag == "-h") o->help = true;
+  else if (flag == "--version") o->version = true;
+  else if (flag == "--fullscreen") o->fullscreen = true;
+  else if (flag == "--mute") o->mute = true;
+  else if (flag == "--headless") o->headless = true;
+  else if (flag == "--demo") {
+    o->demo = true;
+    o->inputFile.clear();
+  } else {
+    return false;
+  }
+  return true;
+}
+}  // namespace
+
+bool ParseAppOptions(int argc, char** argv, AppOptions* options, std::string* error) {
+  for (int i = 1; i < argc; ++i) {
+    std::string flag = argv[i];
+    std::string value;
+    bool inlineValue = false;
+    const size_t eq = flag.find('=');
+    if (flag.rfind("--", 0) == 0 && eq != std::string::npos) {
+      value = flag.substr(eq + 1);
+      flag = flag.substr(0, eq);
+      inlineValue = true;
+    }
+
+    if (TakesValue(flag)) {
+      if (!inlineValue) {
+        if (i + 1 >= argc) {
+          *error = "option " + flag + " needs a value";
+          return false;
+        }
+        value = argv[++i];
+      }
+      if (!ApplyValued(flag, value, options)) {
+        *error = "bad value '" + value + "' for option " + flag;
+        return false;
+      }
+      continue;
+    }
+    if (inlineValue || !ApplySwitch(flag, options)) {
+      *error = "unknown option '" + std::string(argv[i]) + "'";
+      return false;
+    }
+  }
+  return true;
+}
+
+void PrintUsage() {
+  std::printf(
+      "Usage: zuruza [options]\n"
+      "\n"
+      "  --help                 show this help and exit\n"
+      "  --version              show the version and exit\n"
+      "  --data DIR             the game's data directory (default: beside the program,\n"
+      "                         then the installed share directory)\n"
+      "  --save-dir DIR         where saves and the play log go (default: per-user directory)\n"
+      "  --lang en|ko|ja        language (default: from the locale)\n"
+      "  --size WxH             window or headless surface in pixels (default 960x640)\n"
+      "  --fullscreen           start full screen (F11 or Alt+Enter toggles)\n"
+      "  --mute                 no sound\n"
+      "  --headless             no window and no audio device; time advances one frame\n"
+      "                         interval per frame\n"
+      "  --frames N             stop after N frames (0: run until the game quits)\n"
+      "  --screenshot-every N   save a PNG every N frames (frame_000060.png, ...)\n"
+      "  --screenshot-dir DIR   where those PNGs go (default: current directory)\n"
+      "  --input FILE           replay the touches and keys of an input script\n"
+      "  --demo                 play the built-in demo: logos, title, the story\n"
+      "  --offer-points N       the offer wall credits N points (a test aid)\n"
+      "\n"
+      "A later option overrides an earlier one. On exit one summary line is printed.\n");
+}

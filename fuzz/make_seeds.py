@@ -1,0 +1,59 @@
+#!/usr/bin/env python3
+"""Writes the hand-made seed inputs of the fuzz targets into corpus/.
+
+Run from anywhere: python3 fuzz/make_seeds.py. The seeds are small valid,
+cut-short and edge-of-range files; the fuzzer grows its own corpus from
+them.
+"""
+import os
+import struct
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def mix(resources):
+    """A container: count, (offset, length) index, then the data area."""
+    out = struct.pack('<h', len(resources))
+    offset, data = 0, b''
+    for r in resources:
+        out += struct.pack('<II', offset, len(r))
+        offset += len(r)
+        data += r
+    return out + data
+
+
+def long_entry(x, y, w, h, px, py):
+    return bytes([0, 0, 10]) + struct.pack('<HHBBbb', x, y, w, h, px, py)
+
+
+def short_entry(w, h, px, py):
+    return bytes([0, 0, 9]) + struct.pack('<BBbb', w, h, px, py)
+
+
+def write(folder, name, data):
+    path = os.path.join(HERE, 'corpus', folder)
+    os.makedirs(path, exist_ok=True)
+    with open(os.path.join(path, name), 'wb') as f:
+        f.write(data if isinstance(data, bytes) else data.encode('utf-8'))
+
+
+def main():
+    set0 = mix([long_entry(0, 0, 100, 100, 0, 0), short_entry(32, 32, -4, 40), long_entry(300, 12, 8, 9, 4, 8)])
+    set1 = mix([short_entry(16, 16, 8, 8)])
+    directory = mix([set0, set1])
+    motion = mix([b'\x01\x02', b'\x03', directory, b'info', bytes(168)])
+    write('mix_fuzz', 'motion.mot', motion)
+    write('mix_fuzz', 'directory.bin', directory)
+    write('mix_fuzz', 'map.mix', mix([bytes(range(40)), b'\xff' * 7]))
+    write('mix_fuzz', 'truncated.mot', motion[:len(motion) // 2])
+    write('mix_fuzz', 'count255.mix', mix([b''] * 254 + [b'x']))
+
+    write('strings_fuzz', 'english.txt',
+          '"Yes" = "Oui";\n"No" = "Non";\n/* comment */\n"Two\\nlines" = "Deux\\nlignes";\n')
+    write('strings_fuzz', 'escapes.txt', '"A\\tB" = "x\\"y";\n"Lone"')
+    write('strings_fuzz', 'korean.txt', '"Start" = "시작";\n"Gold" = "골드";\n')
+    write('strings_fuzz', 'unclosed.txt', '"Yes" = "Oui')
+
+
+if __name__ == '__main__':
+    main()

@@ -1,0 +1,276 @@
+// draw.cpp — the immediate-mode drawing calls: each image call becomes one
+// engine sprite on the game layer for this frame, under the sticky drawing
+// state (opacity, tint, additive blend, layer, zoom, look-at).
+//
+// Callers work in design units with the origin at the top-left and y down;
+// the flip into the engine's y-up space happens here and nowhere else.
+#include "render/draw_internal.h"
+#include "render/render.h"
+#include "resources/image.h"
+#include "shell/engine/engine.h"
+#include "shell/shell.h"
+
+int8_t g_alpha4 = 0;
+int32_t g_ImageLayer = 0;
+
+namespace {
+
+// How the flags of M_CopyImageDir / M_CopyImageEx mirror and turn a picture.
+struct FlagPose {
+  bool flipX, flipY;
+  float ax, ay;
+  float rotation;
+};
+
+FlagPose PoseFromFlags(int32_t flags, float ax, float ay, float angle) {
+  FlagPose pose{false, false, ax, ay, 0.0f};
+  const int mirror = flags & 0x0F;
+  const int turns = (flags & 0xF0) >> 4;
+
+  if (mirror == 1 || mirror == 3) {
+    pose.flipX = true;
+    pose.ax = 1.0f - ax;
+  }
+  if (mirror == 2 || mirror == 3) {
+    pose.flipY = true;
+    pose.ay = 1.0f - ay;
+  }
+
+  // A horizontal mirror reverses the sense of the game's counter-clockwise
+  // angles; the engine turns clockwise.
+  const bool reversed = pose.flipX;
+  switch (turns) {
+    case 0x1: pose.rotation = reversed ? angle + 90.0f : 270.0f - angle; break;
+    case 0x2: pose.rotation = reversed ? angle + 180.0f : 180.0f - angle; break;
+    case 0x3: pose.rotation = reversed ? angle + 270.0f : 90.0f - angle; break;
+    default: pose.rotation = reversed ? angle : -angle; break;
+  }
+  return pose;
+}
+
+float CurrentZoom() { return mg.lookAt != 0 ? 1.0f : mg.zoom; }
+
+bool IsEmptyRect(int32_t sx, int32_t sy, int32_t sw, int32_t sh) {
+  return sx == 0 && sy == 0 && sw == 0 && sh == 0;
+}
+
+// Steps common to every image call: position, source, opacity, blend, tint.
+bool BeginSprite(EngSprite* s, float x, float y, int32_t sx, int32_t sy, int32_t sw, int32_t sh,
+                 int32_t tex, float z) {
+  if (!g_drawLayerReady || tex == 0 || IsEmptyRect(sx, sy, sw, sh)) return false;
+  const int texture = TextureOfSlot(tex);
+  if (texture == 0) return false;
+
+  s->texture = texture;
+  s->srcX = sx;
+  s->srcY = sy;
+  s->srcW = sw;
+  s->srcH = sh;
+  s->x = z * x;
+  s->y = mg.screenH - z * y;
+  s->additive = mg.imageFx != 0.0f;
+  s->opacity = mg.opacity;
+  if (mg.tintR != 0 || mg.tintG != 0 || mg.tintB != 0) {
+    s->tinted = true;
+    s->tintR = mg.tintR;
+    s->tintG = mg.tintG;
+    s->tintB = mg.tintB;
+  }
+  return true;
+}
+
+}  // namespace
+
+/*
+==============
+M_CopyImage
+
+The picture at (x, y) by its own anchor, at the zoom scale.
+==============
+*/
+void M_CopyImage(float x, float y, int32_t sx, int32_t sy, int32_t sw, int32_t sh, float ax, float ay,
+                 int32_t tex) {
+  const float z = CurrentZoom();
+  EngSprite s;
+  if (!BeginSprite(&s, x, y, sx, sy, sw, sh, tex, z)) return;
+  s.anchorX = ax;
+  s.anchorY = ay;
+  s.scaleX = s.scaleY = z;
+  Eng_AddSprite(s, g_ImageLayer);
+}
+
+/*
+==============
+M_CopyImageDir
+
+As M_CopyImage, mirrored and turned by quarter turns from the flags.
+==============
+*/
+void M_CopyImageDir(float x, float y, int32_t sx, int32_t sy, int32_t sw, int32_t sh, float ax, float ay,
+                    int32_t tex, int32_t flags) {
+  const float z = CurrentZoom();
+  EngSprite s;
+  if (!BeginSprite(&s, x, y, sx, sy, sw, sh, tex, z)) return;
+  const FlagPose pose = PoseFromFlags(flags, ax, ay, 0.0f);
+  s.anchorX = pose.ax;
+  s.anchorY = pose.ay;
+  s.flipX = pose.flipX;
+  s.flipY = pose.flipY;
+  s.rotation = pose.rotation;
+  s.scaleX = s.scaleY = z;
+  Eng_AddSprite(s, g_ImageLayer);
+}
+
+/*
+==============
+M_CopyImageEx
+
+As M_CopyImageDir plus a free angle and a per-axis scale (0 counts as 1).
+==============
+*/
+void M_CopyImageEx(float x, float y, int32_t sx, int32_t sy, int32_t sw, int32_t sh, float ax, float ay,
+                   int32_t tex, int32_t flags, float angle, float scaleX, float scaleY) {
+  const float z = CurrentZoom();
+  EngSprite s;
+  if (!BeginSprite(&s, x, y, sx, sy, sw, sh, tex, z)) return;
+  const FlagPose pose = PoseFromFlags(flags, ax, ay, angle);
+  s.anchorX = pose.ax;
+  s.anchorY = pose.ay;
+  s.flipX = pose.flipX;
+  s.flipY = pose.flipY;
+  s.rotation = pose.rotation;
+  s.scaleX = z * (scaleX != 0.0f ? scaleX : 1.0f);
+  s.scaleY = z * (scaleY != 0.0f ? scaleY : 1.0f);
+  s.opacityModifiesColor = s.tinted;
+  Eng_AddSprite(s, g_ImageLayer);
+}
+
+/*
+==============
+FillRect
+
+Stretches the 100 x 100 white square over (x, y, w, h), tinted with the
+current colour. Obeys zoom, look-at, opacity and blend like any image.
+==============
+*/
+void FillRect(float x, float y, float w, float h) {
+  const float sx = w / 100.0f;
+  const float sy = h / 100.0f;
+  if (sx <= 0.0f || sy <= 0.0f) return;
+
+  SetImageColorRGB(mg.colorR, mg.colorG, mg.colorB);
+  M_CopyImageEx(x, y, IMG_ARGS(imgRect[0]), 0, 0.0f, sx, sy);
+  SetImageColor(0);
+}
+
+void ClearFrame(int t) {
+  SetColorRGB(1, 1, 1);
+  SetAlpha(t);
+  FillRect(0.0f, 0.0f, mg.screenW, mg.screenH);
+  mg.opacity = 255;
+}
+
+void ClearRGB(int red, int green, int blue) {
+  Eng_SetClearColor(static_cast<float>(red) / 255.0f, static_cast<float>(green) / 255.0f,
+                    static_cast<float>(blue) / 255.0f, 1.0f);
+}
+
+void Clear() { ClearRGB(mg.colorR, mg.colorG, mg.colorB); }
+
+// The game draws no outlines.
+void DrawRect(int, int, int, int) {}
+void DrawLine(int, int, int, int) {}
+void DrawHLine(int, int, int) {}
+void DrawVLine(int, int, int) {}
+
+// ---------------------------------------------------------------------------
+// The sticky drawing state
+// ---------------------------------------------------------------------------
+
+namespace {
+uint8_t ClampByte(int v) { return static_cast<uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v)); }
+}  // namespace
+
+// A transparency: 0 opaque, 255 invisible.
+void SetAlpha(int t) { mg.opacity = static_cast<uint8_t>(255 - ClampByte(t)); }
+
+// Levels of a quarter each: 0 opaque, 4 and above invisible.
+void SetImageAlpha(int k) {
+  g_alpha4 = static_cast<int8_t>(k);
+  const int opacity = 255 - 64 * k;
+  mg.opacity = ClampByte(opacity);
+}
+
+int GetImageAlpha() { return g_alpha4; }
+int GetAlpha() { return mg.opacity; }
+
+void SetImageFX(float n) { mg.imageFx = n; }
+float GetImageFX() { return 0.0f; }
+
+// 255 and 0 are nudged to 254 and 1 so that a tint set this way is always on.
+void SetImageColorRGB(int red, int green, int blue) {
+  auto nudge = [](int v) -> uint8_t {
+    const uint8_t c = ClampByte(v);
+    if (c == 255) return 254;
+    if (c == 0) return 1;
+    return c;
+  };
+  mg.tintR = nudge(red);
+  mg.tintG = nudge(green);
+  mg.tintB = nudge(blue);
+}
+
+void SetImageColor(int v) { mg.tintR = mg.tintG = mg.tintB = ClampByte(v); }
+
+void SetColorRGB(int red, int green, int blue) {
+  mg.colorR = ClampByte(red);
+  mg.colorG = ClampByte(green);
+  mg.colorB = ClampByte(blue);
+}
+
+int GetColor() { return 0; }
+void M_SetImageLayer(int z) { g_ImageLayer = z; }
+void SetLookAt(int on) { mg.lookAt = on; }
+
+// Gamma is not used by this game's art.
+void SetGamma(int) {}
+void SetImageGamma(int) {}
+int GetGamma() { return 0; }
+int GetImageGamma() { return 0; }
+
+// ---------------------------------------------------------------------------
+// DrawStateGuard
+// ---------------------------------------------------------------------------
+
+DrawStateGuard::DrawStateGuard()
+    : opacity_(mg.opacity),
+      colorR_(mg.colorR),
+      colorG_(mg.colorG),
+      colorB_(mg.colorB),
+      tintR_(mg.tintR),
+      tintG_(mg.tintG),
+      tintB_(mg.tintB),
+      alpha4_(g_alpha4),
+      imageLayer_(g_ImageLayer),
+      textLayer_(g_TextLayer),
+      lookAt_(mg.lookAt),
+      fontR_(g_fontR),
+      fontG_(g_fontG),
+      fontB_(g_fontB) {}
+
+DrawStateGuard::~DrawStateGuard() {
+  mg.opacity = opacity_;
+  mg.colorR = colorR_;
+  mg.colorG = colorG_;
+  mg.colorB = colorB_;
+  mg.tintR = tintR_;
+  mg.tintG = tintG_;
+  mg.tintB = tintB_;
+  g_alpha4 = alpha4_;
+  g_ImageLayer = imageLayer_;
+  g_TextLayer = textLayer_;
+  mg.lookAt = lookAt_;
+  g_fontR = fontR_;
+  g_fontG = fontG_;
+  g_fontB = fontB_;
+}

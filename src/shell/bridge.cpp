@@ -1,0 +1,56 @@
+// bridge.cpp — the host's entries into the game. Before the logo screen has
+// run, pause, resume and music calls change nothing.
+#include "shell/bridge.h"
+
+#include "render/render.h"
+#include "shell/engine/engine.h"
+#include "shell/host/host.h"
+#include "shell/shell.h"
+
+bool isGameStart = false;
+
+void GameStart() { isGameStart = true; }
+
+void GamePause() {
+  Eng_Log("host: pause");
+  if (!isGameStart) return;
+  PauseMusic();
+  mg.pausePending = 1;
+  mg.suspended = 1;
+  Eng_Pause();
+  Notice_Hide(0);
+}
+
+void GameResume() {
+  Eng_Log("host: resume");
+  if (!isGameStart) return;
+  ResumeMusic();
+  mg.suspended = 0;
+  Eng_Resume();
+}
+
+void GameExit() { ExitShell(); }
+
+void PauseMusic() {
+  Eng_Log("host: pause music");
+  if (!isGameStart || mg.musicPaused) return;
+  mg.musicPaused = 1;
+  Eng_PauseMusic();
+  Eng_PauseAllEffects();
+}
+
+void ResumeMusic() {
+  Eng_Log("host: resume music");
+  if (!isGameStart || !mg.musicPaused) return;
+  mg.musicPaused = 0;
+  Eng_ResumeMusic();
+  Eng_ResumeAllEffects();
+}
+
+void SoundMuteOn() { SetSoundMute(1); }
+void SoundMuteOff() { SetSoundMute(0); }
+
+void TouchCLR() { mg.backPressed = 1; }
+
+void ShowNewsBanner() { isNoticeShown = true; }
+void HideNewsBanner() { isNoticeShown = false; }

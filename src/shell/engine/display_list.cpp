@@ -1,0 +1,146 @@
+// display_list.cpp — the children of the game's one layer for the current
+// frame: a fixed store filled by the draw calls, label texts copied into a
+// per-frame arena, drawn by z order and then in the order they were added.
+// Nothing here allocates once the program runs.
+#include <algorithm>
+#include <cstring>
+
+#include "shell/engine/engine_internal.h"
+
+namespace eng {
+namespace {
+
+constexpr int kMaxItems = 8192;
+constexpr int kArenaBytes = 256 * 1024;
+
+EngDisplayItem g_items[kMaxItems];
+int g_drawOrder[kMaxItems];
+int g_count = 0;
+bool g_orderValid = true;
+char g_arena[kArenaBytes];
+int g_arenaUsed = 0;
+bool g_overflowLogged = false;
+
+// Copies s into the frame's arena; nullptr when the arena is full.
+const char* ArenaCopy(const char* s) {
+  if (!s) s = "";
+  const int len = static_cast<int>(std::strlen(s)) + 1;
+  if (g_arenaUsed + len > kArenaBytes) return nullptr;
+  char* dst = g_arena + g_arenaUsed;
+  std::memcpy(dst, s, static_cast<size_t>(len));
+  g_arenaUsed += len;
+  return dst;
+}
+
+EngDisplayItem* NewItem() {
+  if (g_count >= kMaxItems) {
+    if (!g_overflowLogged) Eng_Log("display list full (%d children); the rest of this frame is dropped", kMaxItems);
+    g_overflowLogged = true;
+    return nullptr;
+  }
+  g_orderValid = false;
+  return &g_items[g_count++];
+}
+
+// Stable by construction: ties in z fall back to the insertion index.
+void SortDrawOrder() {
+  if (g_orderValid) return;
+  for (int i = 0; i < g_count; ++i) g_drawOrder[i] = i;
+  std::sort(g_drawOrder, g_drawOrder + g_count, [](int a, int b) {
+    if (g_items[a].z != g_items[b].z) return g_items[a].z < g_items[b].z;
+    return a < b;
+  });
+  g_orderValid = true;
+}
+
+}  // namespace
+
+void DisplayList_Reset() {
+  g_count = 0;
+  g_arenaUsed = 0;
+  g_orderValid = true;
+  g_overflowLogged = false;
+}
+
+void DisplayList_Render(SDL_Renderer* renderer, RenderSlot slot, const Viewport& view) {
+  const Backend& b = g_backend;
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+
+  // The design area gets the game's clear colour; letterbox bars stay black.
+  auto channel = [](float f) { return static_cast<Uint8>(std::clamp(f, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  SDL_SetRenderDrawColor(renderer, channel(b.clearR), channel(b.clearG), channel(b.clearB),
+                         channel(b.clearA));
+  SDL_RenderClear(renderer);
+  const float areaW = view.designW * view.scale, areaH = view.designH * view.scale;
+  if (view.offsetX >= 0.5f || view.offsetY >= 0.5f) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    const float right = view.offsetX + areaW, bottom = view.offsetY + areaH;
+    const float pw = static_cast<float>(view.pixelW), ph = static_cast<float>(view.pixelH);
+    const SDL_FRect bars[4] = {{0, 0, view.offsetX, ph},
+                               {right, 0, pw - right, ph},
+                               {0, 0, pw, view.offsetY},
+                               {0, bottom, pw, ph - bottom}};
+    SDL_RenderFillRectsF(renderer, bars, 4);
+  }
+
+  SortDrawOrder();
+  for (int k = 0; k < g_count; ++k) {
+    const EngDisplayItem& item = g_items[g_drawOrder[k]];
+    if (item.isLabel) {
+      Labels_Draw(renderer, slot, view, item.label);
+    } else {
+      Textures_DrawSprite(renderer, slot, view, item.sprite);
+    }
+  }
+}
+
+int DisplayList_PrepareLabels(const Viewport& view) {
+  int ready = 0;
+  for (int i = 0; i < g_count; ++i) {
+    if (g_items[i].isLabel && Labels_Prepare(view, g_items[i].label)) ++ready;
+  }
+  return ready;
+}
+
+}  // namespace eng
+
+void Eng_RemoveAllChildren() { eng::DisplayList_Reset(); }
+
+void Eng_AddSprite(const EngSprite& sprite, int z) {
+  EngDisplayItem* item = eng::NewItem();
+  if (!item) return;
+  item->isLabel = false;
+  item->z = z;
+  item->sprite = sprite;
+}
+
+void Eng_AddLabel(const EngLabel& label, int z) {
+  const char* text = eng::ArenaCopy(label.text);
+  const char* font = text ? eng::ArenaCopy(label.font) : nullptr;
+  if (!text || !font) {
+    if (!eng::g_overflowLogged) Eng_Log("label text store full; the rest of this frame's labels are dropped");
+    eng::g_overflowLogged = true;
+    return;
+  }
+  EngDisplayItem* item = eng::NewItem();
+  if (!item) return;
+  item->isLabel = true;
+  item->z = z;
+  item->label = label;
+  item->label.text = text;
+  item->label.font = font;
+}
+
+int Eng_DisplayCount() { return eng::g_count; }
+
+const EngDisplayItem* Eng_DisplayItem(int i) {
+  if (i < 0 || i >= eng::g_count) return nullptr;
+  return &eng::g_items[i];
+}
+
+int Eng_DisplayDrawIndex(int k) {
+  if (k < 0 || k >= eng::g_count) return -1;
+  eng::SortDrawOrder();
+  return eng::g_drawOrder[k];
+}

@@ -1,0 +1,95 @@
+// engine_internal.h — what the engine's own files share: the backend record,
+// the mapping from design units to pixels, and the entry points each file
+// offers the others. Only files in this folder include it.
+#pragma once
+
+#include <SDL.h>
+
+#include "shell/engine/engine.h"
+
+namespace eng {
+
+constexpr int kPathCap = 1024;
+
+// Which renderer a cached texture belongs to: the window's or the offscreen
+// software one used for snapshots. Each keeps its own textures.
+enum RenderSlot : int { kSlotWindow = 0, kSlotOffscreen = 1, kSlotCount = 2 };
+
+// The backend record. Owned by engine_core.cpp; zeroed by Eng_Shutdown.
+struct Backend {
+  bool initialised = false;
+  bool headless = false;
+  bool mute = false;
+  bool fullscreen = false;
+  char dataDir[kPathCap] = {};
+  char saveDir[kPathCap] = {};
+  char title[128] = {};
+
+  SDL_Window* window = nullptr;
+  SDL_Renderer* windowRenderer = nullptr;
+  SDL_Surface* offscreen = nullptr;
+  SDL_Renderer* offscreenRenderer = nullptr;
+
+  int pixelW = 0, pixelH = 0;    // headless surface; the window asks SDL
+  int designW = 0, designH = 0;  // 0 until the game sets them
+  double interval = 1.0 / 60.0;
+  bool paused = false;
+  bool animationStopped = false;
+  bool quit = false;
+  long frame = 0;
+  float clearR = 0, clearG = 0, clearB = 0, clearA = 1;
+  EngHandlers handlers;
+};
+extern Backend g_backend;
+
+// Design units -> pixels for one render target: the design area is scaled to
+// fit and centred, bars outside it stay black.
+struct Viewport {
+  float scale = 1, offsetX = 0, offsetY = 0;
+  float designW = 0, designH = 0;
+  int pixelW = 0, pixelH = 0;
+};
+Viewport MakeViewport(int pixelW, int pixelH);
+inline float ToPixelX(const Viewport& v, float x) { return v.offsetX + x * v.scale; }
+inline float ToPixelY(const Viewport& v, float yUp) { return v.offsetY + (v.designH - yUp) * v.scale; }
+
+// files.cpp
+bool ResolveDataPath(const char* name, char* out, int cap);
+bool DataFileExists(const char* name);
+
+// scheduler.cpp
+void Scheduler_Reset();
+void Scheduler_Advance(double dt);
+
+// display_list.cpp
+void DisplayList_Reset();
+void DisplayList_Render(SDL_Renderer* renderer, RenderSlot slot, const Viewport& view);
+int DisplayList_PrepareLabels(const Viewport& view);
+
+// textures.cpp
+void Textures_Reset();
+void Textures_ForgetRenderer(RenderSlot slot);
+void Textures_DrawSprite(SDL_Renderer* renderer, RenderSlot slot, const Viewport& view,
+                         const EngSprite& s);
+
+// labels.cpp
+void Labels_Reset();
+void Labels_ForgetRenderer(RenderSlot slot);
+void Labels_Draw(SDL_Renderer* renderer, RenderSlot slot, const Viewport& view,
+                 const EngLabel& label);
+bool Labels_Prepare(const Viewport& view, const EngLabel& label);
+void Labels_EndPass();
+
+// audio.cpp
+void Audio_Open();
+void Audio_Close();
+
+// input.cpp
+void Input_Reset();
+void Input_PollWindow();
+void Input_Deliver();
+
+// snapshot.cpp
+void Offscreen_Release();
+
+}  // namespace eng

@@ -1,0 +1,136 @@
+// files.cpp — packaged files under the data directory and the writable
+// directory. Packaged names are the game's own relative names: an absolute
+// name or one that climbs out with ".." is refused, so no name can reach a
+// file outside the data the game ships with.
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "shell/engine/engine_internal.h"
+
+namespace eng {
+namespace {
+
+char g_writable[kPathCap + 2];  // the save directory and its separator
+char g_userDir[kPathCap];
+
+bool IsSafeRelativeName(const char* name) {
+  if (!name || !name[0]) return false;
+  if (name[0] == '/' || name[0] == '\\') return false;
+  if (std::strchr(name, ':')) return false;  // drive letters and URLs
+  // Refuse ".." as a whole path component, with either separator.
+  const char* p = name;
+  while (*p) {
+    const char* end = p;
+    while (*end && *end != '/' && *end != '\\') ++end;
+    if (end - p == 2 && p[0] == '.' && p[1] == '.') return false;
+    p = *end ? end + 1 : end;
+  }
+  return true;
+}
+
+// mkdir -p, for the writable directory.
+void MakeDirs(const char* path) {
+  char buf[kPathCap];
+  std::snprintf(buf, sizeof(buf), "%s", path);
+  for (char* p = buf + 1; *p; ++p) {
+    if (*p != '/') continue;
+    *p = '\0';
+    mkdir(buf, 0755);
+    *p = '/';
+  }
+  mkdir(buf, 0755);
+}
+
+}  // namespace
+
+bool ResolveDataPath(const char* name, char* out, int cap) {
+  if (!IsSafeRelativeName(name)) {
+    Eng_Log("refused file name outside the data directory: \"%s\"", name ? name : "(null)");
+    return false;
+  }
+  const char* dir = g_backend.dataDir[0] ? g_backend.dataDir : ".";
+  const size_t dirLen = std::strlen(dir);
+  const bool slash = dirLen > 0 && dir[dirLen - 1] == '/';
+  const int n = std::snprintf(out, static_cast<size_t>(cap), "%s%s%s", dir, slash ? "" : "/", name);
+  return n > 0 && n < cap;
+}
+
+bool DataFileExists(const char* name) {
+  char path[kPathCap];
+  if (!ResolveDataPath(name, path, sizeof(path))) return false;
+  struct stat st {};
+  return stat(path, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+}  // namespace eng
+
+int Eng_FullPath(const char* name, char* out, int cap) {
+  if (!out || cap <= 0) return 0;
+  char path[eng::kPathCap];
+  if (!eng::ResolveDataPath(name, path, sizeof(path))) {
+    out[0] = '\0';
+    return 0;
+  }
+  const int len = static_cast<int>(std::strlen(path));
+  if (len >= cap) {
+    out[0] = '\0';
+    return 0;
+  }
+  std::memcpy(out, path, static_cast<size_t>(len) + 1);
+  return len;
+}
+
+unsigned char* Eng_ReadFile(const char* name, long* size) {
+  if (size) *size = 0;
+  char path[eng::kPathCap];
+  if (!eng::ResolveDataPath(name, path, sizeof(path))) return nullptr;
+  FILE* f = std::fopen(path, "rb");
+  if (!f) return nullptr;
+  unsigned char* data = nullptr;
+  long length = -1;
+  if (std::fseek(f, 0, SEEK_END) == 0) length = std::ftell(f);
+  if (length >= 0 && std::fseek(f, 0, SEEK_SET) == 0) {
+    data = static_cast<unsigned char*>(std::malloc(static_cast<size_t>(length) + 1));
+    if (data && std::fread(data, 1, static_cast<size_t>(length), f) != static_cast<size_t>(length)) {
+      std::free(data);
+      data = nullptr;
+    }
+  }
+  std::fclose(f);
+  if (!data) {
+    Eng_Log("cannot read \"%s\"", path);
+    return nullptr;
+  }
+  data[length] = 0;  // text readers may treat the buffer as a C string
+  if (size) *size = length;
+  return data;
+}
+
+void Eng_FreeFile(unsigned char* data) { std::free(data); }
+
+const char* Eng_DefaultUserDir() {
+  if (!eng::g_userDir[0]) {
+    char* pref = SDL_GetPrefPath("zuruza", "zuruza");
+    if (pref) {
+      std::snprintf(eng::g_userDir, sizeof(eng::g_userDir), "%s", pref);
+      SDL_free(pref);
+    } else {
+      std::snprintf(eng::g_userDir, sizeof(eng::g_userDir), "./");
+    }
+  }
+  return eng::g_userDir;
+}
+
+const char* Eng_WritablePath() {
+  const char* dir = eng::g_backend.saveDir;
+  if (!dir[0]) return Eng_DefaultUserDir();
+  const size_t len = std::strlen(dir);
+  const bool slash = dir[len - 1] == '/';
+  std::snprintf(eng::g_writable, sizeof(eng::g_writable), "%s%s", dir, slash ? "" : "/");
+  eng::MakeDirs(dir);
+  return eng::g_writable;
+}

@@ -1,0 +1,150 @@
+// options.cpp — the options panel of the title: a gear button that slides
+// out a reset button (with its Yes/No confirmation) and a sound switch; and
+// the sound switch alone for the pause menu.
+#include "progress/progress.h"
+#include "render/render.h"
+#include "resources/image.h"
+#include "resources/resources.h"
+#include "shell/host/host.h"
+#include "shell/screens.h"
+#include "shell/shell.h"
+#include "shell/touch.h"
+
+OptionRecord gsOp;
+
+namespace {
+constexpr int kModeNormal = 1;
+constexpr int kModeConfirmReset = 5;
+constexpr int kSlideMax = 6;
+constexpr int kSlideStep = 20;     // units per slide step
+constexpr int kGearTurn = 12;      // degrees per slide step
+
+constexpr int kKeyNo = 5;
+constexpr int kKeyYes = 6;
+constexpr int kKeyOptions = 40;
+constexpr int kKeyReset = 41;
+constexpr int kKeySound = 42;
+constexpr int kKeyTerms = 47;
+constexpr int kClickSound = 32;
+
+// imgOpUI pictures.
+constexpr int kOptionsButton = 0;
+constexpr int kGear = 1;
+constexpr int kPanel = 2;
+constexpr int kResetIcon = 4;
+constexpr int kSoundIcon = 5;
+constexpr int kResetActive = 6;
+constexpr int kSoundOff = 7;
+constexpr int kTermsLabel = 14;    // imgTitle
+
+constexpr char kResetQuestion[] =
+    "All game data will be deleted and reset.\nDo you want to continue?";
+
+float F(int v) { return static_cast<float>(v); }
+
+bool IsSoundOff() { return g_MainVolume == 0.0f; }
+
+void DrawPanel(int a, int h) {
+  SetImageAlpha(2);
+  M_CopyImage(28, F(h - a - 27), IMG_ARGS(imgOpUI[kPanel]));
+  SetColorRGB(0, 0, 0);
+  FillRect(3, F(h - a - 27), 49, F(a));
+  SetImageAlpha(0);
+
+  M_CopyImage(27, F(h - a - 27), IMG_ARGS(imgOpUI[kResetIcon]));
+  if (IsSaveFile()) M_CopyImage(27, F(h - a - 27), IMG_ARGS(imgOpUI[kResetActive]));
+  M_CopyImage(27, F(h - a / 2 - 27), IMG_ARGS(imgOpUI[kSoundIcon]));
+  if (IsSoundOff()) M_CopyImage(27, F(h - a / 2 - 27), IMG_ARGS(imgOpUI[kSoundOff]));
+}
+
+void ToggleSound() {
+  SetBGMVolume(IsSoundOff() ? 1.0f : 0.0f);
+  SetFXVolume(0.0f);
+  PlayFXSound(kClickSound);
+}
+}  // namespace
+
+void InitOption() {
+  gsOp.open = 0;
+  gsOp.mode = 0;
+  gsOp.slide = 0;
+  M_LoadImageAllFromMotFile("menu.mot", 3, imgOpUI, kImageSetCap);
+}
+
+void SwitchOption() { gsOp.open = gsOp.open ? 0 : 1; }
+
+/*
+==============
+PlayOption
+
+The panel slides out of the gear button one step a frame; its buttons
+answer only while it is open.
+==============
+*/
+void PlayOption() {
+  const int a = gsOp.slide * kSlideStep;
+  const int h = scrHeight;
+
+  DrawPanel(a, h);
+  MakeMBtn(2, h - 52, 50, 50, kKeyOptions, &imgOpUI[kOptionsButton], nullptr);
+  M_CopyImageEx(27, F(h - 27), IMG_ARGS(imgOpUI[kGear]), 0, F(gsOp.slide * kGearTurn), 1.0f, 1.0f);
+  if (gsOp.open) {
+    MakeMBtn(2, h - 52 - a, 50, 50, kKeyReset, nullptr, nullptr);
+    MakeMBtn(2, h - 52 - a / 2, 50, 50, kKeySound, nullptr, nullptr);
+  }
+
+  MakeMBtn(0, 0, 40, 34, kKeyTerms, nullptr, nullptr);
+  M_CopyImageEx(0, 0, IMG_ARGS(imgTitle[kTermsLabel]), 0, 0.0f, 0.5f, 0.5f);
+
+  if (gsOp.open && gsOp.slide < kSlideMax) {
+    ++gsOp.slide;
+  } else if (!gsOp.open && gsOp.slide > 0) {
+    --gsOp.slide;
+  }
+
+  if (gsOp.mode == kModeConfirmReset) {
+    SetFontColorRGB(128, 0, 0);
+    DrawSelectMenu(kResetQuestion, 14, 0);
+  }
+}
+
+void KeyOption() {
+  if (gsOp.mode == kModeConfirmReset) {
+    if (swKey == kKeyNo) {
+      gsOp.mode = kModeNormal;
+      PlayFXSound(kClickSound);
+    } else if (swKey == kKeyYes) {
+      DelSaveFile();
+      gsOp.mode = kModeNormal;
+      OpenAlarm("The game has been initialized.\nEnjoy the new game.");
+      PlayFXSound(kClickSound);
+    }
+    return;
+  }
+
+  switch (swKey) {
+    case kKeyOptions:
+      SwitchOption();
+      PlayFXSound(kClickSound);
+      break;
+    case kKeyReset:
+      if (IsSaveFile()) {
+        gsOp.mode = kModeConfirmReset;
+      } else {
+        OpenAlarm("There is no saved data.");
+      }
+      PlayFXSound(kClickSound);
+      gsOp.open = 0;
+      break;
+    case kKeySound: ToggleSound(); break;
+    case kKeyTerms: GetAgreementTerm(); break;
+    default: break;
+  }
+}
+
+void PlayOptionSound() {
+  const float h = F(scrHeight);
+  M_CopyImage(27, h - 27, IMG_ARGS(imgOpUI[kSoundIcon]));
+  if (IsSoundOff()) M_CopyImage(27, h - 27, IMG_ARGS(imgOpUI[kSoundOff]));
+  MakeMBtn(2, scrHeight - 52, 50, 50, kKeySound, nullptr, nullptr);
+}

@@ -1,0 +1,146 @@
+// shell.cpp — start-up of the game logic on the engine: the screen metrics,
+// the records `g` and `mg`, the design size, the frame interval and the
+// one-time initialisation of every subsystem.
+#include "shell/shell.h"
+
+#include <cstring>
+
+#include "avatar/avatar.h"
+#include "effects/effects.h"
+#include "progress/progress.h"
+#include "render/render.h"
+#include "resources/files.h"
+#include "resources/resources.h"
+#include "shell/engine/engine.h"
+#include "shell/host/host.h"
+#include "shell/screens.h"
+#include "tutorial/tutorial.h"
+#include "units/units.h"
+#include "world/world.h"
+
+int scrWidth = 0, scrHeight = 0;
+int scrCx = 0, scrCy = 0;
+int scrY = 0;
+int swFrame = 0;
+int swKey = 0;
+
+GameRecord g;
+MainRecord mg;
+
+namespace {
+// The smallest window the screens are laid out for.
+constexpr int kDesignMinW = 480;
+constexpr int kDesignMinH = 320;
+constexpr int kDefaultGameFrame = 4;   // 15 frames per second
+
+// The translation file for the host's language.
+const char* LocalStringFile(int language) {
+  if (language == 0) return GetMarket() == 0 ? "Localizable_korean_google.txt" : "Localizable_korean.txt";
+  if (language == 2) return "Localizable_japan.txt";
+  return "Localizable_english.txt";
+}
+}  // namespace
+
+/*
+==============
+ComputeDesignSize
+
+Windows at least 3:2 wide are 320 units high and as wide as their shape
+gives; narrower ones are 480 units wide and taller.
+==============
+*/
+void ComputeDesignSize(int pixelW, int pixelH, int* designW, int* designH) {
+  if (pixelW <= 0 || pixelH <= 0) {
+    *designW = kDesignMinW;
+    *designH = kDesignMinH;
+    return;
+  }
+  const long long r = static_cast<long long>(pixelW) * kDesignMinH / pixelH;
+  if (r > kDesignMinW - 1) {
+    *designW = static_cast<int>(r);
+    *designH = kDesignMinH;
+  } else {
+    *designW = kDesignMinW;
+    *designH = static_cast<int>(static_cast<long long>(pixelH) * kDesignMinW / pixelW);
+  }
+}
+
+/*
+==============
+InitShell
+
+Reads the window the engine reports, resets the drawing state, opens the
+translated strings of the host's language, then starts the game logic.
+==============
+*/
+void InitShell() {
+  std::memset(&mg, 0, sizeof(mg));
+
+  mg.screenW = Eng_WinWidth();
+  mg.screenH = Eng_WinHeight();
+  scrWidth = static_cast<int>(mg.screenW);
+  scrHeight = static_cast<int>(mg.screenH);
+  scrCx = scrWidth / 2;
+  scrCy = scrHeight / 2;
+  scrY = 0;
+  swFrame = 0;
+  mg.opacity = 255;
+
+  SetZoom(1.0f);
+  InitCam();
+  InitMap();
+  InitGraphic();
+
+  mg.language = GetLanguageCode();
+  M_OpenLocalString(LocalStringFile(mg.language));
+
+  Main();
+}
+
+void DrawShell() {
+  SetLookAt(0);
+  InitPlayFXFrame();
+  Run();
+}
+
+void TickShell() { ++swFrame; }
+
+void ExitShell() {
+  Exit();
+  FreeWipi();
+}
+
+/*
+==============
+Main
+
+Clears the shell and progress records and brings every subsystem to its
+starting state, in the order they depend on each other; the game then
+opens on the logo screen.
+==============
+*/
+void Main() {
+  SetGameFrame(kDefaultGameFrame);
+  std::memset(&g, 0, sizeof(g));
+  std::memset(&gm, 0, sizeof(gm));
+
+  InitAlarm();
+  InitTutorial();
+  InitHeroInfo();
+  InitAvtMotDB();
+  InitFXDB();
+  InitUnitAll();
+  InitRecord();
+  InitOption();
+  InitGameState(GS_LOGO);
+}
+
+void SetGameFrame(float n) {
+  if (static_cast<float>(mg.gameFrame) == n) return;
+  mg.gameFrame = static_cast<int32_t>(n);
+  Eng_SetAnimationInterval(n / 60.0);
+}
+
+int GetGameFrame() { return mg.gameFrame; }
+
+void Exit() { SaveResearch(); }

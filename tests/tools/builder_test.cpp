@@ -1,0 +1,180 @@
+// builder_test.cpp — zuruza-assets build on small sources: bad sources are
+// refused with a message naming the file and the entry; a good one packs
+// its pictures without overlap and paints them where its sets say.
+#include <cairo.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "resources/image.h"
+#include "resources/resources.h"
+#include "tools/tools_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+  int exitCode;
+  std::string errors;
+};
+
+// Runs the builder without a shell and collects what it says on stderr.
+RunResult RunBuilder(const std::string& source, const std::string& outDir) {
+  const std::string program = std::string(ZURUZA_BIN_DIR) + "/zuruza-assets";
+  const std::string errFile = outDir + "/stderr.txt";
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (!std::freopen(errFile.c_str(), "w", stderr)) _exit(127);
+    execl(program.c_str(), program.c_str(), "build", source.c_str(), outDir.c_str(), (char*)nullptr);
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  std::ifstream in(errFile);
+  std::stringstream text;
+  text << in.rdbuf();
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
+}
+
+class BuilderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("zuruza_builder_" + std::to_string(getpid()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string WriteSource(const std::string& name, const std::string& json) {
+    const std::string path = (dir_ / name).string();
+    std::ofstream(path) << json;
+    return path;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(BuilderTest, RefusesBadSourcesNamingFileAndEntry) {
+  struct Case {
+    const char* what;
+    const char* images;
+    const char* expected;   // must appear in the message
+  };
+  const Case cases[] = {
+      {"unknown painter", R"({"index": 3, "size": [8, 8], "paint": "no_such_painter"})", "set 0 image 3: unknown painter"},
+      {"too wide", R"({"index": 1, "size": [256, 8], "paint": "solid"})", "set 0 image 1: size 256 x 8"},
+      {"pivot past a byte", R"({"index": 2, "size": [200, 8], "pivot": "center-right", "paint": "solid"})",
+       "set 0 image 2: pivot (200, 4)"},
+      {"duplicate index", R"({"index": 4, "size": [8, 8], "paint": "solid"}, {"index": 4, "size": [8, 8], "paint": "solid"})",
+       "set 0 image 4: duplicate index"},
+  };
+  for (const Case& c : cases) {
+    const std::string source =
+        WriteSource("bad.json", std::string(R"({"file": "bad.mot", "sets": [{"set": 0, "images": [)") + c.images + "]}]}");
+    const RunResult r = RunBuilder(source, dir_.string());
+    EXPECT_EQ(r.exitCode, 1) << c.what;
+    EXPECT_NE(r.errors.find(source), std::string::npos) << c.what << ": " << r.errors;
+    EXPECT_NE(r.errors.find(c.expected), std::string::npos) << c.what << ": " << r.errors;
+    EXPECT_FALSE(fs::exists(dir_ / "bad.mot")) << c.what;
+  }
+}
+
+TEST_F(BuilderTest, RefusesASourceNamedUnlikeItsFile) {
+  const std::string source = WriteSource(
+      "other.json", R"({"file": "fine.mot", "sets": [{"set": 0, "images": [{"index": 0, "size": [8, 8], "paint": "solid"}]}]})");
+  const RunResult r = RunBuilder(source, dir_.string());
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.errors.find("fine.json"), std::string::npos) << r.errors;
+}
+
+// Loads the built fixture through the game and reads its atlas back.
+class BuiltFixtureTest : public HeadlessEngineTest {
+ protected:
+  std::string DataDir() const override { return dir_.string(); }
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("zuruza_built_" + std::to_string(getpid()));
+    fs::create_directories(dir_);
+    const std::string source = (dir_ / "fixture.json").string();
+    std::ofstream(source) << R"({
+      "file": "fixture.mot",
+      "canvases": [{"name": "band", "size": [300, 10], "paint": "solid", "params": {"color": "#0000ff"}}],
+      "sets": [
+        {"set": 0, "images": [
+          {"index": 0, "size": [100, 100], "paint": "solid", "params": {"color": "#ff0000"}},
+          {"index": 2, "size": [40, 30], "pivot": "center", "paint": "solid", "params": {"color": "#00ff00"}}
+        ]},
+        {"set": 2, "images": [
+          {"index": 0, "size": [150, 10], "canvas": "band", "at": [150, 0]},
+          {"index": 1, "size": [255, 255], "pivot": [-10, 127], "paint": "solid", "params": {"color": "#ffffff"}}
+        ]}
+      ]})";
+    const RunResult r = RunBuilder(source, dir_.string());
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    HeadlessEngineTest::SetUp();
+  }
+  void TearDown() override {
+    HeadlessEngineTest::TearDown();
+    fs::remove_all(dir_);
+  }
+
+  fs::path dir_;
+};
+
+// The colour of one atlas texel as 0xRRGGBB (alpha ignored).
+uint32_t TexelAt(cairo_surface_t* atlas, int x, int y) {
+  const uint8_t* row = cairo_image_surface_get_data(atlas) + y * cairo_image_surface_get_stride(atlas);
+  uint32_t argb;
+  std::memcpy(&argb, row + 4 * x, 4);
+  return argb & 0xFFFFFF;
+}
+
+TEST_F(BuiltFixtureTest, PacksEveryPictureApartAndWhereItsEntrySays) {
+  _IMAGE set0[kImageSetCap] = {}, set2[kImageSetCap] = {};
+  M_LoadImageAllFromMotFile("fixture.mot", 0, set0, kImageSetCap);
+  M_LoadImageAllFromMotFile("fixture.mot", 2, set2, kImageSetCap);
+
+  EXPECT_EQ(set0[1].tex, 0) << "index 1 is a gap";
+  EXPECT_FLOAT_EQ(set0[2].ax, 0.5f);
+  EXPECT_FLOAT_EQ(set0[2].ay, 0.5f);
+  EXPECT_FLOAT_EQ(set2[1].ax, -10.0f / 255);
+  EXPECT_FLOAT_EQ(set2[1].ay, 1.0f - 127.0f / 255);
+
+  cairo_surface_t* atlas = cairo_image_surface_create_from_png((dir_ / "fixture.png").c_str());
+  ASSERT_EQ(cairo_surface_status(atlas), CAIRO_STATUS_SUCCESS);
+  const int atlasW = cairo_image_surface_get_width(atlas), atlasH = cairo_image_surface_get_height(atlas);
+  EXPECT_LE(atlasW, 2048);
+
+  struct Expect {
+    const _IMAGE* img;
+    uint32_t color;
+  };
+  const Expect pictures[] = {{&set0[0], 0xFF0000}, {&set0[2], 0x00FF00}, {&set2[0], 0x0000FF}, {&set2[1], 0xFFFFFF}};
+  for (const Expect& a : pictures) {
+    ASSERT_NE(a.img->tex, 0);
+    ASSERT_LE(a.img->x + a.img->w, atlasW);
+    ASSERT_LE(a.img->y + a.img->h, atlasH);
+    // Corners and centre carry the picture's own colour.
+    const int xs[] = {a.img->x, a.img->x + a.img->w - 1, a.img->x + a.img->w / 2};
+    const int ys[] = {a.img->y, a.img->y + a.img->h - 1, a.img->y + a.img->h / 2};
+    for (int x : xs)
+      for (int y : ys) EXPECT_EQ(TexelAt(atlas, x, y), a.color) << "at " << x << "," << y;
+
+    // At least one empty texel between any two pictures.
+    for (const Expect& b : pictures) {
+      if (&a == &b) continue;
+      const bool apart = a.img->x + a.img->w < b.img->x || b.img->x + b.img->w < a.img->x ||
+                         a.img->y + a.img->h < b.img->y || b.img->y + b.img->h < a.img->y;
+      EXPECT_TRUE(apart) << "pictures overlap or touch";
+    }
+  }
+  cairo_surface_destroy(atlas);
+}
+
+}  // namespace

@@ -1,0 +1,565 @@
+// screens_icons.cpp — the icon sheets: one portrait medallion per enemy
+// kind and one icon per item of the shop, rewards and chests.
+//
+// Enemy kinds come in families of three ranks (weak, strong, strongest); the
+// rank shows as the medallion's rim (iron, silver, gold) and as pips, so a
+// player tells the ranks apart at 30 pixels.
+#include <cmath>
+#include <string>
+
+#include "painter.h"
+#include "screens_kit.h"
+
+using namespace screens;
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// ---------------------------------------------------------------------------
+// Enemy portraits
+// ---------------------------------------------------------------------------
+
+enum class Family {
+  Soldier, Axe, Spear, Archer, Shield, Drummer, Shaman, Bomber, Barricade, Wolf, Under, Assassin,
+  Large, Giant
+};
+
+struct EnemyLook {
+  Family family;
+  int rank;      // 0..2 within its family, -1 for a kind without ranks
+  Rgb accent;    // magic colour of shamans and bombers, fur of wolves
+};
+
+EnemyLook LookOfKind(int kind) {
+  if (kind <= 17) return {Family(kind / 3), kind % 3, Rgb{0.8, 0.25, 1.0}};
+  if (kind == 18) return {Family::Shaman, -1, Rgb{0.35, 0.95, 0.25}};
+  if (kind == 19) return {Family::Shaman, -1, Rgb{0.45, 0.8, 1.0}};
+  if (kind == 20) return {Family::Shaman, -1, Rgb{1.0, 0.5, 0.1}};
+  if (kind <= 23) {
+    const Rgb c[3] = {{1.0, 0.75, 0.3}, {0.35, 0.95, 0.25}, {1.0, 0.3, 0.1}};
+    return {Family::Bomber, kind - 21, c[kind - 21]};
+  }
+  if (kind <= 26) return {Family::Barricade, kind - 24, Rgb{0.5, 0.32, 0.16}};
+  if (kind <= 29) {
+    const Rgb c[3] = {{0.55, 0.55, 0.58}, {0.3, 0.28, 0.3}, {0.75, 0.12, 0.08}};
+    return {Family::Wolf, kind - 27, c[kind - 27]};
+  }
+  if (kind <= 32) return {Family::Under, kind - 30, Rgb{0.45, 0.35, 0.2}};
+  if (kind <= 35) return {Family::Assassin, kind - 33, Rgb{0.6, 0.2, 0.9}};
+  if (kind <= 38) return {Family::Large, kind - 36, Rgb{0.8, 0.25, 1.0}};
+  return {Family::Giant, -1, Rgb{1.0, 0.2, 0.1}};
+}
+
+Rgb RimOfRank(int rank) {
+  if (rank == 1) return Rgb{0.82, 0.84, 0.88};
+  if (rank == 2) return kGold;
+  if (rank < 0) return kBronze;
+  return Rgb{0.45, 0.42, 0.42};
+}
+
+void Medallion(cairo_t* cr, double cx, double cy, double r, Rgb tint, Rgb rim) {
+  cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy - r * 0.3, r * 0.1, cx, cy, r);
+  const Rgb in = Mix(Rgb{0.25, 0.12, 0.3}, tint, 0.25), out = Rgb{0.05, 0.02, 0.06};
+  cairo_pattern_add_color_stop_rgb(p, 0, in.r, in.g, in.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, out.r, out.g, out.b);
+  cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+  SetRgb(cr, Shade(rim, 0.45));
+  cairo_set_line_width(cr, r * 0.16);
+  cairo_arc(cr, cx, cy, r - r * 0.06, 0, 2 * kPi);
+  cairo_stroke(cr);
+  SetRgb(cr, rim);
+  cairo_set_line_width(cr, r * 0.08);
+  cairo_arc(cr, cx, cy, r - r * 0.08, 0, 2 * kPi);
+  cairo_stroke(cr);
+}
+
+void RankPips(cairo_t* cr, double cx, double cy, double r, int rank) {
+  if (rank < 0) return;
+  for (int i = 0; i <= rank; ++i) {
+    const double a = kPi / 2 + (i - rank / 2.0) * 0.42;
+    const double px = cx + std::cos(a) * r * 0.86, py = cy + std::sin(a) * r * 0.86;
+    FillRadial(cr, px, py, r * 0.13, Shade(RimOfRank(rank), 1.4), 1, Shade(RimOfRank(rank), 0.6), 1);
+  }
+}
+
+void IronHelm(cairo_t* cr, double cx, double cy, double r, Rgb metal) {
+  SetRgb(cr, metal);
+  cairo_arc(cr, cx, cy - r * 0.15, r * 1.08, kPi * 1.02, kPi * 1.98);
+  cairo_line_to(cr, cx + r * 1.12, cy + r * 0.1);
+  cairo_line_to(cr, cx - r * 1.12, cy + r * 0.1);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  SetRgb(cr, Shade(metal, 0.5));
+  cairo_set_line_width(cr, r * 0.1);
+  cairo_move_to(cr, cx - r * 1.1, cy - r * 0.05);
+  cairo_line_to(cr, cx + r * 1.1, cy - r * 0.05);
+  cairo_stroke(cr);
+}
+
+void Hood(cairo_t* cr, double cx, double cy, double r, Rgb cloth) {
+  cairo_move_to(cr, cx - r * 1.5, cy + r * 1.6);
+  cairo_curve_to(cr, cx - r * 1.5, cy - r * 0.6, cx - r * 0.9, cy - r * 1.6, cx, cy - r * 1.7);
+  cairo_curve_to(cr, cx + r * 0.9, cy - r * 1.6, cx + r * 1.5, cy - r * 0.6, cx + r * 1.5, cy + r * 1.6);
+  cairo_close_path(cr);
+  FillPathVertical(cr, cy - r * 1.7, r * 3.3, Shade(cloth, 1.2), Shade(cloth, 0.4));
+}
+
+void EnemyPortrait(cairo_t* cr, double w, double h, int kind) {
+  const EnemyLook look = LookOfKind(kind);
+  const double cx = w / 2, cy = h / 2, R = std::min(w, h) / 2 - 0.5;
+  Medallion(cr, cx, cy, R, look.accent, RimOfRank(look.rank));
+  cairo_save(cr);
+  cairo_arc(cr, cx, cy, R * 0.86, 0, 2 * kPi);
+  cairo_clip(cr);
+  const double s = R * 0.42;  // skull radius
+  const Rgb eyes{0.85, 0.25, 1.0};
+  const Rgb iron = Mix(Rgb{0.45, 0.45, 0.5}, RimOfRank(look.rank), 0.35);
+  switch (look.family) {
+    case Family::Soldier:
+      Skull(cr, cx, cy + s * 0.15, s, kBone, eyes);
+      if (look.rank > 0) IronHelm(cr, cx, cy + s * 0.1, s, iron);
+      if (look.rank > 1) {
+        SetRgb(cr, kCrimson);
+        cairo_move_to(cr, cx - s * 0.2, cy - s * 0.9);
+        cairo_curve_to(cr, cx - s * 0.2, cy - s * 2.2, cx + s * 1.4, cy - s * 1.8, cx + s * 1.6, cy - s * 0.6);
+        cairo_curve_to(cr, cx + s * 0.9, cy - s * 1.3, cx + s * 0.4, cy - s * 1.2, cx - s * 0.2, cy - s * 0.9);
+        cairo_fill(cr);
+      }
+      break;
+    case Family::Axe: {
+      SetRgb(cr, Rgb{0.4, 0.26, 0.14});
+      cairo_set_line_width(cr, s * 0.22);
+      cairo_move_to(cr, cx - s * 1.6, cy + s * 1.8);
+      cairo_line_to(cr, cx + s * 1.2, cy - s * 1.5);
+      cairo_stroke(cr);
+      SetRgb(cr, Mix(Rgb{0.65, 0.66, 0.7}, RimOfRank(look.rank), 0.3));
+      cairo_move_to(cr, cx + s * 0.7, cy - s * 1.0);
+      cairo_curve_to(cr, cx + s * 1.2, cy - s * 2.4, cx + s * 2.4, cy - s * 1.2, cx + s * 1.7, cy - s * 0.3);
+      cairo_close_path(cr);
+      cairo_fill(cr);
+      Skull(cr, cx - s * 0.15, cy + s * 0.3, s, kBone, eyes);
+      if (look.rank > 0) IronHelm(cr, cx - s * 0.15, cy + s * 0.25, s, iron);
+      break;
+    }
+    case Family::Spear:
+      Spear(cr, cx - s * 1.8, cy + s * 2.0, cx + s * 1.2, cy - s * 1.4, s * 0.18);
+      Skull(cr, cx - s * 0.1, cy + s * 0.3, s, kBone, eyes);
+      IronHelm(cr, cx - s * 0.1, cy + s * 0.25, s, iron);
+      if (look.rank > 0) {
+        SetRgb(cr, iron);
+        cairo_rectangle(cr, cx - s * 0.2, cy - s * 1.6, s * 0.2, s * 0.7);
+        cairo_fill(cr);
+      }
+      break;
+    case Family::Archer: {
+      SetRgb(cr, Rgb{0.45, 0.28, 0.12});
+      cairo_set_line_width(cr, s * 0.22);
+      cairo_arc(cr, cx + s * 0.2, cy + s * 0.2, s * 1.7, -kPi * 0.45, kPi * 0.45);
+      cairo_stroke(cr);
+      SetRgb(cr, Rgb{0.9, 0.88, 0.8});
+      cairo_set_line_width(cr, s * 0.06);
+      cairo_move_to(cr, cx + s * 0.2 + std::cos(-kPi * 0.45) * s * 1.7, cy + s * 0.2 + std::sin(-kPi * 0.45) * s * 1.7);
+      cairo_line_to(cr, cx + s * 0.2 + std::cos(kPi * 0.45) * s * 1.7, cy + s * 0.2 + std::sin(kPi * 0.45) * s * 1.7);
+      cairo_stroke(cr);
+      Hood(cr, cx - s * 0.2, cy + s * 0.3, s, Mix(Rgb{0.25, 0.3, 0.15}, RimOfRank(look.rank), 0.2));
+      Skull(cr, cx - s * 0.2, cy + s * 0.35, s * 0.85, kBone, eyes);
+      break;
+    }
+    case Family::Shield:
+      Skull(cr, cx, cy - s * 0.45, s * 0.9, kBone, eyes);
+      IronHelm(cr, cx, cy - s * 0.5, s * 0.9, iron);
+      RoundShield(cr, cx, cy + s * 1.15, s * 1.25, Mix(Rgb{0.3, 0.25, 0.3}, RimOfRank(look.rank), 0.3),
+                  Shade(iron, 0.7), 3);
+      break;
+    case Family::Drummer: {
+      Skull(cr, cx, cy - s * 0.55, s * 0.85, kBone, eyes);
+      const double dy = cy + s * 1.05;
+      SetRgb(cr, Rgb{0.55, 0.12, 0.1});
+      cairo_rectangle(cr, cx - s * 1.3, dy - s * 0.5, s * 2.6, s * 1.2);
+      cairo_fill(cr);
+      SetRgb(cr, kBone);
+      cairo_save(cr);
+      cairo_translate(cr, cx, dy - s * 0.5);
+      cairo_scale(cr, s * 1.3, s * 0.35);
+      cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+      cairo_restore(cr);
+      cairo_fill(cr);
+      SetRgb(cr, RimOfRank(look.rank));
+      cairo_set_line_width(cr, s * 0.12);
+      for (int i = 0; i < 4; ++i) {
+        cairo_move_to(cr, cx - s * 1.3 + i * s * 0.86, dy - s * 0.2);
+        cairo_line_to(cr, cx - s * 0.87 + i * s * 0.86, dy + s * 0.6);
+      }
+      cairo_stroke(cr);
+      break;
+    }
+    case Family::Shaman:
+      Glow(cr, cx, cy, R * 0.9, look.accent, 0.55);
+      Hood(cr, cx, cy + s * 0.2, s * 1.05, Mix(Rgb{0.15, 0.08, 0.18}, look.accent, 0.35));
+      Skull(cr, cx, cy + s * 0.3, s * 0.8, kBone, look.accent);
+      Glow(cr, cx + s * 1.4, cy - s * 1.1, s * 0.7, look.accent, 0.95);
+      Glow(cr, cx + s * 1.4, cy - s * 1.1, s * 0.25, Rgb{1, 1, 1}, 1.0);
+      break;
+    case Family::Bomber: {
+      FillRadial(cr, cx, cy + s * 0.35, s * 1.35, Shade(look.accent, 0.6), 1, Rgb{0.1, 0.05, 0.05}, 1);
+      Skull(cr, cx, cy + s * 0.35, s * 0.75, kBone, look.accent);
+      SetRgb(cr, Rgb{0.4, 0.3, 0.2});
+      cairo_set_line_width(cr, s * 0.14);
+      cairo_move_to(cr, cx + s * 0.6, cy - s * 0.8);
+      cairo_curve_to(cr, cx + s * 1.0, cy - s * 1.6, cx + s * 1.5, cy - s * 1.3, cx + s * 1.6, cy - s * 1.9);
+      cairo_stroke(cr);
+      Glow(cr, cx + s * 1.6, cy - s * 1.9, s * 0.6, look.accent, 1.0);
+      Glow(cr, cx + s * 1.6, cy - s * 1.9, s * 0.22, Rgb{1, 1, 0.8}, 1.0);
+      break;
+    }
+    case Family::Barricade: {
+      const Rgb wood = Mix(Rgb{0.5, 0.32, 0.16}, Rgb{0.35, 0.35, 0.38}, look.rank * 0.35);
+      for (int i = -1; i <= 1; ++i) {
+        cairo_save(cr);
+        cairo_translate(cr, cx + i * s * 0.9, cy + s * 0.3);
+        cairo_rotate(cr, i * 0.35);
+        cairo_move_to(cr, -s * 0.25, s * 1.6);
+        cairo_line_to(cr, -s * 0.25, -s * 1.3);
+        cairo_line_to(cr, 0, -s * 1.9);
+        cairo_line_to(cr, s * 0.25, -s * 1.3);
+        cairo_line_to(cr, s * 0.25, s * 1.6);
+        cairo_close_path(cr);
+        SetRgb(cr, wood);
+        cairo_fill_preserve(cr);
+        SetRgb(cr, Shade(wood, 0.5));
+        cairo_set_line_width(cr, s * 0.08);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+      }
+      SetRgb(cr, Shade(wood, 0.8));
+      cairo_rectangle(cr, cx - s * 1.8, cy + s * 0.2, s * 3.6, s * 0.4);
+      cairo_fill(cr);
+      if (look.rank > 0) {
+        SetRgb(cr, RimOfRank(look.rank));
+        cairo_rectangle(cr, cx - s * 1.8, cy + s * 0.9, s * 3.6, s * 0.25);
+        cairo_fill(cr);
+      }
+      break;
+    }
+    case Family::Wolf: {
+      const Rgb fur = look.accent;
+      cairo_move_to(cr, cx - s * 1.3, cy - s * 0.2);
+      cairo_line_to(cr, cx - s * 1.2, cy - s * 1.7);
+      cairo_line_to(cr, cx - s * 0.45, cy - s * 0.9);
+      cairo_line_to(cr, cx + s * 0.45, cy - s * 0.9);
+      cairo_line_to(cr, cx + s * 1.2, cy - s * 1.7);
+      cairo_line_to(cr, cx + s * 1.3, cy - s * 0.2);
+      cairo_curve_to(cr, cx + s * 1.3, cy + s * 0.8, cx + s * 0.6, cy + s * 1.9, cx, cy + s * 2.0);
+      cairo_curve_to(cr, cx - s * 0.6, cy + s * 1.9, cx - s * 1.3, cy + s * 0.8, cx - s * 1.3, cy - s * 0.2);
+      cairo_close_path(cr);
+      FillPathVertical(cr, cy - s * 1.7, s * 3.7, Shade(fur, 1.3), Shade(fur, 0.5));
+      SetRgb(cr, Shade(fur, 1.6));
+      cairo_move_to(cr, cx - s * 0.5, cy + s * 0.5);
+      cairo_curve_to(cr, cx - s * 0.3, cy + s * 1.6, cx + s * 0.3, cy + s * 1.6, cx + s * 0.5, cy + s * 0.5);
+      cairo_close_path(cr);
+      cairo_fill(cr);
+      SetRgb(cr, Rgb{0.05, 0.02, 0.02});
+      cairo_arc(cr, cx, cy + s * 1.1, s * 0.22, 0, 2 * kPi);
+      cairo_fill(cr);
+      for (int sd = -1; sd <= 1; sd += 2) {
+        Glow(cr, cx + sd * s * 0.55, cy - s * 0.1, s * 0.35, Rgb{1.0, 0.85, 0.1}, 1.0);
+        SetRgb(cr, Rgb{0.05, 0, 0});
+        cairo_arc(cr, cx + sd * s * 0.55, cy - s * 0.1, s * 0.08, 0, 2 * kPi);
+        cairo_fill(cr);
+      }
+      break;
+    }
+    case Family::Under:
+      SetRgb(cr, Rgb{0.3, 0.2, 0.1});
+      cairo_rectangle(cr, 0, cy + s * 0.9, w, h);
+      cairo_fill(cr);
+      Skull(cr, cx, cy + s * 0.2, s, Mix(kBone, Rgb{0.55, 0.45, 0.3}, 0.3), eyes);
+      SetRgb(cr, Rgb{0.42, 0.3, 0.16});
+      cairo_move_to(cr, 0, cy + s * 1.0);
+      for (int i = 0; i <= 8; ++i)
+        cairo_line_to(cr, w * i / 8.0, cy + s * (0.7 + 0.35 * ((i * 7) % 3)));
+      cairo_line_to(cr, w, h);
+      cairo_line_to(cr, 0, h);
+      cairo_close_path(cr);
+      cairo_fill(cr);
+      SetRgb(cr, RimOfRank(look.rank), 0.8);
+      cairo_set_line_width(cr, s * 0.12);
+      cairo_move_to(cr, cx - s * 1.4, cy + s * 1.4);
+      cairo_line_to(cr, cx - s * 0.8, cy + s * 1.8);
+      cairo_move_to(cr, cx + s * 1.0, cy + s * 1.3);
+      cairo_line_to(cr, cx + s * 1.5, cy + s * 1.9);
+      cairo_stroke(cr);
+      break;
+    case Family::Assassin:
+      Hood(cr, cx, cy + s * 0.2, s * 1.05, Mix(Rgb{0.1, 0.06, 0.12}, RimOfRank(look.rank), 0.15));
+      SetRgb(cr, Rgb{0.02, 0.0, 0.03});
+      cairo_arc(cr, cx, cy + s * 0.2, s * 0.75, 0, 2 * kPi);
+      cairo_fill(cr);
+      for (int sd = -1; sd <= 1; sd += 2)
+        Glow(cr, cx + sd * s * 0.32, cy + s * 0.1, s * 0.28, look.accent, 1.0);
+      SetRgb(cr, Rgb{0.8, 0.82, 0.88});
+      cairo_move_to(cr, cx + s * 0.9, cy + s * 1.8);
+      cairo_line_to(cr, cx + s * 1.9, cy - s * 0.6);
+      cairo_line_to(cr, cx + s * 1.2, cy + s * 1.9);
+      cairo_close_path(cr);
+      cairo_fill(cr);
+      break;
+    case Family::Large:
+      for (int sd = -1; sd <= 1; sd += 2) {
+        cairo_move_to(cr, cx + sd * s * 0.8, cy - s * 0.6);
+        cairo_curve_to(cr, cx + sd * s * 2.0, cy - s * 0.8, cx + sd * s * 2.2, cy - s * 1.8, cx + sd * s * 1.7, cy - s * 2.4);
+        cairo_curve_to(cr, cx + sd * s * 1.5, cy - s * 1.6, cx + sd * s * 1.2, cy - s * 1.3, cx + sd * s * 0.6, cy - s * 1.1);
+        cairo_close_path(cr);
+        SetRgb(cr, Mix(kBoneShade, RimOfRank(look.rank), 0.3));
+        cairo_fill(cr);
+      }
+      Skull(cr, cx, cy + s * 0.25, s * 1.3, kBone, Rgb{1.0, 0.3, 0.2});
+      break;
+    case Family::Giant:
+      Glow(cr, cx, cy, R, Rgb{1.0, 0.2, 0.05}, 0.55);
+      for (int sd = -1; sd <= 1; sd += 2) {
+        cairo_move_to(cr, cx + sd * s * 0.7, cy - s * 0.7);
+        cairo_curve_to(cr, cx + sd * s * 2.3, cy - s * 0.6, cx + sd * s * 2.4, cy - s * 2.0, cx + sd * s * 1.5, cy - s * 2.6);
+        cairo_curve_to(cr, cx + sd * s * 1.6, cy - s * 1.8, cx + sd * s * 1.2, cy - s * 1.4, cx + sd * s * 0.5, cy - s * 1.2);
+        cairo_close_path(cr);
+        SetRgb(cr, Rgb{0.25, 0.1, 0.08});
+        cairo_fill(cr);
+      }
+      SetRgb(cr, kGold);
+      cairo_move_to(cr, cx - s * 0.9, cy - s * 0.9);
+      for (int i = 0; i < 5; ++i) {
+        cairo_line_to(cr, cx - s * 0.9 + s * 0.45 * (i + 0.5), cy - s * (i % 2 ? 1.3 : 1.8));
+        cairo_line_to(cr, cx - s * 0.9 + s * 0.45 * (i + 1), cy - s * 1.2);
+      }
+      cairo_line_to(cr, cx + s * 0.9, cy - s * 0.9);
+      cairo_close_path(cr);
+      cairo_fill(cr);
+      Skull(cr, cx, cy + s * 0.35, s * 1.35, Rgb{0.85, 0.78, 0.7}, Rgb{1.0, 0.15, 0.05});
+      break;
+  }
+  cairo_restore(cr);
+  RankPips(cr, cx, cy, R, look.rank);
+}
+
+// ---------------------------------------------------------------------------
+// Item icons
+// ---------------------------------------------------------------------------
+
+// A flask of potion: small round, medium amphora, large with a gold lid.
+void Flask(cairo_t* cr, double cx, double cy, double s, int size, Rgb liquid) {
+  const double k = 0.75 + 0.14 * size;
+  const double bodyR = s * 0.62 * k, neckW = s * 0.26 * k, bodyY = cy + s * 0.25;
+  Glow(cr, cx, bodyY, bodyR * 1.7, liquid, 0.35);
+  cairo_arc(cr, cx, bodyY, bodyR, -kPi * 0.35, kPi * 1.35);
+  cairo_line_to(cr, cx - neckW / 2, bodyY - bodyR * 1.45);
+  cairo_line_to(cr, cx + neckW / 2, bodyY - bodyR * 1.45);
+  cairo_close_path(cr);
+  SetRgb(cr, Rgb{0.85, 0.92, 0.95}, 0.5);
+  cairo_fill_preserve(cr);
+  SetRgb(cr, Rgb{0.2, 0.15, 0.15});
+  cairo_set_line_width(cr, 1.0);
+  cairo_stroke(cr);
+  cairo_save(cr);
+  cairo_arc(cr, cx, bodyY, bodyR - 1.5, 0, 2 * kPi);
+  cairo_clip(cr);
+  cairo_rectangle(cr, cx - bodyR, bodyY - bodyR * 0.35, bodyR * 2, bodyR * 2);
+  FillPathVertical(cr, bodyY - bodyR * 0.35, bodyR * 1.4, Shade(liquid, 1.3), Shade(liquid, 0.55));
+  cairo_restore(cr);
+  SetRgb(cr, Rgb{1, 1, 1}, 0.7);
+  cairo_arc(cr, cx - bodyR * 0.4, bodyY - bodyR * 0.3, bodyR * 0.16, 0, 2 * kPi);
+  cairo_fill(cr);
+  // Stopper: cork, bronze or gold by size.
+  const Rgb cap = size == 0 ? Rgb{0.6, 0.42, 0.25} : size == 1 ? kBronze : kGold;
+  SetRgb(cr, cap);
+  RoundRectPath(cr, cx - neckW * 0.75, bodyY - bodyR * 1.75, neckW * 1.5, bodyR * 0.4, 1.5);
+  cairo_fill(cr);
+  if (size == 2) Laurel(cr, cx, bodyY + bodyR * 0.1, bodyR * 1.25, 1.6, Rgb{0.55, 0.65, 0.25});
+}
+
+void GatePortal(cairo_t* cr, double cx, double cy, double s) {
+  Glow(cr, cx, cy, s * 1.2, Rgb{0.4, 0.7, 1.0}, 0.5);
+  StonePanel(cr, cx - s * 0.85, cy - s * 0.8, s * 1.7, s * 1.7, s * 0.3, 3);
+  cairo_move_to(cr, cx - s * 0.45, cy + s * 0.9);
+  cairo_line_to(cr, cx - s * 0.45, cy - s * 0.2);
+  cairo_arc(cr, cx, cy - s * 0.2, s * 0.45, kPi, 2 * kPi);
+  cairo_line_to(cr, cx + s * 0.45, cy + s * 0.9);
+  cairo_close_path(cr);
+  FillPathVertical(cr, cy - s * 0.65, s * 1.55, Rgb{0.7, 0.95, 1.0}, Rgb{0.15, 0.35, 0.85});
+  SetRgb(cr, Rgb{1, 1, 1}, 0.85);
+  cairo_set_line_width(cr, 1.2);
+  cairo_arc(cr, cx, cy + s * 0.1, s * 0.25, 0, kPi * 1.5);
+  cairo_stroke(cr);
+}
+
+void Helmet(cairo_t* cr, double cx, double cy, double s, Rgb metal, Rgb crest) {
+  SetRgb(cr, crest);
+  cairo_move_to(cr, cx - s * 0.9, cy - s * 0.3);
+  cairo_curve_to(cr, cx - s * 0.8, cy - s * 1.5, cx + s * 0.7, cy - s * 1.6, cx + s * 1.0, cy - s * 0.6);
+  cairo_curve_to(cr, cx + s * 0.4, cy - s * 1.0, cx - s * 0.3, cy - s * 0.95, cx - s * 0.9, cy - s * 0.3);
+  cairo_fill(cr);
+  cairo_arc(cr, cx, cy, s * 0.72, kPi, 2 * kPi);
+  cairo_line_to(cr, cx + s * 0.72, cy + s * 0.75);
+  cairo_line_to(cr, cx + s * 0.25, cy + s * 0.75);
+  cairo_line_to(cr, cx + s * 0.22, cy + s * 0.1);
+  cairo_line_to(cr, cx - s * 0.22, cy + s * 0.1);
+  cairo_line_to(cr, cx - s * 0.25, cy + s * 0.75);
+  cairo_line_to(cr, cx - s * 0.72, cy + s * 0.75);
+  cairo_close_path(cr);
+  FillPathVertical(cr, cy - s * 0.72, s * 1.5, Shade(metal, 1.35), Shade(metal, 0.55));
+  SetRgb(cr, Shade(metal, 0.35));
+  cairo_set_line_width(cr, 0.9);
+  cairo_arc(cr, cx, cy, s * 0.72, kPi, 2 * kPi);
+  cairo_stroke(cr);
+}
+
+void Pelta(cairo_t* cr, double cx, double cy, double s) {
+  // The crescent shield of light troops with two javelins behind.
+  Spear(cr, cx - s, cy + s, cx + s * 0.7, cy - s * 0.8, s * 0.08);
+  Spear(cr, cx + s, cy + s, cx - s * 0.7, cy - s * 0.8, s * 0.08);
+  cairo_move_to(cr, cx - s * 0.8, cy - s * 0.35);
+  cairo_curve_to(cr, cx - s * 0.8, cy + s * 0.7, cx + s * 0.8, cy + s * 0.7, cx + s * 0.8, cy - s * 0.35);
+  cairo_curve_to(cr, cx + s * 0.4, cy - s * 0.05, cx - s * 0.4, cy - s * 0.05, cx - s * 0.8, cy - s * 0.35);
+  cairo_close_path(cr);
+  FillPathVertical(cr, cy - s * 0.35, s, Rgb{0.8, 0.3, 0.2}, Rgb{0.45, 0.1, 0.05});
+}
+
+void TowerShield(cairo_t* cr, double cx, double cy, double s, Rgb face) {
+  RoundRectPath(cr, cx - s * 0.55, cy - s * 0.85, s * 1.1, s * 1.7, s * 0.3);
+  FillPathVertical(cr, cy - s * 0.85, s * 1.7, Shade(face, 1.3), Shade(face, 0.6));
+  BronzeFrame(cr, cx - s * 0.55, cy - s * 0.85, s * 1.1, s * 1.7, s * 0.3, s * 0.12);
+  FillRadial(cr, cx, cy, s * 0.2, kBronzeLight, 1, kBronzeDark, 1);
+}
+
+void Trident(cairo_t* cr, double cx, double cy, double s) {
+  SetRgb(cr, kBronzeLight);
+  cairo_set_line_width(cr, s * 0.1);
+  cairo_move_to(cr, cx, cy + s);
+  cairo_line_to(cr, cx, cy - s * 0.6);
+  cairo_move_to(cr, cx - s * 0.35, cy - s * 0.9);
+  cairo_line_to(cr, cx - s * 0.35, cy - s * 0.45);
+  cairo_line_to(cr, cx + s * 0.35, cy - s * 0.45);
+  cairo_line_to(cr, cx + s * 0.35, cy - s * 0.9);
+  cairo_move_to(cr, cx, cy - s * 0.6);
+  cairo_line_to(cr, cx, cy - s * 1.0);
+  cairo_stroke(cr);
+}
+
+void CoinPile(cairo_t* cr, double cx, double cy, double s, int coins) {
+  Glow(cr, cx, cy, s * 1.2, kGold, 0.35);
+  KitRng rng(coins);
+  const int rows = coins <= 1 ? 1 : coins <= 3 ? 2 : 3;
+  int drawn = 0;
+  for (int r = 0; r < rows && drawn < coins; ++r) {
+    const int inRow = rows - r;
+    for (int i = 0; i < inRow && drawn < coins; ++i, ++drawn) {
+      const double x = cx + (i - (inRow - 1) / 2.0) * s * 0.7;
+      const double y = cy + s * 0.5 - r * s * 0.45;
+      Coin(cr, x + rng.Range(-1, 1), y, coins == 1 ? s * 0.7 : s * 0.42);
+    }
+  }
+}
+
+void Chest(cairo_t* cr, double cx, double cy, double s, int size) {
+  const Rgb wood = size == 2 ? Rgb{0.5, 0.12, 0.1} : Rgb{0.5, 0.32, 0.16};
+  const Rgb band = size == 0 ? kBronze : kGold;
+  const double w = s * (1.3 + 0.15 * size), h = s * (0.9 + 0.1 * size);
+  if (size > 0) Glow(cr, cx, cy - h * 0.3, s * 1.3, kGold, 0.3 + 0.2 * size);
+  // Body.
+  RoundRectPath(cr, cx - w / 2, cy - h * 0.1, w, h * 0.65, 2);
+  FillPathVertical(cr, cy - h * 0.1, h * 0.65, Shade(wood, 1.2), Shade(wood, 0.55));
+  // Lid.
+  cairo_move_to(cr, cx - w / 2, cy - h * 0.08);
+  cairo_curve_to(cr, cx - w / 2, cy - h * 0.75, cx + w / 2, cy - h * 0.75, cx + w / 2, cy - h * 0.08);
+  cairo_close_path(cr);
+  FillPathVertical(cr, cy - h * 0.6, h * 0.5, Shade(wood, 1.4), Shade(wood, 0.8));
+  SetRgb(cr, band);
+  cairo_rectangle(cr, cx - w / 2, cy - h * 0.12, w, h * 0.1);
+  cairo_rectangle(cr, cx - w * 0.3, cy - h * 0.58, w * 0.1, h * 1.1);
+  cairo_rectangle(cr, cx + w * 0.2, cy - h * 0.58, w * 0.1, h * 1.1);
+  cairo_fill(cr);
+  RoundRectPath(cr, cx - w * 0.09, cy - h * 0.18, w * 0.18, h * 0.26, 1.5);
+  SetRgb(cr, Shade(band, 1.2));
+  cairo_fill(cr);
+  if (size == 2) {
+    Glow(cr, cx, cy - h * 0.45, s * 0.25, Rgb{0.3, 0.8, 1.0}, 1.0);
+    Glow(cr, cx - w * 0.25, cy + h * 0.3, s * 0.18, Rgb{1.0, 0.2, 0.3}, 1.0);
+  }
+}
+
+void RevivalWreath(cairo_t* cr, double cx, double cy, double s) {
+  Glow(cr, cx, cy, s * 1.3, Rgb{1.0, 0.85, 0.4}, 0.6);
+  Laurel(cr, cx, cy, s * 0.85, 2.6, Rgb{0.95, 0.78, 0.25});
+  // A rising flame of the soul in the middle.
+  cairo_move_to(cr, cx, cy - s * 0.7);
+  cairo_curve_to(cr, cx + s * 0.55, cy - s * 0.1, cx + s * 0.4, cy + s * 0.45, cx, cy + s * 0.45);
+  cairo_curve_to(cr, cx - s * 0.4, cy + s * 0.45, cx - s * 0.55, cy - s * 0.1, cx, cy - s * 0.7);
+  cairo_close_path(cr);
+  FillPathVertical(cr, cy - s * 0.7, s * 1.15, Rgb{1, 1, 0.85}, Rgb{1.0, 0.45, 0.1});
+}
+
+void ItemIcon(cairo_t* cr, double w, double h, int item) {
+  const double cx = w / 2, cy = h / 2, s = std::min(w, h) / 2 * 0.92;
+  const Rgb red{0.85, 0.08, 0.08}, blue{0.15, 0.45, 1.0}, green{0.25, 0.85, 0.3};
+  switch (item) {
+    case 0: RevivalWreath(cr, cx, cy, s); break;
+    case 1: case 2: case 3: Flask(cr, cx, cy, s, item - 1, red); break;
+    case 4: case 5: case 6: Flask(cr, cx, cy, s, item - 4, blue); break;
+    case 7: case 8: case 9: Flask(cr, cx, cy, s, item - 7, green); break;
+    case 10: GatePortal(cr, cx, cy, s); break;
+    case 11: Pelta(cr, cx, cy, s * 0.95); break;
+    case 12:
+      Spear(cr, cx - s * 0.9, cy + s * 0.9, cx + s * 0.6, cy - s * 0.75, s * 0.09);
+      RoundShield(cr, cx - s * 0.1, cy + s * 0.1, s * 0.68, kBronze, kBronzeDark, 1);
+      break;
+    case 13:
+      TowerShield(cr, cx + s * 0.25, cy + s * 0.1, s * 0.9, kCrimson);
+      Helmet(cr, cx - s * 0.35, cy + s * 0.05, s * 0.55, Rgb{0.7, 0.7, 0.75}, Rgb{0.2, 0.2, 0.25});
+      break;
+    case 14:
+      Trident(cr, cx + s * 0.45, cy, s * 0.85);
+      Helmet(cr, cx - s * 0.15, cy + s * 0.2, s * 0.65, kBronze, Rgb{0.15, 0.35, 0.8});
+      break;
+    case 15: case 16: case 17: case 18: {
+      const Rgb crests[4] = {kCrimson, Rgb{0.2, 0.35, 0.9}, Rgb{0.55, 0.15, 0.7}, Rgb{0.95, 0.95, 0.9}};
+      Glow(cr, cx, cy, s * 1.1, kGold, 0.45);
+      Laurel(cr, cx, cy + s * 0.1, s * 0.85, 2.4, Rgb{0.55, 0.65, 0.25});
+      Helmet(cr, cx, cy + s * 0.2, s * 0.7, kGold, crests[item - 15]);
+      break;
+    }
+    case 19:
+      CoinPile(cr, cx, cy + s * 0.1, s, 3);
+      SetRgb(cr, Rgb{1, 1, 1});
+      cairo_set_line_width(cr, s * 0.16);
+      cairo_move_to(cr, cx + s * 0.55, cy - s * 0.85);
+      cairo_line_to(cr, cx + s * 0.55, cy - s * 0.25);
+      cairo_move_to(cr, cx + s * 0.25, cy - s * 0.55);
+      cairo_line_to(cr, cx + s * 0.85, cy - s * 0.55);
+      cairo_stroke(cr);
+      break;
+    case 32: CoinPile(cr, cx, cy, s, 1); break;
+    case 33: CoinPile(cr, cx, cy, s, 3); break;
+    case 35: CoinPile(cr, cx, cy, s, 4); break;
+    case 37: CoinPile(cr, cx, cy, s, 5); break;
+    case 38: CoinPile(cr, cx, cy, s, 6); break;
+    case 34: Chest(cr, cx, cy + s * 0.15, s, 0); break;
+    case 36: Chest(cr, cx, cy + s * 0.15, s, 1); break;
+    case 39: Chest(cr, cx, cy + s * 0.15, s, 2); break;
+    default: Coin(cr, cx, cy, s * 0.6); break;
+  }
+}
+
+}  // namespace
+
+// The portrait medallion of one enemy kind. params: "kind" (0..39).
+ZURUZA_PAINTER(screens_enemy_icon) {
+  EnemyPortrait(pc.cr, pc.w, pc.h, pc.params.value("kind", 0));
+}
+
+// The icon of one item row. params: "item" (item id).
+ZURUZA_PAINTER(screens_item_icon) {
+  ItemIcon(pc.cr, pc.w, pc.h, pc.params.value("item", 0));
+}
