@@ -24,9 +24,10 @@ constexpr int32_t kFormByte = 2;
 
 uint16_t ReadU16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 
-// "logo.mot" takes its texture from "logo.png".
+// "logo.mot" takes its texture from "logo.png". A name filling the whole
+// field has no terminator and is refused.
 bool TextureNameOf(const char* setName, char* out, size_t cap) {
-  const size_t len = std::strlen(setName);
+  const size_t len = strnlen(setName, cap);
   if (len <= 3 || len >= cap) return false;
   std::memcpy(out, setName, len - 3);
   std::memcpy(out + len - 3, "png", 4);

@@ -36,7 +36,7 @@ TEST_F(ShellTest, LogosRunInOrderOneSecondEachThenTheTitle) {
     if (seen.empty() || seen.back() != g_logoState) seen.push_back(g_logoState);
     Frame();
   }
-  EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 5}));
+  EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4, 5}));
   EXPECT_EQ(g.state, GS_TITLE);
   EXPECT_TRUE(LogHas("offer wall connected"));
 }
@@ -76,7 +76,7 @@ TEST_F(ShellTest, StartOnTheTitleWithASaveSkipsTheStory) {
 
 TEST_F(ShellTest, ATapOnTheTitleStartLabelStartsTheGame) {
   ASSERT_TRUE(RunUntilState(GS_TITLE, 200));
-  Frame();
+  Eng_Run(20);   // the curtain has opened
   const EngTouch t{static_cast<float>(scrCx + 108), static_cast<float>(scrCy + 75)};
   Eng_InjectTouches(1, &t, 1);
   Eng_InjectTouches(3, &t, 1);
@@ -161,9 +161,7 @@ TEST_F(ShellTest, BackKeyEndsTheStory) {
   SetGameState(GS_INTRO);
   Frame();
   Eng_InjectBack();
-  Frame();
-  EXPECT_EQ(g.step, 2);
-  Frame();
+  Frame();   // the key ends the story and the loading screen moves on
   EXPECT_EQ(g.state, GS_START);
 }
 

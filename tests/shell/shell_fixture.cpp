@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "battle/battle.h"
+#include "render/render.h"
 #include "shell/engine/engine.h"
 #include "shell/host/host.h"
 #include "shell/layer.h"
@@ -63,6 +64,7 @@ void ShellTest::Start(int pixelW, int pixelH, int language, int offerPoints) {
   PressMBtnKey = ClickMBtnKey = 0;
   std::memset(&mTouch, 0, sizeof(mTouch));
   std::memset(&stBattle, 0, sizeof(stBattle));
+  SetZoomLock(false);
   StartAppShell(nullptr);
 }
 

@@ -71,6 +71,10 @@ bool ParseInstrument(const json& j, Instrument& ins, std::string& error) {
   ins.pan = std::clamp(Num(j, "pan", ins.pan), -1.0, 1.0);
   ins.reverb = Num(j, "reverb", ins.reverb);
   ins.gate = std::clamp(Num(j, "gate", ins.gate), 0.05, 1.0);
+  // Equal-power panning: the same loudness anywhere across the stereo field.
+  const double angle = (ins.pan + 1.0) * kPi / 4.0;
+  ins.panLeft = static_cast<float>(std::cos(angle));
+  ins.panRight = static_cast<float>(std::sin(angle));
 
   if (ins.kind == InstrumentKind::Drums) {
     if (!j.contains("kit") || !j["kit"].is_object()) { error = "a drum kit needs a \"kit\" of hits"; return false; }
@@ -94,10 +98,9 @@ struct Mix {
     if (left.size() < n) { left.resize(n, 0.0f); right.resize(n, 0.0f); send.resize(n, 0.0f); }
   }
   void Add(size_t at, float s, const Instrument& ins) {
-    const double angle = (ins.pan + 1.0) * kPi / 4.0;
-    left[at] += static_cast<float>(s * std::cos(angle));
-    right[at] += static_cast<float>(s * std::sin(angle));
-    send[at] += static_cast<float>(s * ins.reverb);
+    left[at] += s * ins.panLeft;
+    right[at] += s * ins.panRight;
+    send[at] += s * static_cast<float>(ins.reverb);
   }
 };
 
@@ -109,6 +112,11 @@ void PlayTone(const Instrument& ins, const std::vector<int>& notes, double secon
     const double hz = MidiHz(note);
     std::vector<double> phases(static_cast<size_t>(ins.unison));
     std::vector<double> modPhases(phases.size(), 0.0);
+    std::vector<double> spread(phases.size(), 1.0);  // detune of each copy, as a ratio
+    for (size_t u = 0; u < spread.size() && ins.unison > 1; ++u) {
+      const double cents = ins.detune * (static_cast<double>(u) / (ins.unison - 1) - 0.5);
+      spread[u] = std::pow(2.0, cents / 1200.0);
+    }
     for (size_t u = 0; u < phases.size(); ++u) phases[u] = std::fmod(0.37 * (u + 1) + 0.11 * note, 1.0);
     Svf filter;
     const double voiceGain = ins.gain / std::sqrt(static_cast<double>(ins.unison) * notes.size());
@@ -121,8 +129,7 @@ void PlayTone(const Instrument& ins, const std::vector<int>& notes, double secon
       }
       double s = 0.0;
       for (size_t u = 0; u < phases.size(); ++u) {
-        const double cents = ins.unison > 1 ? ins.detune * (static_cast<double>(u) / (ins.unison - 1) - 0.5) : 0.0;
-        const double step = f * std::pow(2.0, cents / 1200.0) / kRate;
+        const double step = f * spread[u] / kRate;
         double& ph = phases[u];
         if (ins.fmRatio > 0.0) {
           const double index = ins.fmIndex * (0.25 + 0.75 * std::exp(-t / std::max(0.01, ins.filterDecay)));

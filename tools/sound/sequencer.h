@@ -31,6 +31,7 @@ struct Instrument {
   double pluckDecay = 0.996;  // plucked strings: how long a string rings
   double brightness = 0.5;    // plucked strings: pick noise brightness
   double gain = 0.5, pan = 0.0, reverb = 0.3;
+  float panLeft = 0.7071f, panRight = 0.7071f;  // from pan
   double gate = 0.92;         // share of its steps a note sounds before release
   std::map<char, std::vector<Layer>> kit;  // drums: a hit per letter
 };

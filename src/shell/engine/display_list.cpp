@@ -68,9 +68,10 @@ void DisplayList_Render(SDL_Renderer* renderer, RenderSlot slot, const Viewport&
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
 
   // The design area gets the game's clear colour; letterbox bars stay black.
+  // A screen has no transparency, so the picture is opaque whatever alpha
+  // the clear colour asks for.
   auto channel = [](float f) { return static_cast<Uint8>(std::clamp(f, 0.0f, 1.0f) * 255.0f + 0.5f); };
-  SDL_SetRenderDrawColor(renderer, channel(b.clearR), channel(b.clearG), channel(b.clearB),
-                         channel(b.clearA));
+  SDL_SetRenderDrawColor(renderer, channel(b.clearR), channel(b.clearG), channel(b.clearB), 255);
   SDL_RenderClear(renderer);
   const float areaW = view.designW * view.scale, areaH = view.designH * view.scale;
   if (view.offsetX >= 0.5f || view.offsetY >= 0.5f) {

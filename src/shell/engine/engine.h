@@ -135,7 +135,8 @@ struct EngSprite {
   uint8_t opacity = 255;
   bool tinted = false;                      // colour multiplies the texels
   uint8_t tintR = 255, tintG = 255, tintB = 255;
-  bool opacityModifiesColor = false;
+  bool opacityModifiesColor = false;       // pictures keep straight alpha, so colour
+                                            // and opacity already combine this way
   bool additive = false;                    // source one, destination one
 };
 
@@ -216,8 +217,12 @@ void Eng_PauseAllEffects();
 void Eng_ResumeAllEffects();
 void Eng_SetEffectsVolume(float v);  // 0..1, global
 
-// Every audio request since Eng_Init, for tests: kind is "music", "effect",
-// "stop-music", "stop-effects", ...
+// Every audio request since Eng_Init, for tests: kind is "music" (looped),
+// "music-once", "preload-music", "stop-music", "pause-music",
+// "resume-music", "music-volume", "effect", "preload-effect",
+// "stop-effects", "pause-effects", "resume-effects" or "effects-volume";
+// volume is the music or effect volume in force after the request. The
+// trace keeps the latest 256 events, oldest first.
 struct EngAudioEvent {
   const char* kind;
   char name[40];

@@ -1,5 +1,5 @@
 // input.cpp — touches and keys. Window events (mouse, fingers, wheel, keys,
-// focus, close) and injected events from scripts and tests go into one queue
+// focus, close, a lost render device) and injected events from scripts and tests go into one queue
 // that is delivered at the start of the frame through the game's handlers.
 #include <SDL.h>
 
@@ -188,6 +188,12 @@ void OnEvent(const SDL_Event& ev) {
       break;
     case SDL_KEYDOWN:
       if (!ev.key.repeat) OnKey(ev.key);
+      break;
+    case SDL_RENDER_DEVICE_RESET:
+      // The window's textures are gone; they are made again from the kept
+      // pictures the next time they are drawn.
+      Textures_ForgetRenderer(kSlotWindow);
+      Labels_ForgetRenderer(kSlotWindow);
       break;
     default:
       break;

@@ -69,8 +69,21 @@ void NoteMissingFont(const char* name) {
   }
 }
 
+// A bare face name ("LithosPro-Regular") as a file in the fonts folder.
+char g_faceFile[kNameCap];
+const char* FaceNameAsFile(const char* name) {
+  if (!name[0] || std::strchr(name, '/') || std::strchr(name, '.')) return nullptr;
+  const char* kinds[] = {".otf", ".ttf"};
+  for (const char* kind : kinds) {
+    const int n = std::snprintf(g_faceFile, sizeof(g_faceFile), "fonts/%s%s", name, kind);
+    if (n > 0 && n < kNameCap && DataFileExists(g_faceFile)) return g_faceFile;
+  }
+  return nullptr;
+}
+
 // The font file for a name: its alias when that file exists, the name
-// itself when it is a file, else the first alias or the fallback that exists.
+// itself when it is a file, a face name found in the fonts folder, else the
+// first alias or the fallback that exists.
 const char* ResolveFontUncached(const char* name) {
   for (int i = 0; i < g_aliasCount; ++i) {
     if (std::strcmp(g_aliases[i].name, name) == 0 && DataFileExists(g_aliases[i].file)) {
@@ -78,6 +91,7 @@ const char* ResolveFontUncached(const char* name) {
     }
   }
   if (name[0] && DataFileExists(name)) return name;
+  if (const char* face = FaceNameAsFile(name)) return face;
   for (int i = 0; i < g_aliasCount; ++i) {
     if (DataFileExists(g_aliases[i].file)) return g_aliases[i].file;
   }

@@ -105,9 +105,20 @@ TEST_F(Labels, FontNamesResolveUnderTheDataDirectory) {
   unknown.font = "fonts/NotShipped.otf";
   EXPECT_EQ(Render(unknown).lit, byAlias.lit) << "an unknown name falls back to the first alias";
 
+  EngLabel face = Label("Gate", 100, 100);
+  face.font = "Latin";  // a face name found in the fonts folder
+  EXPECT_EQ(Render(face).lit, byAlias.lit);
+
   EngLabel escaping = Label("Gate", 100, 100);
   escaping.font = "../../etc/fonts/x.ttf";
   EXPECT_EQ(Render(escaping).lit, byAlias.lit);
+}
+
+TEST_F(Labels, FaceNameResolvesWithoutAnAlias) {
+  Eng_Shutdown();
+  StartEngine(200, 200);
+  ASSERT_TRUE(InstallFont(enginetest::kLatinFont, "fonts/LithosPro-Regular.otf"));
+  EXPECT_GT(Render(Label("Gate", 100, 100)).lit, 0);
 }
 
 TEST_F(Labels, NoFontAtAllLogsOnceAndDrawsNothing) {

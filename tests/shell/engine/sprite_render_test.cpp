@@ -166,6 +166,7 @@ TEST_F(SpriteRender, DesignAreaIsScaledAndLetterboxed) {
 }
 
 TEST_F(SpriteRender, ScreenshotWritesTheFrameAsPNG) {
+  Eng_SetClearColor(0, 0, 0, 0);  // the game's layer is transparent black; the screen is not
   const int red = SolidTexture("red.png", 20, 20, kRed);
   Eng_AddSprite(Sprite(red, 20, 20, 10, 10), 0);
   const std::string path = (dir_ / "shot.png").string();

@@ -1,7 +1,6 @@
 // The window backend on SDL's dummy video driver: it opens, runs frames on
 // the wall clock through the same hooks, and snapshots its display list.
 #include <cstdlib>
-#include <cstring>
 
 #include "engine_fixture.h"
 
@@ -10,8 +9,10 @@ namespace {
 int g_windowDraws = 0;
 
 TEST(WindowBackend, OpensRunsFramesAndSavesAScreenshot) {
-  const char* driver = std::getenv("SDL_VIDEODRIVER");
-  if (!driver || std::strcmp(driver, "dummy") != 0) GTEST_SKIP() << "needs SDL's dummy video driver";
+  // The dummy driver gives a window and a software renderer without a display.
+  const char* before = std::getenv("SDL_VIDEODRIVER");
+  const std::string saved = before ? before : "";
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
   char pattern[] = "/tmp/zuruza-window-XXXXXX";
   ASSERT_NE(mkdtemp(pattern), nullptr);
   const std::filesystem::path dir = pattern;
@@ -56,6 +57,11 @@ TEST(WindowBackend, OpensRunsFramesAndSavesAScreenshot) {
 
   Eng_Shutdown();
   Eng_SetLogSink(nullptr);
+  if (before) {
+    setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+  } else {
+    unsetenv("SDL_VIDEODRIVER");
+  }
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);
 }

@@ -11,7 +11,7 @@
 
 #include "shell/engine/engine.h"
 #include "shell/host/host.h"
-#include "shell_fixture.h"
+#include "shell/shell_fixture.h"
 
 namespace shelltest {
 namespace {

@@ -9,6 +9,7 @@
 #include <cairo.h>
 
 #include <nlohmann/json.hpp>
+#include <algorithm>
 #include <string>
 
 #include "painter.h"
@@ -77,13 +78,14 @@ void DrawLabel(cairo_t* cr, const std::string& text, double cx, double cy, const
 // ---------------------------------------------------------------------------
 
 // Draws a symbol by name centred in a square of side s at (cx, cy). Names:
-// sword, swords, shield, helmet, bow, spear, axe, staff, coin, coins, gem,
-// heart, skull, star, flag, tower, gate, lock, scroll, potion, chest, fire,
-// ice, poison, lightning, wind, heal, plus, minus, check, cross, pause,
-// play, speed, gear, sound, mute, music, home, map, book, hourglass, crown,
-// laurel, eye, arrow_left, arrow_right, arrow_up, arrow_down, question,
-// exclamation, info, boot, fist, wing, sun, moon, trophy, bag, hammer,
-// people, soldier, horse, torch, bomb, cloud.
-// Unknown names draw a question mark. fill is the symbol's main colour;
-// the symbols carry their own dark outline.
+// sword, swords, shield, helmet, bow, spear, coin, coins, gem, heart, skull,
+// star, sparkle, flag, tower, lock, scroll, potion, chest, chest_open, fire,
+// ice, poison, drop, lightning, heal, plus, minus, check, cross, pause, play,
+// speed, gear, sound, mute, home, hourglass, clock, crown, laurel, eye,
+// arrow_right, arrow_down, arrow_left, arrow_up, question, exclamation,
+// boot, fist, wing, trophy, bag, soldier. fill colours the symbols that take
+// a colour (shield face, potion, gem, flag, heart, ...); the others keep
+// their own. Every symbol carries its own dark outline.
 void DrawSymbol(cairo_t* cr, const std::string& name, double cx, double cy, double s, Rgba fill);
+// True when DrawSymbol knows the name (painters use it to refuse typos).
+bool HasSymbol(const std::string& name);

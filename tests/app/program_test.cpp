@@ -1,0 +1,144 @@
+// program_test.cpp — the built program: its summary line, its errors and
+// exit codes, screenshots, input scripts and the demo.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace apptest {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+  int exitCode = -1;
+  std::string output;   // stdout and stderr together
+};
+
+std::string Quote(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) {
+    if (c == '\'') {
+      q += "'\\''";
+    } else {
+      q += c;
+    }
+  }
+  return q + "'";
+}
+
+Result RunProgram(const std::vector<std::string>& args) {
+  std::string command = Quote(std::string(ZURUZA_BIN_DIR) + "/zuruza");
+  for (const std::string& a : args) command += " " + Quote(a);
+  command += " 2>&1";
+  Result r;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return r;
+  char buffer[4096];
+  size_t n = 0;
+  while ((n = std::fread(buffer, 1, sizeof(buffer), pipe)) > 0) r.output.append(buffer, n);
+  const int status = pclose(pipe);
+  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/zuruza-program-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+
+  // A headless run over the build's data with a throw-away save directory.
+  Result RunHeadless(std::vector<std::string> extra) {
+    std::vector<std::string> args = {"--headless", "--data", ZURUZA_TEST_DATA_DIR, "--save-dir",
+                                     (dir_ / "save").string(), "--lang", "en"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return RunProgram(args);
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(ProgramTest, AnUnknownFlagIsNamedAndExitsWith2) {
+  const Result r = RunProgram({"--bogus"});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.output.find("--bogus"), std::string::npos) << r.output;
+}
+
+TEST_F(ProgramTest, ABadValueIsNamedAndExitsWith2) {
+  const Result r = RunProgram({"--size", "huge"});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.output.find("--size"), std::string::npos) << r.output;
+}
+
+TEST_F(ProgramTest, HelpAndVersion) {
+  const Result help = RunProgram({"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_NE(help.output.find("--screenshot-every"), std::string::npos);
+  const Result version = RunProgram({"--version"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_NE(version.output.find("V1.0.1"), std::string::npos) << version.output;
+}
+
+TEST_F(ProgramTest, FortyFiveHeadlessFramesAreThreeSecondsOfTicks) {
+  const Result r = RunHeadless({"--frames", "45"});
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_NE(r.output.find("frames 45, 1s-ticks 3, 0.2s-ticks 15, state 0 (logo)"), std::string::npos)
+      << r.output;
+}
+
+TEST_F(ProgramTest, AMissingDataDirectoryIsNamed) {
+  const std::string missing = (dir_ / "no-such-data").string();
+  const Result r = RunProgram({"--headless", "--frames", "1", "--data", missing});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.output.find(missing), std::string::npos) << r.output;
+}
+
+TEST_F(ProgramTest, AnInputScriptWithABadLineIsRejectedWithItsLineNumber) {
+  const fs::path script = dir_ / "bad.txt";
+  std::ofstream(script) << "# taps\n10 tap 100 100\n20 swipe 1 2\n";
+  const Result r = RunHeadless({"--frames", "30", "--input", script.string()});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.output.find(script.string() + ":3:"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("swipe"), std::string::npos) << r.output;
+}
+
+TEST_F(ProgramTest, AScriptedTapStartsTheGameFromTheTitle) {
+  // The title opens after the logos and the curtain (frame 58 at 15 frames
+  // a second); its start label is at (348, 235) on a 480 x 320 window.
+  const fs::path script = dir_ / "start.txt";
+  std::ofstream(script) << "100 tap 348 235\n";
+  const Result r = RunHeadless({"--frames", "140", "--input", script.string()});
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_NE(r.output.find("state 3 (intro)"), std::string::npos) << r.output;
+}
+
+TEST_F(ProgramTest, ScreenshotsAreNamedByFrame) {
+  const fs::path shots = dir_ / "shots";
+  const Result r = RunHeadless({"--frames", "6", "--screenshot-every", "3", "--screenshot-dir", shots.string()});
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_TRUE(fs::exists(shots / "frame_000003.png"));
+  EXPECT_TRUE(fs::exists(shots / "frame_000006.png"));
+  EXPECT_FALSE(fs::exists(shots / "frame_000000.png"));
+}
+
+TEST_F(ProgramTest, TheDemoWalksIntoTheFirstBattle) {
+  const Result r = RunHeadless({"--frames", "600", "--demo"});
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_NE(r.output.find("frames 600,"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("state 8 (battle)"), std::string::npos) << r.output;
+}
+
+}  // namespace
+}  // namespace apptest
