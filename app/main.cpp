@@ -145,6 +145,8 @@ int main(int argc, char** argv) {
   const long frames = Eng_Run(options.frames);
   if (g_run.screenshotEvery > 0 && frames > 0 && frames % g_run.screenshotEvery == 0) SaveScreenshot(frames);
 
+  // Leaving writes the research file. When the game quit itself it has
+  // already done so; writing it again is harmless.
   ExitShell();
   std::printf("frames %ld, 1s-ticks %ld, 0.2s-ticks %ld, state %d (%s)\n", frames, GetSecTickCount(),
               GetSysSecTickCount(), GetGameState(), GameStateName(GetGameState()));

@@ -15,6 +15,12 @@ struct BattleRecord {
   int32_t championDown;
   int32_t floorState;
   int32_t shopOpen;
+  int32_t seconds;      // battle seconds
+  int32_t ticks;        // 0.2-second ticks
+  int32_t frontier;     // x limit of the open part of the field
+  int32_t fieldDepth;   // depth of the walkable ground
+  int32_t baseZone;     // width of the home zone at the left end
+  int32_t colWidth;
 };
 extern BattleRecord stBattle;
 

@@ -1,12 +1,10 @@
-// world.h — the battlefield's space: camera, battle map, world objects.
+// world.h — the battlefield's space, in the order a battle frame uses it:
+//   camera.h   the view onto the field: follow, drag, clamp, conversions
+//   map.h      the battle map: size, mosaic background, collision grid
+//   objects.h  world objects: registry, depth-sorted drawing, box tests,
+//              movement with gravity, blocking
 #pragma once
 
-extern int swMapW;   // map width in world pixels
-extern int swMapH;
-
-void InitCam();
-void InitMap();
-// Map x under screen x (the camera's offset and the zoom applied).
-float GetMapScrX(float screenX);
-// Keeps the camera inside the map after a zoom or a drag.
-void RevisionCam(float dx, float dy);
+#include "world/camera.h"
+#include "world/map.h"
+#include "world/objects.h"

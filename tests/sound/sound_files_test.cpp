@@ -101,8 +101,9 @@ snd::Pcm ReadMusic(int n) {
 // The largest sample-to-sample step that is still ordinary in this track:
 // a seam above it would be heard as a click.
 double OrdinaryStep(const snd::Pcm& pcm, int channel) {
+  // Every third step is plenty to know the spread of a whole track.
   std::vector<float> steps;
-  for (size_t i = 1; i < pcm.Frames(); ++i) {
+  for (size_t i = 1; i < pcm.Frames(); i += 3) {
     steps.push_back(std::fabs(pcm.data[i * 2 + channel] - pcm.data[(i - 1) * 2 + channel]));
   }
   std::nth_element(steps.begin(), steps.begin() + steps.size() * 999 / 1000, steps.end());

@@ -257,14 +257,15 @@ int ParseSteps(const std::string& line, bool drums, std::vector<Event>& events, 
       step += count;
       continue;
     }
-    std::istringstream chord(token);
-    std::string part;
-    while (std::getline(chord, part, '+')) {
+    for (size_t from = 0;;) {
+      const size_t plus = token.find('+', from);
+      const std::string part = token.substr(from, plus == std::string::npos ? std::string::npos : plus - from);
       const int note = NoteNumber(part);
-      if (note < 0) { error = "bad note \"" + part + "\""; return -1; }
+      if (note < 0) { error = "bad note \"" + part + "\" in \"" + token + "\""; return -1; }
       e.notes.push_back(note);
+      if (plus == std::string::npos) break;
+      from = plus + 1;
     }
-    if (e.notes.empty()) { error = "empty chord \"" + token + "\""; return -1; }
     events.push_back(e);
     last = static_cast<long>(events.size()) - 1;
     step += count;
