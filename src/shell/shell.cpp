@@ -12,6 +12,7 @@
 #include "resources/files.h"
 #include "resources/resources.h"
 #include "shell/engine/engine.h"
+#include "shell/fonts.h"
 #include "shell/host/host.h"
 #include "shell/screens.h"
 #include "tutorial/tutorial.h"
@@ -92,6 +93,7 @@ void InitShell() {
   InitGraphic();
 
   mg.language = GetLanguageCode();
+  InitFonts(mg.language);
   M_OpenLocalString(LocalStringFile(mg.language));
 
   Main();

@@ -13,6 +13,7 @@
 #include "render/render.h"
 #include "resources/image.h"
 #include "shell/engine/engine.h"
+#include "shell/fonts.h"
 #include "shell/shell.h"
 
 namespace {
@@ -60,6 +61,7 @@ class FramePixels : public ::testing::Test {
     config.saveDir = save_.c_str();
     ASSERT_EQ(Eng_Init(config), 0);
     Eng_SetDesignResolution(480, 320);
+    InitFonts(1);
     WriteSolid(data_ + "/solid.png", 40, 30, kRed);
     WriteSolid(data_ + "/square.png", 100, 100, kWhite);
     WriteDigits(data_ + "/digits.png");

@@ -195,6 +195,13 @@ void PaintBalloon(cairo_t* cr, double w, double h, const std::string& tail, doub
   cairo_set_line_width(cr, 2.5);
   cairo_stroke(cr);
   cairo_path_destroy(shape);
+  // Paint the body once more inside its rim, so the tail joins it without
+  // a line across the joint.
+  cairo_save(cr);
+  RoundRectPath(cr, bodyX0 + 1.5, y0 + 1.5, bodyX1 - bodyX0 - 3, y1 - y0 - 3, r - 1.5);
+  cairo_clip(cr);
+  Parchment(cr, 0, 0, w, h, 201);
+  cairo_restore(cr);
 }
 
 // The pointing arrow of the lessons: a bronze arrow pointing up with its
