@@ -146,7 +146,7 @@ struct _AVATAR {
   int8_t castFrames;
   int8_t hold;
   int8_t frozen;
-  int8_t fxSlot;        // status effect slot + 1, 0 = none
+  int32_t fxSlot;       // status effect slot + 1, 0 = none (wide enough for every slot)
   float scale;
   int32_t homeZ;
   int32_t savedX;

@@ -1,6 +1,8 @@
 // movement.cpp — one frame of an object's movement with gravity and the
 // ground line, bounded moves, sliding round floor edges, probing for the
 // ground below, and homing on a target.
+#include <initializer_list>
+
 #include "world/map.h"
 #include "world/objects.h"
 
