@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "avatar/avatar.h"
+#include "avatar/avatar_internal.h"
 #include "effects/effects.h"
 #include "render/render.h"
 #include "units/units.h"
@@ -61,7 +62,7 @@ An attack roll: a whole number from the body's attack bounds with their
 bonuses, both ends included.
 ==============
 */
-static int RollAvtAttack(const _AVATAR* a) {
+int RollAvtAttack(const _AVATAR* a) {
   const int lo = Trunc(a->attMin + a->attMinBonus);
   const int hi = Trunc(a->attMax + a->attMaxBonus);
   return Rand(lo, hi + 1);
@@ -184,5 +185,3 @@ void DelAvt(_AVATAR* a) {
   a->fxSlot = 0;
   a->hp = 0.0f;
 }
-
-int RollAvtAttackFor(const _AVATAR* a) { return RollAvtAttack(a); }
