@@ -15,6 +15,7 @@
 #include "resources/image.h"
 #include "resources/resources.h"
 #include "shell/engine/engine.h"
+#include "shell/fonts.h"
 #include "shell/shell.h"
 
 namespace {
@@ -115,6 +116,7 @@ int main(int argc, char** argv) {
   mg.screenH = float(config.pixelH);
   mg.zoom = 1.0f;
   mg.opacity = 255;
+  InitFonts(1);
   InitGraphic();
   std::memset(g_sheetImages, 0, sizeof g_sheetImages);
   M_LoadImageAllFromMotFile(file, set, g_sheetImages, kImageSetCap);
