@@ -1,0 +1,209 @@
+// avatar_sheet.cpp — zuruza-avatar-sheet FILE OUT.png [--data DIR] [--actions FIRST LAST]
+//
+// Draws every action of an avatar motion file frame by frame, one row per
+// action, through the game's own loader and drawing layer on a headless
+// surface: each cell shows the body on its foot point, its body box (blue)
+// and, on the frames that strike, its attack box (red), with the action's
+// number, next action and walking step. A walk that slides, a swing that
+// hits on the wrong frame or a limb that comes loose shows at a glance.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "avatar/avatar.h"
+#include "avatar/motion_tables.h"
+#include "render/render.h"
+#include "resources/image.h"
+#include "resources/resources.h"
+#include "shell/engine/engine.h"
+#include "shell/shell.h"
+
+namespace {
+
+constexpr int kLabelWidth = 78;
+constexpr int kMaxActions = 128;
+
+_AVTMOT g_sheetMot;
+
+int Usage() {
+  std::fprintf(stderr, "usage: zuruza-avatar-sheet FILE OUT.png [--data DIR] [--actions FIRST LAST]\n");
+  return 2;
+}
+
+// Draws one sprite's pieces the way a body or a magic is drawn: the
+// placement byte mirrors and turns each picture about its pivot.
+void DrawSprite(const _AVTMOT* rec, int sprite, float x, float y) {
+  MotSpriteView view;
+  if (!GetMotSpriteView(&rec->mot, sprite, &view)) return;
+  for (int i = 0; i < view.nPiece; i++) {
+    const uint8_t* p = view.pieces + i * kPieceBytes;
+    const int part = int8_t(p[0]);
+    const int picture = p[1];
+    const int slot = kAvtPartPictures * part + picture;
+    if (part < 0 || slot >= kAvtMotImages || picture >= kAvtPartPictures) continue;
+    const _IMAGE& img = rec->img[slot];
+    if (img.tex == 0) continue;
+    const int u = p[4];
+    const int t = p[5];
+    if (t > 15) SetImageFX(float(t >> 4));
+    if ((t & 3) != 0) SetImageAlpha(t & 3);
+    M_CopyImageEx(x + float(int8_t(p[2])), y + float(int8_t(p[3])), IMG_ARGS(img), (u >> 2) | ((u & 3) << 4), 0.0f,
+                  1.0f, 1.0f);
+    SetImageFX(0.0f);
+    SetImageAlpha(0);
+  }
+}
+
+void DrawBoxOutline(float x, float y, const uint8_t* box, int r, int g, int b) {
+  const float x0 = x + int8_t(box[0]), y0 = y + int8_t(box[1]);
+  const float w = box[2], h = box[3];
+  SetColorRGB(r, g, b);
+  FillRect(x0, y0, w, 1);
+  FillRect(x0, y0 + h - 1, w, 1);
+  FillRect(x0, y0, 1, h);
+  FillRect(x0 + w - 1, y0, 1, h);
+}
+
+// The extent of every piece of every sprite around the foot point, so the
+// cells fit the largest pose.
+struct Extent {
+  int left = 40, top = 70, right = 40, bottom = 12;
+};
+
+Extent MeasureSprites(const _AVTMOT* rec) {
+  Extent e;
+  for (int s = 0; s < 256; s++) {
+    MotSpriteView view;
+    if (!GetMotSpriteView(&rec->mot, s, &view)) break;
+    for (int i = 0; i < view.nPiece; i++) {
+      const uint8_t* p = view.pieces + i * kPieceBytes;
+      const int slot = kAvtPartPictures * int8_t(p[0]) + p[1];
+      if (slot < 0 || slot >= kAvtMotImages) continue;
+      const _IMAGE& img = rec->img[slot];
+      const int r = std::max(img.w, img.h);
+      e.left = std::max(e.left, -int8_t(p[2]) + r);
+      e.right = std::max(e.right, int8_t(p[2]) + r);
+      e.top = std::max(e.top, -int8_t(p[3]) + r);
+      e.bottom = std::max(e.bottom, int8_t(p[3]) + r / 2);
+    }
+  }
+  e.left = std::min(e.left, 120);
+  e.right = std::min(e.right, 120);
+  e.top = std::min(e.top, 150);
+  e.bottom = std::min(e.bottom, 40);
+  return e;
+}
+
+bool LoadSheetMot(const char* file) {
+  InitAvtMot(&g_sheetMot);
+  // Every part: a sheet shows the magic pictures a body never draws.
+  return LoadAvtMotFromFile(&g_sheetMot, file, 0) == 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) return Usage();
+  const char* file = argv[1];
+  const char* out = argv[2];
+  std::string dataDir = ".";
+  int first = 0, last = kMaxActions - 1;
+  for (int i = 3; i < argc; i++) {
+    if (std::strcmp(argv[i], "--data") == 0 && i + 1 < argc) {
+      dataDir = argv[++i];
+    } else if (std::strcmp(argv[i], "--actions") == 0 && i + 2 < argc) {
+      first = std::max(0, std::atoi(argv[++i]));
+      last = std::min(kMaxActions - 1, std::atoi(argv[++i]));
+    } else {
+      return Usage();
+    }
+  }
+
+  EngineConfig config;
+  config.headless = true;
+  config.mute = true;
+  config.dataDir = dataDir.c_str();
+  config.pixelW = 480;
+  config.pixelH = 320;
+  if (Eng_Init(config) != 0) return 1;
+  mg.zoom = 1.0f;
+  mg.opacity = 255;
+  InitGraphic();
+  if (!LoadSheetMot(file)) {
+    std::fprintf(stderr, "zuruza-avatar-sheet: %s does not load\n", file);
+    Eng_Shutdown();
+    return 1;
+  }
+
+  int actions = 0, widest = 1;
+  for (int a = 0; a < kMaxActions; a++) {
+    MotActionView view;
+    if (!GetMotActionView(&g_sheetMot.mot, a, &view)) break;
+    actions = a + 1;
+    if (a >= first && a <= last) widest = std::max(widest, view.frameCount);
+  }
+  last = std::min(last, actions - 1);
+  const int rows = std::max(1, last - first + 1);
+  const Extent e = MeasureSprites(&g_sheetMot);
+  const int cellW = e.left + e.right;
+  const int cellH = e.top + e.bottom;
+  FreeAvtMot(&g_sheetMot);
+  Eng_Shutdown();
+
+  config.pixelW = kLabelWidth + widest * cellW;
+  config.pixelH = rows * cellH;
+  if (Eng_Init(config) != 0) return 1;
+  Eng_SetDesignResolution(config.pixelW, config.pixelH);
+  std::memset(&mg, 0, sizeof mg);
+  mg.screenW = float(config.pixelW);
+  mg.screenH = float(config.pixelH);
+  mg.zoom = 1.0f;
+  mg.opacity = 255;
+  InitGraphic();
+  LoadSheetMot(file);
+
+  Eng_RemoveAllChildren();
+  Eng_SetClearColor(0.16f, 0.16f, 0.18f, 1.0f);
+  for (int a = first; a <= last; a++) {
+    MotActionView view;
+    if (!GetMotActionView(&g_sheetMot.mot, a, &view)) continue;
+    const float rowY = float((a - first) * cellH);
+    SetColorRGB(a % 2 ? 46 : 58, a % 2 ? 46 : 58, a % 2 ? 52 : 66);
+    FillRect(0, rowY, float(config.pixelW), float(cellH));
+
+    for (int f = 0; f < view.frameCount; f++) {
+      const MotFrame frame = GetMotFrame(view, f);
+      const float fx = float(kLabelWidth + f * cellW + e.left);
+      const float fy = rowY + float(e.top);
+      SetColorRGB(90, 80, 60);
+      FillRect(fx - float(e.left) + 4, fy, float(cellW - 8), 1);
+      MotSpriteView sprite;
+      if (!GetMotSpriteView(&g_sheetMot.mot, frame.sprite, &sprite)) continue;
+      for (int b = 0; b < sprite.nBody; b++) DrawBoxOutline(fx, fy, sprite.body + b * kBoxBytes, 70, 120, 255);
+      DrawSprite(&g_sheetMot, frame.sprite, fx, fy);
+      for (int b = 0; b < sprite.nAtt; b++) DrawBoxOutline(fx, fy, sprite.att + b * kBoxBytes, 255, 60, 60);
+      char label[24];
+      std::snprintf(label, sizeof label, frame.x != 0 ? "s%d x%d" : "s%d", frame.sprite, frame.x);
+      SetFontColorRGB(0.7f, 0.7f, 0.7f);
+      SetFontSize(9);
+      DrawStr(fx - float(e.left) + 3, rowY + 2, label, 0);
+    }
+    char label[40];
+    std::snprintf(label, sizeof label, "%d  (%d) -> %d", a, view.frameCount, view.nextAction);
+    SetFontColorRGB(1.0f, 1.0f, 1.0f);
+    SetFontSize(11);
+    DrawStr(4, rowY + float(cellH) / 2 - 6, label, 0);
+  }
+
+  const int rc = Eng_SaveScreenshot(out);
+  FreeAvtMot(&g_sheetMot);
+  Eng_Shutdown();
+  if (rc != 0) {
+    std::fprintf(stderr, "zuruza-avatar-sheet: cannot write %s\n", out);
+    return 1;
+  }
+  std::printf("%s: %s, %d actions\n", out, file, actions);
+  return 0;
+}
