@@ -22,11 +22,18 @@ constexpr float kFollowRate = 0.25f;     // part of the distance to the target c
 constexpr float kDragDecay = 1.4f;       // the drag vector's fall-off while not dragging
 constexpr int kTouchMoving = 2;
 
+// The zoom the view is seen at. Like SetZoom, a zoom that was never set
+// (0 or less) counts as 1, so the conversions never divide by zero.
+float ViewZoom() {
+  const float z = GetZoom();
+  return z > 0.0f ? z : 1.0f;
+}
+
 // One axis of the clamp: the view of `visible` world pixels keeps inside
 // [0, mapSize], or is centred when it is at least as large as the map.
 float ClampAxis(float pos, float drag, float visible, float mapSize) {
   if (pos <= 0.0f && pos + visible >= mapSize) return (mapSize - visible) / 2.0f;
-  float next = pos - drag * GetZoom();
+  float next = pos - drag * ViewZoom();
   if (next <= 0.0f) next = 0.0f;
   if (next + visible >= mapSize) next = mapSize - visible;
   return next;
@@ -157,7 +164,7 @@ moves the camera to the left. The results are truncated toward zero.
 ==============
 */
 void RevisionCam(float dx, float dy) {
-  const float zoom = GetZoom();
+  const float zoom = ViewZoom();
   const float visibleW = static_cast<float>(scrWidth) / zoom;
   const float visibleH = static_cast<float>(scrHeight) / zoom;
   Cam.x = static_cast<int32_t>(ClampAxis(static_cast<float>(Cam.x), dx, visibleW, static_cast<float>(swMapW)));
@@ -171,7 +178,7 @@ int GetCamH() { return Cam.h; }
 int GetCamCntX() { return GetCamX() + (Cam.w >> 1); }
 int GetCamCntY() { return GetCamY() + (Cam.h >> 1); }
 
-float GetWorldX(int screenDistance) { return static_cast<float>(screenDistance) / GetZoom(); }
-float GetWorldY(int screenDistance) { return static_cast<float>(screenDistance) / GetZoom(); }
+float GetWorldX(int screenDistance) { return static_cast<float>(screenDistance) / ViewZoom(); }
+float GetWorldY(int screenDistance) { return static_cast<float>(screenDistance) / ViewZoom(); }
 
-float GetMapScrX(float screenX) { return screenX / GetZoom() + static_cast<float>(GetCamX()); }
+float GetMapScrX(float screenX) { return screenX / ViewZoom() + static_cast<float>(GetCamX()); }

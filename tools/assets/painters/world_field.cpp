@@ -7,6 +7,7 @@
 //   theme: "campaign" (the daylight field before the gate) or "endless"
 //          (the dark arena of the floors).
 #include <cmath>
+#include <utility>
 
 #include "world_kit.h"
 
@@ -15,7 +16,7 @@ namespace {
 constexpr double kBankTop = 506.0;   // ground line + 240: the front edge of the band
 
 void PaintSky(cairo_t* cr, double w, const FieldTheme& t) {
-  FillVertical(cr, 0, kGroundTop, t.skyTop, t.skyHorizon);
+  FillBand(cr, 0, 0, w, kGroundTop, t.skyTop, t.skyHorizon);
   SeededRandom rnd(7);
   if (t.night) {
     for (int i = 0; i < 140; i++) {
@@ -25,7 +26,7 @@ void PaintSky(cairo_t* cr, double w, const FieldTheme& t) {
       cairo_fill(cr);
     }
     // A blood moon over the arena.
-    FillRadial(cr, 700, 70, 70, WithAlpha(PaletteColor("red_light"), 0.35), WithAlpha(PaletteColor("red"), 0.0));
+    FillGlow(cr, 700, 70, 70, WithAlpha(PaletteColor("red_light"), 0.35), WithAlpha(PaletteColor("red"), 0.0));
     SetColor(cr, PaletteColor("#c84a3a"));
     cairo_arc(cr, 700, 70, 26, 0, 2 * M_PI);
     cairo_fill(cr);
@@ -35,7 +36,7 @@ void PaintSky(cairo_t* cr, double w, const FieldTheme& t) {
     cairo_fill(cr);
     return;
   }
-  FillRadial(cr, 250, 150, 160, WithAlpha(PaletteColor("gold_light"), 0.55), WithAlpha(PaletteColor("gold"), 0.0));
+  FillGlow(cr, 250, 150, 160, WithAlpha(PaletteColor("gold_light"), 0.55), WithAlpha(PaletteColor("gold"), 0.0));
   for (int i = 0; i < 9; i++) {
     const double cx = rnd.Range(0, w), cy = rnd.Range(30, 150), s = rnd.Range(18, 40);
     Wrapped(cx, [&](double x) {
@@ -121,15 +122,21 @@ void PaintGrass(cairo_t* cr, double w, const FieldTheme& t) {
   for (double x = w; x >= 0; x -= 4) cairo_line_to(cr, x, edge(x, 424, 73));
   cairo_close_path(cr);
   SetColor(cr, t.path);
-  cairo_fill_preserve(cr);
+  cairo_fill(cr);
+  // The two edges are stroked apart: the closed outline's ends would draw
+  // a seam where the mosaic repeats.
   SetColor(cr, t.pathEdge);
   cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  for (const auto& [base, seed] : {std::pair{356.0, 71u}, std::pair{424.0, 73u}}) {
+    cairo_move_to(cr, -4, edge(-4, base, seed));
+    for (double x = 0; x <= w + 4; x += 4) cairo_line_to(cr, x, edge(x, base, seed));
+    cairo_stroke(cr);
+  }
   for (double y : {380.0, 400.0}) {
     SetColor(cr, WithAlpha(t.pathEdge, 0.45));
     cairo_set_line_width(cr, 2.5);
-    cairo_move_to(cr, 0, y + RidgeHeight(0, 79, 6));
-    for (double x = 4; x <= w; x += 4) cairo_line_to(cr, x, y + RidgeHeight(x, 79, 6));
+    cairo_move_to(cr, -4, y + RidgeHeight(-4, 79, 6));
+    for (double x = 0; x <= w + 4; x += 4) cairo_line_to(cr, x, y + RidgeHeight(x, 79, 6));
     cairo_stroke(cr);
   }
   // Tufts, flowers and stones, scattered over the whole band.
@@ -138,9 +145,11 @@ void PaintGrass(cairo_t* cr, double w, const FieldTheme& t) {
     const double depth = (cy - kGroundLine) / (kBankTop - kGroundLine);
     const double size = 3 + depth * 5;
     const double pick = rnd.Next();
+    const double shade = rnd.Range(0, 0.3);
+    const bool yellow = rnd.Next() < 0.5;
     Wrapped(cx, [&](double x) {
       if (pick < 0.72) {
-        SetColor(cr, Darker(t.tuft, rnd.Range(0, 0.3)));
+        SetColor(cr, Darker(t.tuft, shade));
         cairo_set_line_width(cr, 1.2);
         for (int k = -2; k <= 2; k++) {
           cairo_move_to(cr, x + k * 1.5, cy);
@@ -148,7 +157,7 @@ void PaintGrass(cairo_t* cr, double w, const FieldTheme& t) {
         }
         cairo_stroke(cr);
       } else if (pick < 0.86) {
-        SetColor(cr, PaletteColor(rnd.Next() < 0.5 ? "yellow" : "parchment_light"));
+        SetColor(cr, PaletteColor(yellow ? "yellow" : "parchment_light"));
         cairo_arc(cr, x, cy, 1.2 + depth, 0, 2 * M_PI);
         cairo_fill(cr);
       } else {
@@ -169,8 +178,7 @@ void PaintGrass(cairo_t* cr, double w, const FieldTheme& t) {
 
 // Flagstones laid in rows that grow taller toward the viewer, with cracks,
 // moss and the glow of braziers along the back wall.
-void PaintFlagstones(cairo_t* cr, double w, const FieldTheme& t) {
-  SeededRandom rnd(61);
+void PaintFlagstones(cairo_t* cr, double, const FieldTheme& t) {
   double y = kGroundLine - 6;
   int row = 0;
   while (y < kBankTop) {
@@ -181,6 +189,9 @@ void PaintFlagstones(cairo_t* cr, double w, const FieldTheme& t) {
     const double step = kFieldPeriod / count;   // whole stones per period keep the wrap
     for (int i = -1; i <= count; i++) {
       const double x = i * step + offset;
+      // Each stone takes its looks from its place in the period, so the
+      // stone cut by the seam looks the same on both sides.
+      SeededRandom rnd(static_cast<unsigned>(row * 131 + (i + count) % count));
       SetColor(cr, Mix(t.groundBack, t.groundFront, rnd.Range(0.0, 1.0)));
       RoundedRect(cr, x + 1, y + 1, step - 2, h - 2, 3);
       cairo_fill(cr);
@@ -202,7 +213,7 @@ void PaintFlagstones(cairo_t* cr, double w, const FieldTheme& t) {
     row++;
   }
   for (double bx : {120.0, 360.0, 600.0, 840.0}) {
-    FillRadial(cr, bx, kGroundLine - 4, 60, WithAlpha(PaletteColor("fire"), 0.35), WithAlpha(PaletteColor("fire"), 0.0));
+    FillGlow(cr, bx, kGroundLine - 4, 60, WithAlpha(PaletteColor("fire"), 0.35), WithAlpha(PaletteColor("fire"), 0.0));
     SetColor(cr, PaletteColor("iron_dark"));
     cairo_rectangle(cr, bx - 6, kGroundLine - 20, 12, 16);
     cairo_fill(cr);
@@ -216,29 +227,37 @@ void PaintFlagstones(cairo_t* cr, double w, const FieldTheme& t) {
 }
 
 void PaintGround(cairo_t* cr, double w, const FieldTheme& t) {
-  FillVertical(cr, kGroundTop, kBankTop - kGroundTop + 2, t.groundBack, t.groundFront);
+  FillBand(cr, 0, kGroundTop, w, kBankTop - kGroundTop + 2, t.groundBack, t.groundFront);
   if (t.night) {
     PaintFlagstones(cr, w, t);
   } else {
     PaintGrass(cr, w, t);
   }
   // A soft shade along the back edge: the ground line reads as a fold.
-  FillVertical(cr, kGroundTop, 18, WithAlpha(PaletteColor("black"), 0.28), WithAlpha(PaletteColor("black"), 0.0));
+  FillBand(cr, 0, kGroundTop, w, 18, WithAlpha(PaletteColor("black"), 0.28), WithAlpha(PaletteColor("black"), 0.0));
 }
 
 // The earthen or stone bank below the front edge of the band.
 void PaintBank(cairo_t* cr, double w, double h, const FieldTheme& t) {
-  FillVertical(cr, kBankTop, h - kBankTop, t.bank, t.bankDark);
+  FillBand(cr, 0, kBankTop, w, h - kBankTop, t.bank, t.bankDark);
   SeededRandom rnd(83);
   for (int i = 0; i < 60; i++) {
     const double cx = rnd.Range(0, w), cy = rnd.Range(kBankTop + 14, h - 10), r = rnd.Range(6, 22);
-    const double shade = rnd.Range(0.1, 0.5);
+    // Rocks sink into the dark toward the bottom of the bank.
+    const double shade = rnd.Range(0.1, 0.4) + (t.night ? 0.35 : 0.0) + 0.3 * (cy - kBankTop) / (h - kBankTop);
     Wrapped(cx, [&](double x) {
       SetColor(cr, Darker(t.stone, shade));
       cairo_save(cr);
       cairo_translate(cr, x, cy);
       cairo_scale(cr, 1.0, 0.7);
       cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);
+      cairo_restore(cr);
+      cairo_fill(cr);
+      SetColor(cr, WithAlpha(PaletteColor("white"), 0.12));
+      cairo_save(cr);
+      cairo_translate(cr, x - r * 0.25, cy - r * 0.25);
+      cairo_scale(cr, 1.0, 0.5);
+      cairo_arc(cr, 0, 0, r * 0.45, 0, 2 * M_PI);
       cairo_restore(cr);
       cairo_fill(cr);
     });
@@ -251,7 +270,7 @@ void PaintBank(cairo_t* cr, double w, double h, const FieldTheme& t) {
   cairo_close_path(cr);
   SetColor(cr, t.night ? Darker(t.groundFront, 0.2) : Darker(t.tuft, 0.1));
   cairo_fill(cr);
-  FillVertical(cr, h - 90, 90, WithAlpha(PaletteColor("black"), 0.0), WithAlpha(PaletteColor("black"), 0.45));
+  FillBand(cr, 0, h - 90, w, 90, WithAlpha(PaletteColor("black"), 0.0), WithAlpha(PaletteColor("black"), 0.45));
 }
 
 }  // namespace

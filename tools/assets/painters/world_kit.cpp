@@ -40,3 +40,17 @@ void FillRidge(cairo_t* cr, double w, double base, double bottom, unsigned seed,
   SetColor(cr, color);
   cairo_fill(cr);
 }
+
+void FillBand(cairo_t* cr, double x, double y, double w, double h, Rgba top, Rgba bottom) {
+  cairo_new_path(cr);
+  cairo_rectangle(cr, x, y, w, h);
+  FillVertical(cr, y, h, top, bottom);
+  cairo_new_path(cr);
+}
+
+void FillGlow(cairo_t* cr, double cx, double cy, double r, Rgba inner, Rgba outer) {
+  cairo_new_path(cr);
+  cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+  FillRadial(cr, cx, cy, r, inner, outer);
+  cairo_new_path(cr);
+}

@@ -49,3 +49,8 @@ void Wrapped(double x, F draw) {
   draw(x);
   draw(x + kFieldPeriod);
 }
+
+// A rectangle filled with a vertical gradient from top to bottom colour.
+void FillBand(cairo_t* cr, double x, double y, double w, double h, Rgba top, Rgba bottom);
+// A disc of radius r fading from the inner colour at its centre.
+void FillGlow(cairo_t* cr, double cx, double cy, double r, Rgba inner, Rgba outer);

@@ -10,7 +10,7 @@
 
 ZURUZA_PAINTER(world_sky) {
   const FieldTheme t = FieldThemeByName(ParamStr(pc, "theme", "campaign"));
-  FillVertical(pc.cr, 0, pc.h, Darker(t.skyTop, 0.35), t.skyTop);
+  FillBand(pc.cr, 0, 0, pc.w, pc.h, Darker(t.skyTop, 0.35), t.skyTop);
   SeededRandom rnd(97);
   for (int i = 0; i < (t.night ? 80 : 5); i++) {
     const double cx = rnd.Range(0, pc.w), cy = rnd.Range(10, pc.h - 20), s = rnd.Range(1.0, 30.0);
@@ -36,7 +36,7 @@ ZURUZA_PAINTER(world_cell) {
   const std::string kind = ParamStr(pc, "kind", "earth");
   cairo_t* cr = pc.cr;
   if (kind == "grass_edge") {
-    FillVertical(cr, 0, pc.h, t.groundBack, Darker(t.groundBack, 0.1));
+    FillBand(cr, 0, 0, pc.w, pc.h, t.groundBack, Darker(t.groundBack, 0.1));
     SetColor(cr, t.tuft);
     cairo_set_line_width(cr, 1);
     for (int x = 1; x < pc.w; x += 3) {
@@ -45,7 +45,7 @@ ZURUZA_PAINTER(world_cell) {
     }
     cairo_stroke(cr);
   } else if (kind == "bank") {
-    FillVertical(cr, 0, pc.h, t.bank, t.bankDark);
+    FillBand(cr, 0, 0, pc.w, pc.h, t.bank, t.bankDark);
     SetColor(cr, Darker(t.stone, 0.3));
     cairo_arc(cr, pc.w * 0.35, pc.h * 0.6, pc.w * 0.22, 0, 2 * M_PI);
     cairo_fill(cr);
@@ -59,7 +59,7 @@ ZURUZA_PAINTER(world_cell) {
     cairo_rectangle(cr, pc.w / 2.0 + 0.5, pc.h / 2.0 + 0.5, pc.w - 1, pc.h / 2.0 - 1);
     cairo_stroke(cr);
   } else {
-    FillVertical(cr, 0, pc.h, t.groundBack, t.groundFront);
+    FillBand(cr, 0, 0, pc.w, pc.h, t.groundBack, t.groundFront);
     DrawGrain(cr, 0, 0, pc.w, pc.h, 0.12, 17);
   }
 }

@@ -1,0 +1,227 @@
+// objects_test.cpp — creating and placing objects, the registry, and the
+// depth-sorted draw pass.
+#include <cstring>
+#include <vector>
+
+#include "world/world_fixture.h"
+
+namespace {
+
+_OBJECT g_objs[kMaxObjects + 8];
+std::vector<int> g_drawn;
+
+void RecordDraw(int32_t owner) { g_drawn.push_back(owner); }
+
+// A standing body: 20 wide, 60 tall, 20 deep, feet at its position.
+constexpr _BOX kBody = {-10, -60, -10, 10, 0, 10};
+
+class ObjectsTest : public WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    std::memset(g_objs, 0, sizeof(g_objs));
+    g_drawn.clear();
+  }
+  static _OBJECT* Body(int i, int x, int y, int z) {
+    _OBJECT* o = SetObj(&g_objs[i], x, y, z, i, RecordDraw);
+    o->body = kBody;
+    return o;
+  }
+  static int Registered(const _OBJECT* o) {
+    int n = 0;
+    for (const _OBJECT* p : pObject) n += p == o ? 1 : 0;
+    return n;
+  }
+};
+
+TEST_F(ObjectsTest, SetObjZeroesPlacesAndRegisters) {
+  _OBJECT* o = &g_objs[0];
+  std::memset(o, 0x5A, sizeof(*o));
+  ASSERT_EQ(SetObj(o, 10, 20, 30, 7, RecordDraw), o);
+  EXPECT_FLOAT_EQ(o->x, 10.0f);
+  EXPECT_FLOAT_EQ(o->y, 20.0f);
+  EXPECT_FLOAT_EQ(o->z, 30.0f);
+  EXPECT_EQ(o->owner, 7);
+  EXPECT_EQ(o->attNum, 0);
+  EXPECT_EQ(o->flip, 0);
+  EXPECT_FLOAT_EQ(o->dir, 0.0f);
+  EXPECT_EQ(o->draw, RecordDraw);
+  EXPECT_EQ(Registered(o), 1);
+}
+
+TEST_F(ObjectsTest, AFacingOfTwoFlipsTheObject) {
+  struct Case {
+    int facing;
+    float dir;
+    int flip;
+  };
+  const Case cases[] = {{2, 2.0f, 1}, {-2, -2.0f, 0}, {1, 1.0f, 0}, {0, -2.0f, 0}};
+  _OBJECT* o = &g_objs[0];
+  SetObjPos(o, 0, 0, 0, 2);
+  for (const Case& c : cases) {
+    if (c.facing == 0) SetObjPos(o, 0, 0, 0, -2);
+    o->vx = o->vy = o->vz = 3.0f;
+    SetObjPos(o, 5, 6, 7, c.facing);
+    EXPECT_FLOAT_EQ(o->dir, c.dir) << c.facing;
+    EXPECT_EQ(o->flip, c.flip) << c.facing;
+    EXPECT_FLOAT_EQ(o->vx + o->vy + o->vz, 0.0f) << c.facing;
+  }
+}
+
+TEST_F(ObjectsTest, PlacingOnTheMapCentresTheObjectInItsPlot) {
+  LoadFlatMap();
+  // With a depth offset the plot is given directly.
+  _OBJECT* a = SetObjOnMap(&g_objs[0], 100, 400, 60, 48, 60, 0, nullptr);
+  EXPECT_FLOAT_EQ(a->x, 124.0f);
+  EXPECT_FLOAT_EQ(a->y, 340.0f);
+  EXPECT_FLOAT_EQ(a->z, 90.0f);
+  // Without one the map cell at (x, y) gives the ground: row 20 of the band
+  // has height 256 and depth 64.
+  _OBJECT* b = SetObjOnMap(&g_objs[1], 100, 326, 0, 48, 60, 1, nullptr);
+  EXPECT_FLOAT_EQ(b->x, 124.0f);
+  EXPECT_FLOAT_EQ(b->y, 256.0f);
+  EXPECT_FLOAT_EQ(b->z, 94.0f);
+  // Halves round toward minus infinity.
+  _OBJECT* c = SetObjOnMap(&g_objs[2], 100, 400, 60, -5, -5, 2, nullptr);
+  EXPECT_FLOAT_EQ(c->x, 97.0f);
+  EXPECT_FLOAT_EQ(c->z, 57.0f);
+}
+
+TEST_F(ObjectsTest, AnObjectIsRegisteredOnceAndUnregisteredEverywhere) {
+  _OBJECT* o = Body(0, 0, 266, 0);
+  InsertObjPtr(o);
+  EXPECT_EQ(Registered(o), 1);
+  pObject[200] = o;   // a stray second entry
+  DelObjPtr(o);
+  EXPECT_EQ(Registered(o), 0);
+  DelObjPtr(o);       // not registered: nothing happens
+  DelObjPtr(nullptr);
+  InsertObjPtr(nullptr);
+  EXPECT_EQ(Registered(nullptr), kMaxObjects);
+}
+
+TEST_F(ObjectsTest, AFullRegistryDropsTheNextObject) {
+  for (int i = 0; i < kMaxObjects + 1; i++) Body(i, i, 266, 100);
+  EXPECT_EQ(Registered(&g_objs[kMaxObjects]), 0);
+  DarwObjPtr();
+  EXPECT_EQ(g_drawn.size(), static_cast<size_t>(kMaxObjects));
+  for (int owner : g_drawn) EXPECT_NE(owner, kMaxObjects);
+}
+
+TEST_F(ObjectsTest, DepthOrder) {
+  struct Placed {
+    float y, z;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Placed> objects;   // registered in this order
+    std::vector<int> order;        // expected drawing order
+  };
+  const Case cases[] = {
+      {"ground bodies by depth", {{266, 120}, {266, 100}}, {1, 0}},
+      {"ground bodies by depth, registered the other way", {{266, 100}, {266, 120}}, {0, 1}},
+      {"three rows", {{266, 200}, {266, 20}, {266, 110}}, {1, 2, 0}},
+      // A body standing wholly in front of one in the air, whose feet are
+      // level with its own height, is drawn after it.
+      {"a lower body in front of one in the air", {{266, 150}, {230, 100}}, {1, 0}},
+      // A body under one in the air whose front lies within its depth is
+      // drawn before it.
+      {"a body under one in the air", {{190, 100}, {266, 105}}, {1, 0}},
+      {"one in the air overlapping nothing keeps its place", {{190, 100}, {266, 50}}, {0, 1}},
+  };
+  for (const Case& c : cases) {
+    InitObjPtr();
+    g_drawn.clear();
+    for (size_t i = 0; i < c.objects.size(); i++) {
+      Body(static_cast<int>(i), 100, 0, 0);
+      g_objs[i].y = c.objects[i].y;
+      g_objs[i].z = c.objects[i].z;
+    }
+    DarwObjPtr();
+    EXPECT_EQ(g_drawn, c.order) << c.what;
+    // pObject is refilled in drawing order.
+    for (size_t k = 0; k < c.order.size(); k++) EXPECT_EQ(pObject[k], &g_objs[c.order[k]]) << c.what;
+  }
+}
+
+TEST_F(ObjectsTest, EqualKeysKeepThePreviousFramesOrder) {
+  Body(0, 100, 266, 50);
+  Body(1, 200, 266, 50);
+  Body(2, 300, 266, 80);
+  DarwObjPtr();
+  EXPECT_EQ(g_drawn, (std::vector<int>{0, 1, 2}));
+
+  // Body 2 walks to the back row, between frames: it goes first; 0 and 1
+  // tie and stay as they were.
+  g_objs[2].z = 10;
+  g_drawn.clear();
+  DarwObjPtr();
+  EXPECT_EQ(g_drawn, (std::vector<int>{2, 0, 1}));
+  g_drawn.clear();
+  DarwObjPtr();
+  EXPECT_EQ(g_drawn, (std::vector<int>{2, 0, 1}));
+}
+
+// Owner 1 frees itself in its own draw; owner 2 creates owner 3.
+void DrawThatChanges(int32_t owner) {
+  g_drawn.push_back(owner);
+  if (owner == 1) DelObjPtr(&g_objs[1]);
+  if (owner == 2) {
+    SetObj(&g_objs[3], 0, 266, 239, 3, DrawThatChanges);
+    InsertObjPtr(&g_objs[2]);   // already drawing: not registered twice
+  }
+}
+
+TEST_F(ObjectsTest, ObjectsThatEndOrBeginInADrawCallback) {
+  for (int i = 0; i < 3; i++) {
+    SetObj(&g_objs[i], 0, 266, 10 * i, i, DrawThatChanges);
+    g_objs[i].body = kBody;
+  }
+  g_objs[0].draw = nullptr;   // an object without a callback is still kept
+  DarwObjPtr();
+  EXPECT_EQ(g_drawn, (std::vector<int>{1, 2}));
+  EXPECT_EQ(Registered(&g_objs[0]), 1);
+  EXPECT_EQ(Registered(&g_objs[1]), 0);
+  EXPECT_EQ(Registered(&g_objs[2]), 1);
+  EXPECT_EQ(Registered(&g_objs[3]), 1);
+
+  g_drawn.clear();
+  g_objs[3].body = kBody;
+  g_objs[2].draw = RecordDraw;
+  g_objs[3].draw = RecordDraw;
+  DarwObjPtr();
+  EXPECT_EQ(g_drawn, (std::vector<int>{2, 3}));
+}
+
+TEST_F(ObjectsTest, CopyKeepsTheOwner) {
+  _OBJECT* a = Body(0, 10, 266, 20);
+  _OBJECT* b = Body(1, 50, 200, 60);
+  b->attNum = 2;
+  CopyObj(a, b);
+  EXPECT_EQ(a->owner, 0);
+  EXPECT_FLOAT_EQ(a->x, 50.0f);
+  EXPECT_EQ(a->attNum, 2);
+}
+
+TEST_F(ObjectsTest, StepTable) {
+  InitStep();
+  _OBJECT* o = Body(0, 10, 250, 30);
+  o->vx = -2.5f;
+  o->vy = 3.9f;
+  Step[3].height = 5;
+  Step[3].inUse = 1;
+  Step[3].word = 9;
+  MoveStep(3, o);
+  EXPECT_EQ(Step[3].x, 10);
+  EXPECT_EQ(Step[3].vx, -2);
+  EXPECT_EQ(Step[3].vy, 3);
+  EXPECT_EQ(GetStepY(3), 255);
+  FreeStep(3);
+  EXPECT_EQ(Step[3].inUse, 0);
+  EXPECT_EQ(Step[3].word, 0);
+  MoveStep(kMaxSteps, o);   // outside the table: ignored
+  EXPECT_EQ(GetStepY(-1), 0);
+  EXPECT_EQ(CheckStep(), 0);
+}
+
+}  // namespace
