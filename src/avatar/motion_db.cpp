@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "avatar/avatar.h"
+#include "avatar/motion_tables.h"
 #include "shell/engine/engine.h"
 
 _AVTMOT AvtMotDB[kMaxAvtMot];
@@ -34,7 +35,7 @@ void LoadAvtPart(_AVTMOT* rec, const MixRecord* parts, int p) {
   MixRecord pictures;
   InitMixFile(&pictures);
   if (M_GetMixFile(&pictures, bytes, length) > 0) {
-    std::snprintf(pictures.name, sizeof(pictures.name), "%s", rec->fileName);
+    std::snprintf(pictures.name, sizeof(pictures.name), "%.47s", rec->fileName);
     for (int k = 0; k < pictures.count; ++k) {
       const int slot = kAvtPartPictures * p + k;
       if (slot >= kAvtMotImages) {
@@ -86,6 +87,7 @@ Releases the file's tables and every picture, then clears the record.
 */
 void FreeAvtMot(_AVTMOT* rec) {
   if (rec == nullptr) return;
+  ForgetMotErrors(&rec->mot);
   FreeMotFile(&rec->mot);
   for (_IMAGE& img : rec->img) FreeImage(&img);
   InitAvtMot(rec);

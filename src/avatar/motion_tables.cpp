@@ -87,6 +87,19 @@ void LogMotErrorOnce(const MotRecord* mot, const char* what, int number) {
 
 /*
 ==============
+ForgetMotErrors
+==============
+*/
+void ForgetMotErrors(const MotRecord* mot) {
+  int kept = 0;
+  for (int i = 0; i < loggedErrorCount; ++i) {
+    if (loggedErrors[i].table != mot) loggedErrors[kept++] = loggedErrors[i];
+  }
+  loggedErrorCount = kept;
+}
+
+/*
+==============
 GetMotSpriteView
 ==============
 */

@@ -47,3 +47,6 @@ MotFrame GetMotFrame(const MotActionView& action, int frame);
 
 // Logs an asset error of a motion file once per (file, what, number).
 void LogMotErrorOnce(const MotRecord* mot, const char* what, int number);
+// A record that is released may hold another file next: its errors are
+// logged afresh.
+void ForgetMotErrors(const MotRecord* mot);

@@ -1,0 +1,2 @@
+# The avatar tests build their motion files with the asset writers.
+target_link_libraries(${TEST_TARGET} PRIVATE zuruza_assetlib)
