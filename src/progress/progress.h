@@ -74,3 +74,10 @@ int IsSaveFile();
 void DelSaveFile();
 void Save(int kind);
 void SaveResearch();
+// Reads the save file into gm; non-positive when there is nothing to read.
+int Load();
+
+// Play records of the battle: an enemy destroyed, a soldier of the player's
+// side lost (the kind is not used).
+void Record_Kill(int kind);
+void Record_Dead(int kind);

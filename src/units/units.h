@@ -1,26 +1,259 @@
-// units.h — the unit roster, targeting, behaviours and the unit tables.
+// units.h — the fighting bodies on the battlefield, in the order a battle
+// frame uses them:
+//   unit_tables.cpp   the champion/troop and enemy tables, stats by level,
+//                     the troop and enemy getters, motion preloading
+//   roster.cpp        the 512-unit roster: creation, reset, removal, lookups
+//   unit_step.cpp     the per-frame update of every unit
+//   unit_death.cpp    death with its rewards, and the recent-drop history
+//   unit_range.cpp    reach and sight tests
+//   targeting.cpp     nearest-target searches
+//   melee.cpp         melee hit resolution, damage, hurt sounds, contact
+//   area.cpp          heal, attack-up and taunt around a body
+//   picking.cpp       units under the finger, blocking
+//   ai_player.cpp     soldier, hero, support and marching-caster decisions
+//   ai_enemy.cpp      the common enemy decision, the boss, under skeletons
+//   unit_skill.cpp    starting a unit's skill, strikes at every body in reach
+//   unit_draw.cpp     the draw callback of a unit's world object
 #pragma once
 
 #include <cstdint>
 
-struct _AVATAR;
+#include "avatar/avatar.h"
+
 struct _OBJECT;
 struct _SKILL;
 
-void InitHeroInfo();
-void InitUnitAll();
+// ---------------------------------------------------------------------------
+// The champion/troop and enemy tables
+// ---------------------------------------------------------------------------
 
-// The body of the player's champion, or none. Until the player's champion is
-// built, battle set-up (and the tests) name it with SetChampionAvt.
+constexpr int kMaxTableRows = 64;
+constexpr int kHeroRowBytes = 168;
+constexpr int kEnemyRowBytes = 112;
+constexpr int kTableResource = 4;
+constexpr int kChampionKind = 12;
+constexpr int kTroopKinds = 12;
+constexpr int kEnemyKinds = 40;
+
+// One row of the champion/troop table, as laid out in "play.mot".
+struct HeroRow {
+  uint8_t enabled;
+  char nameKey[95];
+  int32_t motion;
+  int32_t pictureShift;
+  int32_t unitClass;
+  int32_t unused108;
+  int32_t hpBase;
+  int32_t hpPerLevel;
+  int32_t attBase;
+  int32_t attGrowth;     // tenths of attack per level
+  int32_t defBase;
+  int32_t range;
+  int32_t attSpdBase;
+  int32_t speed;
+  int32_t gold;
+  int32_t mp;
+  int32_t delay;
+  int32_t skillBase;
+  int32_t extra;
+  int32_t unused164;
+};
+static_assert(sizeof(HeroRow) == kHeroRowBytes, "a champion/troop row is 168 bytes");
+
+// One row of the enemy table, as laid out in "menu.mot".
+struct EnemyRow {
+  uint8_t enabled;
+  char unused1[51];
+  int32_t motion;
+  int32_t pictureShift;
+  int32_t unused60;
+  int32_t goldDrop;
+  int32_t unitClass;
+  int32_t hp;
+  int32_t range;
+  int32_t att;
+  int32_t attSpd;
+  int32_t speed;
+  int32_t skillBase;
+  int32_t extra;
+  int32_t unused100;
+  int32_t deathSound;
+  int32_t hurtSound;
+};
+static_assert(sizeof(EnemyRow) == kEnemyRowBytes, "an enemy row is 112 bytes");
+
+// Loaded once at start-up by InitHeroInfo; rows beyond the loaded counts are zero.
+extern HeroRow dbHeros[kMaxTableRows];
+extern EnemyRow dbEnemy[kMaxTableRows];
+extern int HeroNum;
+extern int UnitNum;
+extern const char* const strHeroInfo[kTroopKinds];
+
+void InitHeroInfo();
+// Loads the rows of one table from a motion file's table entry; the number
+// of rows kept. Start-up calls it for "play.mot" and "menu.mot".
+int LoadHeroTable(const char* fileName);
+int LoadEnemyTable(const char* fileName);
+// The row of a kind, or none when the kind names no loaded row.
+const HeroRow* GetHeroRow(int kind);
+const EnemyRow* GetEnemyRow(int kind);
+
+float GetHeroMaxHP(int k, int level);
+float GetHeroAddHP(int k, int level);
+float GetHeroMaxMP(int k, int level);
+float GetHeroAddMP(int k, int level);
+float GetHeroAtt(int k, int level);
+float GetHeroDef(int k, int level);
+float GetHeroAttSpd(int k, int level);
+float GetHeroAttCri(int k, int level);
+float GetHeroSpd(int k);
+int GetHeroRange(int k);
+const char* GetHeroString(int i);
+
+int GetTroopLevel(int k);
+int GetTroopMaxLevel(int k);
+int GetPreTroopLevel(int k);
+const char* GetPreTroopName(int k);
+const char* GetTroopName(int k);
+int GetTroopType(int k);
+int GetTroopGold(int k);
+int GetTroopUseMP(int k);
+int GetTroopDelay(int k);
+
+int GetEnemyUnitID(int k);
+const char* GetEnemyName(int k);
+const char* GetEnemyString(int k);
+int GetEnemyMaxHP(int k, int level);
+int GetEnemyAtt(int k, int level);
+int GetEnemyRange(int k);
+int GetEnemySpd(int k);
+int GetEnemyState(int k, int i, int level);
+void DrawEnemyState(int x, int y, int k, int level);
+
+// Picture shift of a row for shared motions (team 0 the champion and troop
+// table, otherwise the enemy table).
+int GetUnitPictureShift(int team, int kind);
+
+void LoadHeroAvtMot();
+void UpdateAvtSt(_AVATAR* a, int level, int k);
+
+// ---------------------------------------------------------------------------
+// The roster
+// ---------------------------------------------------------------------------
+
+constexpr int kMaxUnits = 512;
+constexpr int kNoUnit = -1;
+constexpr int kTeamPlayer = 0;
+constexpr int kTeamEnemy = 1;
+
+// One fighting body. The roster is cleared at start-up and at every battle
+// set-up; a record is free while inUse is 0. The record's index is its
+// world object's owner value.
+struct _UNIT {
+  uint8_t inUse;
+  uint8_t active;        // alive and acting this frame
+  uint8_t drawn;         // drawn this frame
+  int32_t castOnce;      // made only to cast one skill; freed when it ends
+  int32_t appearDelay;   // frames before it acts
+  int32_t hideMove;      // wolves: the leap flag; assassins: the side-step flag
+  int32_t leapCooldown;
+  int32_t skillCooldown; // seconds before a hero may cast again
+  uint8_t comboMark;
+  int32_t comboStep, comboTimer;
+  int32_t column, lane;
+  uint8_t isBoss;
+  int32_t fadeCount;
+  int32_t hpBarTimer;
+  uint8_t invisible;
+  uint8_t underground;
+  uint8_t barricade;
+  uint8_t fogged;
+  int32_t reviveSec, reviveMax;
+  int32_t aiParam;       // the mode handed to AI_Avt
+  uint8_t newSecond;
+  int32_t lastSecond;
+  int32_t channelSec;    // seconds a channelled skill has run
+  _AVATAR* goalAvt;
+  _AVATAR* linkAvt;      // the body this unit has charmed
+  _AVATAR* tauntAvt;
+  _AVATAR avt;
+};
+
+extern _UNIT stUnit[kMaxUnits];
+
+void InitUnitAll();
+int MakeUnit(int team, int kind, int x, int y, int zOff, int unused, int isBoss);
+void SetUnit(_UNIT* u);
+void DoUnitAll();
+void DoUnit(int team);
+void DestroyUnit(_UNIT* u);
+void DestroyUnitAll(int team);
+void FreeUnit(_UNIT* u);
+void FreeUnitAll();
+int MakeUnitPos(int team, int kind, int x, int depth, int hp, int attack, float scale);
+void SetAllUnitAction(int team, int action);
+
+int GetUnitIndex(const _UNIT* u);
+_UNIT* GetUnitFromAvt(const _AVATAR* a);
+_AVATAR* GetAvtFromObj(const _OBJECT* obj);
+void SetUnitLinkAvtObj(const _OBJECT* obj, _AVATAR* a);
+int IsNoUnit();
+int IsEnemyBoss();
+int IsUnitInBattle(int team, int kind);
+int GetTotalLiveEnemy();
+
+// A unit counts as a target while it is alive on the field and seen.
+bool IsUnitTargetable(const _UNIT* u);
+
+// The body of the player's champion, or none: the unit the player record
+// names. SetChampionAvt names a body directly (menus' previews and tests).
 _AVATAR* GetChampionAvt();
 void SetChampionAvt(_AVATAR* a);
+_UNIT* GetChampionUnit();   // the champion's unit, or none
 
-// Attack reach: 1 when the other object lies within r of the own object.
+// Drops of a dying enemy and the recent-drop history in the shell record.
+void DropUnitItem(_UNIT* u);
+int GetDropItemRand(int kind);
+void SetDropItemRand(int kind);
+
+// ---------------------------------------------------------------------------
+// Targeting, ranges and hit tests
+// ---------------------------------------------------------------------------
+
 int IsUnitAttRange(const _OBJECT* own, const _OBJECT* other, int r);
-// Nearest attackable body of a team within reach of an object, or none.
+int IsUnitTarRange(const _OBJECT* own, const _OBJECT* other, int r);
+int IsUnitFrontRange(const _OBJECT* own, const _OBJECT* other, int r);
+int IsFrontUnitAvt(int team, const _OBJECT* own, int r);
 _AVATAR* SearchAttackUnitAvt(int team, const _OBJECT* own, int r);
+_AVATAR* SearchTargetUnitAvt(int team, const _OBJECT* own, int r);
+_OBJECT* SearchCloseUnitObj(int team, const _OBJECT* own, int r);
+_AVATAR* SearchWeakUnitAvt(int team, const _OBJECT* own, int r, int amount);
+void HealCloseAvt(int team, const _OBJECT* own, int r, int amount);
+void AddAttCloseAvt(_AVATAR* caster);
+void FuryCloseAvt(int spare, _AVATAR* caster, int radius);
+int IsUnitAttCol(const _UNIT* attacker, const _UNIT* victim);
+int IsUnitCol(const _UNIT* u, const _UNIT* other);
+void CheckUnitAtt(_UNIT* attacker);
+void CheckUnitCol(_UNIT* u);
+int SetUnitDamage(_UNIT* attacker, _UNIT* victim);
+void PlayUnitDamageSound(const _UNIT* attacker, const _UNIT* victim);
+int TargetUnit(float worldX, float worldY);
+int IsTouchUnit(const _UNIT* u, float worldX, float worldY);
+int IsCol(const _OBJECT* obj, float screenX, float screenY);
+void TouchUnitAll();
+void BlockEachUnit(_UNIT* u);
+
+// ---------------------------------------------------------------------------
+// Behaviours, skills and drawing
+// ---------------------------------------------------------------------------
+
+void AI_Unit(_UNIT* u);
+void AI_Unit_Hero(_UNIT* u);
+void AI_Unit_Support(_UNIT* u);
+void AI_Enemy(_UNIT* u);
+void AI_Enemy_Boss(_UNIT* u);
+void AI_Enemy_Under(_UNIT* u);
+_SKILL* UseUnitSkill(_UNIT* u, int32_t skill, int32_t level);
 // Magic type 8: one magic at every body within the skill's reach.
 int MakeUnitMagic(int team, _AVATAR* caster, _SKILL* skill, int level);
-// Picture shift of a table row for shared motions (team 0 the champion and
-// troop table, otherwise the enemy table).
-int GetUnitPictureShift(int team, int kind);
+void DrawUnit(int32_t index);

@@ -1,0 +1,179 @@
+// unit_death.cpp — a unit's removal with what it leaves behind: an enemy's
+// drops, records and the leader's return; a soldier's place given back;
+// and the recent-drop history that keeps drops from piling up.
+//
+// Depends on the drops and records subsystems, the player record and the
+// battle record.
+#include "battle/battle.h"
+#include "items/items.h"
+#include "player/champion.h"
+#include "progress/progress.h"
+#include "render/render.h"
+#include "shell/shell.h"
+#include "units/units.h"
+#include "units/units_internal.h"
+#include "world/world.h"
+
+namespace {
+
+constexpr int kLeaderReturnSec = 45;
+constexpr int kItemHealthOrb = 1;
+constexpr int kItemSpiritOrb = 2;
+constexpr int kItemGold = 11;
+constexpr int kHealthOrbWorth = 50;
+constexpr int kHealthOrbHistoryCap = 10;
+constexpr int kGoldHistoryCap = 20;
+constexpr int kScoredStage = 100;
+constexpr int kBossDrops = 10;
+constexpr int kBossDropsScored = 5;
+constexpr int kHistory = static_cast<int>(sizeof(g.dropRand) / sizeof(g.dropRand[0]));
+constexpr float kSoldierPlace = 0.25f;
+constexpr float kHeroPlace = 1.0f;
+
+bool IsStageScored() {
+  if (gm.campaign < 0 || gm.campaign >= kCampaigns || gm.stage < 0 || gm.stage >= kStagesPerCampaign) return false;
+  return gm.stageScore[gm.campaign][gm.stage] > kScoredStage;
+}
+
+void DropAt(const _AVATAR* a, int kind, int value) {
+  MakeDropItem(kind, value, TruncI(a->obj.x), TruncI(a->obj.y), TruncI(a->obj.z));
+}
+
+void DestroyEnemy(_UNIT* u) {
+  DropUnitItem(u);
+  if (pm.target == u) DelPlayerTar();
+  if (pm.skillTarget == u) pm.skillTarget = nullptr;
+  Record_Kill(u->avt.kind);
+  if (u->isBoss) ++stBattle.leadersKilled;
+  if (stBattle.championMode) --stBattle.sectionLeft;
+  if (stBattle.mode == Infinity) --stBattle.floorEnemiesLeft;
+
+  if (!u->isBoss) {
+    FreeUnit(u);
+    return;
+  }
+  if (stBattle.mode == Champion || stBattle.mode == Infinity) {
+    stBattle.leaderHP = 0;
+    u->isBoss = 0;
+    FreeUnit(u);
+    return;
+  }
+  // A leader of a Defense or Attack battle comes back at the enemy's end.
+  SetUnit(u);
+  u->reviveSec = kLeaderReturnSec;
+  u->reviveMax = kLeaderReturnSec;
+  u->avt.obj.x = static_cast<float>(swMapW - stBattle.baseZone / 2);
+  u->avt.obj.z = static_cast<float>(stBattle.fieldDepth / 2);
+}
+
+void DestroyPlayerSide(_UNIT* u) {
+  if (u->castOnce) {
+    FreeUnit(u);
+    return;
+  }
+  if (!IsChampionUnit(u)) {
+    if (u->avt.unitClass == kClassSoldier) stBattle.troopRoom += kSoldierPlace;
+    else if (u->avt.unitClass == kClassHero) stBattle.troopRoom += kHeroPlace;
+    if (stBattle.troopRoom > static_cast<float>(stBattle.troopLimit)) {
+      stBattle.troopRoom = static_cast<float>(stBattle.troopLimit);
+    }
+    ++stBattle.troopsLost;
+  }
+  Record_Dead(u->avt.kind);
+  FreeUnit(u);
+}
+
+}  // namespace
+
+/*
+==============
+DestroyUnit
+==============
+*/
+void DestroyUnit(_UNIT* u) {
+  if (u == nullptr || !u->inUse) return;
+  if (IsEnemyUnit(u)) DestroyEnemy(u);
+  else DestroyPlayerSide(u);
+}
+
+/*
+==============
+DropUnitItem
+
+What a dying enemy leaves: a health orb now and then for a wounded
+champion fighting it, gold from the stage's budget, spirit always, and a
+shower of either for a leader.
+==============
+*/
+void DropUnitItem(_UNIT* u) {
+  if (u == nullptr) return;
+  const _AVATAR* a = &u->avt;
+  if (a->aiMode == 2) {
+    DropAt(a, kItemGold, 1);
+    return;
+  }
+  const bool scored = IsStageScored();
+
+  const _AVATAR* champion = GetChampionAvt();
+  if (pm.target == u && champion != nullptr && champion->hp < champion->maxHp * 0.75f) {
+    if (Rand(0, 100) < 20 && GetDropItemRand(kItemHealthOrb) < kHealthOrbHistoryCap) {
+      const int n = Rand(1, 5);
+      for (int i = 0; i < n; ++i) DropAt(a, kItemHealthOrb, kHealthOrbWorth / n);
+      SetDropItemRand(kItemHealthOrb);
+    }
+  }
+
+  int n = Rand(1, 5);
+  int budget = stBattle.goldBudget;
+  if (scored) {
+    n = Rand(1, 3);
+    budget /= 2;
+  }
+  if (budget > 0 && (stBattle.dropAllowance > 0 || u->isBoss) && Rand(0, 100) < 25 &&
+      GetDropItemRand(kItemGold) < kGoldHistoryCap) {
+    for (int i = 0; i < n; ++i) DropAt(a, kItemGold, 1);
+    stBattle.dropAllowance -= n;
+    stBattle.goldBudget -= n;
+    SetDropItemRand(kItemGold);
+  }
+
+  int c = a->goldDrop + 1;
+  if (scored) {
+    c /= 2;
+    if (c > 0) c = 1;
+  }
+  DropAt(a, kItemSpiritOrb, c);
+  SetDropItemRand(kItemSpiritOrb);
+
+  if (u->isBoss) {
+    const int kind = stBattle.mode == Attack ? kItemSpiritOrb : kItemGold;
+    const int more = scored ? kBossDropsScored : kBossDrops;
+    for (int i = 0; i < more; ++i) DropAt(a, kind, c);
+  }
+}
+
+/*
+==============
+GetDropItemRand / SetDropItemRand
+
+The recent-drop history: entries hold kind + 1 up to the first empty one;
+when it is full it starts over empty.
+==============
+*/
+int GetDropItemRand(int kind) {
+  int n = 0;
+  for (int i = 0; i < kHistory && g.dropRand[i] != 0; ++i) {
+    if (g.dropRand[i] == kind + 1) ++n;
+  }
+  return n;
+}
+
+void SetDropItemRand(int kind) {
+  for (int i = 0; i < kHistory; ++i) {
+    if (g.dropRand[i] == 0) {
+      g.dropRand[i] = kind + 1;
+      return;
+    }
+  }
+  for (int i = 0; i < kHistory; ++i) g.dropRand[i] = 0;
+}

@@ -1,0 +1,383 @@
+// unit_step.cpp — the per-frame update of every unit: leaders' reports,
+// revival and appearance waits, dying, death, the decision, channelled
+// skills, the self-destructors' burst, movement and animation, the attack
+// check, and the counts the battle reads back each frame.
+//
+// Depends on the avatar's movement and animation, the behaviours and melee
+// checks of this folder, the fog, the player record and the drops.
+#include <cmath>
+
+#include "battle/battle.h"
+#include "battle/fog.h"
+#include "effects/effects.h"
+#include "items/items.h"
+#include "player/champion.h"
+#include "player/towers.h"
+#include "render/render.h"
+#include "shell/shell.h"
+#include "units/units.h"
+#include "units/units_internal.h"
+#include "world/world.h"
+
+namespace {
+
+constexpr int kFxAppearGround = 58;
+constexpr int kFxAppearFlash1 = 59;
+constexpr int kFxAppearFlash2 = 60;
+constexpr int kReviveBlinkFrames = 48;
+constexpr int kInfinityReviveSec = 25;
+constexpr int kReviveSecPerDeath = 10;
+constexpr int kChannelSound = 1121;
+constexpr int kDefaultDeathSound = 303;
+constexpr int kBomberBlink = 19;
+constexpr int kBomberBurstFrame = 18;
+constexpr int kSideStepFrames = 5;
+constexpr int kRightEdgeMargin = 8;
+constexpr int kLeftRetreatEdge = 8;
+constexpr int kAssassinSight = 96;
+constexpr int kCollectRange = 96;
+constexpr int kBarricadeKnockback = 24;
+constexpr float kSoldierPlace = 0.25f;
+constexpr float kHeroPlace = 1.0f;
+
+void PlayAppearance(const _AVATAR* a) {
+  const int x = TruncI(a->obj.x);
+  const int y = TruncI(a->obj.y + a->obj.z);
+  SetFX(kFxAppearGround, 0, x, y, 0, nullptr);
+  SetFX(kFxAppearFlash1, 1, x, y, 0, nullptr);
+  SetFX(kFxAppearFlash2, 1, x, y, 0, nullptr);
+}
+
+void ReportLeader(_UNIT* u) {
+  _AVATAR* a = &u->avt;
+  if (stBattle.mode == Attack && stBattle.phase == Finishing) a->hp = 0.0f;
+  stBattle.leaderKindAlive = a->kind;
+  stBattle.leaderHP = TruncI(a->hp);
+  stBattle.leaderMaxHP = TruncI(a->maxHp);
+  stBattle.leadersHP += TruncI(a->hp);
+  stBattle.leadersMaxHP += TruncI(a->maxHp);
+}
+
+// Returns true while the unit waits to revive (it does nothing else).
+bool RunReviveWait(_UNIT* u) {
+  if (u->reviveSec <= 0) return false;
+  u->appearDelay = 1;
+  if (u->newSecond) {
+    --u->reviveSec;
+    if (u->reviveSec <= 0) {
+      u->reviveSec = 0;
+      if (IsChampionUnit(u)) {
+        if (stBattle.mode == Infinity) {
+          stBattle.floorState = FloorLost;
+        } else {
+          stBattle.championDown = 0;
+          SetAction(&u->avt, AVT_STAND);
+          u->avt.blinkFrames = kReviveBlinkFrames;
+        }
+      }
+    }
+  }
+  if (IsChampionUnit(u) && u->reviveSec > 0 && stBattle.seconds % 2 == 1 && u->newSecond) PlayAppearance(&u->avt);
+  return true;
+}
+
+// Returns true while the unit waits to appear.
+bool RunAppearDelay(_UNIT* u) {
+  if (u->appearDelay <= 0) return false;
+  if (IsEnemyUnit(u) && stBattle.phase == Finishing) return true;
+  --u->appearDelay;
+  if (u->appearDelay == 0) PlayAppearance(&u->avt);
+  return true;
+}
+
+void CountDownTimers(_UNIT* u) {
+  if (u->newSecond && u->avt.state <= 5 && u->skillCooldown > 0) --u->skillCooldown;
+  --u->comboTimer;
+  if (u->comboTimer < 1) {
+    u->comboTimer = 0;
+    u->comboStep = 0;
+  }
+}
+
+// The fallen champion lies down to wait for its revival.
+void StartChampionRevival(_UNIT* u) {
+  int seconds = kInfinityReviveSec;
+  if (stBattle.mode != Infinity) {
+    seconds = kReviveSecPerDeath;
+    if (stBattle.deaths > 0) seconds += kReviveSecPerDeath * (stBattle.deaths - 1);
+    if (stBattle.mode != Champion) {
+      SetPlayer();
+      if (GetChampionUnit() != nullptr) u = GetChampionUnit();
+    }
+  }
+  SetAction(&u->avt, AVT_REVIVE_WAIT);
+  u->avt.frame = 0;
+  u->reviveSec = seconds;
+  u->reviveMax = seconds;
+  UpdateAvtAni(&u->avt);
+}
+
+// Returns true when the dying action is still playing or has just ended.
+bool RunDying(_UNIT* u) {
+  _AVATAR* a = &u->avt;
+  if (a->state != AVT_DYING) return false;
+  // The dying action's own length: the body's frame count may still be
+  // that of the action it fell from.
+  ++a->stateCount;
+  if (a->stateCount >= GetAvtMotMaxAniFrame(a->avtMot, AVT_DYING)) {
+    if (!IsChampionUnit(u)) {
+      DestroyUnit(u);
+      return true;
+    }
+    StartChampionRevival(u);
+    return true;
+  }
+  UpdateAvtAni(a);
+  return true;
+}
+
+void ShatterBody(_AVATAR* a, int spreadX, int upSpeed, float scale) {
+  const int sprite = GetAvtMotSprite(a->avtMot, AVT_HIT, 0);
+  MakeAvtParicle(a, sprite, a->obj.flip, scale, scale, spreadX, upSpeed, 2);
+}
+
+// Returns true when the unit's health ran out this frame.
+bool RunDeath(_UNIT* u) {
+  _AVATAR* a = &u->avt;
+  if (a->hp > 0.0f) return false;
+  if (IsEnemyUnit(u)) {
+    const EnemyRow* row = GetEnemyRow(a->kind);
+    const int base = row != nullptr ? row->deathSound : 0;
+    const int sound = base == 0 ? kDefaultDeathSound : base + Rand(0, 2);
+    PlayFXSoundRound(sound, TruncI(a->obj.x), TruncI(a->obj.z));
+    ShatterBody(a, Rand(6, 9), -Rand(48, 72), a->scale);
+    const bool boss = u->isBoss != 0;
+    DestroyUnit(u);
+    if (boss) stBattle.leaderHP = 0;
+  } else {
+    SetAction(a, AVT_DYING);
+  }
+  return true;
+}
+
+// A channelled skill holds the body in place; the champion may still be
+// steered toward the point the player touched.
+void RunChannel(_UNIT* u) {
+  _AVATAR* a = &u->avt;
+  ++a->aiCount;
+  if (a->aiCount % 8 == 0) PlayFXSoundRound(kChannelSound + a->aiCount % 3, TruncI(a->obj.x), TruncI(a->obj.z));
+  if (u->newSecond) ++u->channelSec;
+
+  if (u->channelSec >= GetSkillBuffSec(&a->skill)) {
+    SetAction(a, AVT_STAND);
+    u->channelSec = 0;
+    StopAvt(a);
+    return;
+  }
+  StopAvt(a);
+  const float tx = GetPlayerTarX();
+  const float tz = GetPlayerTarZ();
+  if (tx == 0.0f || tz == 0.0f) return;
+  const float step = static_cast<float>(a->skill.step);
+  if (std::fabs(tx - a->obj.x) <= 16.0f + step && std::fabs(tz - a->obj.z) <= 16.0f + step) {
+    pm.moving = 0;
+    pm.targetX = 0.0f;
+    pm.targetZ = 0.0f;
+    return;
+  }
+  const double angle = GetRadian(a->obj.x, a->obj.z, tx, tz);
+  a->obj.vx = static_cast<float>(std::sin(angle)) * step;
+  a->obj.vz = static_cast<float>(std::cos(angle)) * step;
+}
+
+// Returns true when the unit was freed.
+bool RunDecision(_UNIT* u) {
+  _AVATAR* a = &u->avt;
+  if (a->state < AVT_SKILL) {
+    if (IsEnemyUnit(u)) {
+      AI_Enemy(u);
+    } else if (u->castOnce) {
+      ++a->stateCount;
+      if (a->stateCount >= a->frameCount - 1) {
+        FreeUnit(u);
+        return true;
+      }
+    } else {
+      AI_Unit(u);
+    }
+  } else if (a->skill.skillKind == kSkillKindChannelled) {
+    RunChannel(u);
+  }
+  return false;
+}
+
+// Returns true when the unit was freed.
+bool RunEnemySpecials(_UNIT* u) {
+  _AVATAR* a = &u->avt;
+  if (IsBomber(u) && a->state == AVT_SKILL) {
+    a->blinkFrames = kBomberBlink;
+    if (a->frame == kBomberBurstFrame) {
+      ShatterBody(a, 8, -80, 0.0f);
+      StopAvt(a);
+      if (stBattle.championMode) --stBattle.sectionLeft;
+      if (stBattle.mode == Infinity) --stBattle.floorEnemiesLeft;
+      FreeUnit(u);
+      return true;
+    }
+  }
+  if (IsAssassin(u) && u->hideMove == 1) {
+    const int before = a->stateCount;
+    ++a->stateCount;
+    if (before > kSideStepFrames) {
+      a->obj.vz = 0.0f;
+      u->hideMove = 0;
+    }
+  }
+  return false;
+}
+
+// Returns true when the unit was freed.
+bool KeepEnemyOnField(_UNIT* u) {
+  if (g.state != GS_PLAY) return false;
+  _OBJECT* o = &u->avt.obj;
+  const float left = static_cast<float>(stBattle.baseZone);
+  const float right = static_cast<float>(swMapW - kRightEdgeMargin);
+  if (o->vx < 0.0f && o->x < left) {
+    o->x = left;
+    o->vx = 0.0f;
+  } else if (o->vx > 0.0f && o->x > right) {
+    o->x = right;
+    o->vx = 0.0f;
+    if (u->avt.aiMode == 2) {
+      if (!u->isBoss) {
+        FreeUnit(u);
+        return true;
+      }
+      u->avt.aiMode = 0;
+      SetAction(&u->avt, AVT_STAND);
+      StopAvt(&u->avt);
+    }
+  }
+  return false;
+}
+
+void KeepBarricadeBody(_UNIT* u) {
+  _AVATAR* a = &u->avt;
+  a->obj.body.x0 = -40;
+  a->obj.body.z0 = -24;
+  a->obj.body.z1 = 24;
+  if (a->kind == kKindArmedBarricade) {
+    a->skill.abnCode = ABN_KNOCKBACK;
+    a->skill.abnSec = kBarricadeKnockback;
+    CheckUnitCol(u);
+  }
+}
+
+void UpdateAssassinSight(_UNIT* u) {
+  const _UNIT* c = GetChampionUnit();
+  u->invisible = 1;
+  if (c == nullptr || !c->active) return;
+  const _OBJECT& o = u->avt.obj;
+  const _OBJECT& co = c->avt.obj;
+  if (GetDistance(o.x, o.y + o.z, co.x, co.y + co.z) <= kAssassinSight) u->invisible = 0;
+}
+
+// Returns true when the unit was freed.
+bool EnemyBookkeeping(_UNIT* u) {
+  ++stBattle.liveEnemies;
+  if (u->isBoss) stBattle.leaderUnit = u;
+  u->fogged = CheckFog(&u->avt) ? 1 : 0;
+  if (u->avt.kind == kKindRedWolf) CheckUnitCol(u);
+  if (KeepEnemyOnField(u)) return true;
+  if (u->barricade) KeepBarricadeBody(u);
+  if (IsAssassin(u)) UpdateAssassinSight(u);
+  return false;
+}
+
+// Returns true when the unit was freed.
+bool PlayerBookkeeping(_UNIT* u) {
+  _AVATAR* a = &u->avt;
+  const float frontier = static_cast<float>(stBattle.frontier);
+  if (a->unitClass == kClassMarcher && a->obj.x >= frontier) {
+    FreeUnit(u);
+    return true;
+  }
+  if (stBattle.mode == Champion && a->obj.x > frontier) a->obj.x = frontier;
+  if (a->aiMode == 2 && a->obj.x < static_cast<float>(kLeftRetreatEdge)) {
+    FreeUnit(u);
+    return true;
+  }
+  ++stBattle.liveAllies;
+  if (IsChampionUnit(u)) return false;
+  if (a->unitClass == kClassSoldier || a->unitClass == kClassMarcher) {
+    stBattle.troopsInUse += kSoldierPlace;
+  } else if (a->unitClass == kClassHero) {
+    stBattle.troopsInUse += kHeroPlace;
+    if (a->kind >= 0 && a->kind < kHeroKinds) stBattle.heroOnField[a->kind] = 1;
+    GetDropItem(&a->obj, kCollectRange);
+  }
+  return false;
+}
+
+void StepUnit(_UNIT* u) {
+  _AVATAR* a = &u->avt;
+  if (IsEnemyUnit(u) && u->isBoss) ReportLeader(u);
+
+  u->active = 0;
+  u->newSecond = stBattle.seconds != u->lastSecond ? 1 : 0;
+  if (u->newSecond) u->lastSecond = stBattle.seconds;
+
+  if (RunReviveWait(u)) return;
+  if (RunAppearDelay(u)) return;
+
+  u->active = 1;
+  u->fogged = 0;
+  CountDownTimers(u);
+
+  if (RunDying(u)) return;
+  if (RunDeath(u)) return;
+  if (RunDecision(u)) return;
+  if (IsEnemyUnit(u) && RunEnemySpecials(u)) return;
+
+  MoveAvt(a);
+  UpdateAvtAni(a);
+  if (a->action > 26) {
+    CheckUnitAtt(u);
+    if (!u->inUse) return;
+  }
+
+  if (IsEnemyUnit(u)) EnemyBookkeeping(u);
+  else PlayerBookkeeping(u);
+}
+
+}  // namespace
+
+/*
+==============
+DoUnitAll
+
+The player's side moves first, so the enemy sees where it went.
+==============
+*/
+void DoUnitAll() {
+  stBattle.liveEnemies = 0;
+  stBattle.liveAllies = 0;
+  stBattle.troopsInUse = 0.0f;
+  stBattle.leadersHP = 0;
+  stBattle.leadersMaxHP = 0;
+  for (uint8_t& flag : stBattle.heroOnField) flag = 0;
+  DoUnit(kTeamPlayer);
+  DoUnit(kTeamEnemy);
+}
+
+/*
+==============
+DoUnit
+==============
+*/
+void DoUnit(int team) {
+  for (_UNIT& u : stUnit) {
+    if (!u.inUse || u.avt.team != team) continue;
+    StepUnit(&u);
+  }
+}

@@ -1,0 +1,90 @@
+// targeting_test.cpp — reach and sight tests and the nearest-target
+// searches.
+#include "unit_fixture.h"
+#include "units/units.h"
+
+namespace {
+
+class TargetingTest : public UnitTest {};
+
+_OBJECT At(float x, float z, _BOX body = {-10, -50, -8, 10, 0, 8}) {
+  _OBJECT o{};
+  o.x = x;
+  o.y = 266.0f;
+  o.z = z;
+  o.body = body;
+  return o;
+}
+
+TEST_F(TargetingTest, AttackReachIsTheSameBehindAsInFront) {
+  const _OBJECT own = At(500, 100);
+  struct Case {
+    float otherX;
+    int reach;
+  } cases[] = {
+      {436, 1},                  // its half box ends 59 behind the body
+      {500 + 60 + 5, 1},         // x0/2 = -5: the half box starts 60 ahead
+      {500 + 60 + 6, 0},
+      {500 - 60 - 5, 1},
+      {500 - 60 - 6, 0},
+  };
+  for (const Case& c : cases) {
+    const _OBJECT other = At(c.otherX, 100);
+    EXPECT_EQ(IsUnitAttRange(&own, &other, 60), c.reach) << "other at " << c.otherX;
+  }
+  const _OBJECT deep = At(500, 100 + 30 + 9);
+  EXPECT_EQ(IsUnitAttRange(&own, &deep, 60), 0) << "half the reach in depth";
+  const _OBJECT flying = At(500, 100);
+  _OBJECT high = flying;
+  high.y = 266.0f - 120.0f;
+  EXPECT_EQ(IsUnitAttRange(&high, &flying, 60), 0);
+}
+
+TEST_F(TargetingTest, SightIsADistanceWithADepthBandForLongSight) {
+  const _OBJECT own = At(500, 20);
+  const _OBJECT near = At(600, 20);
+  const _OBJECT far = At(700, 20);
+  EXPECT_EQ(IsUnitTarRange(&own, &near, 100), 1);
+  EXPECT_EQ(IsUnitTarRange(&own, &far, 100), 0);
+  const _OBJECT across = At(500, 20 + 80 + 8);
+  EXPECT_EQ(IsUnitTarRange(&own, &across, 160), 1) << "its depth band starts right at z + r/2";
+  const _OBJECT offBand = At(500, 20 + 80 + 9);
+  EXPECT_EQ(IsUnitTarRange(&own, &offBand, 160), 0) << "its band starts beyond z + r/2";
+  EXPECT_EQ(IsUnitTarRange(&own, &offBand, 96), 1) << "a short sight has no band";
+}
+
+TEST_F(TargetingTest, TiesKeepTheEarlierUnitAndNearerWins) {
+  _UNIT* seeker = Make(kTeamPlayer, 0, 500, 100);
+  _UNIT* first = Make(kTeamEnemy, 0, 530, 100);
+  _UNIT* second = Make(kTeamEnemy, 0, 470, 100);
+  EXPECT_EQ(SearchTargetUnitAvt(kTeamEnemy, &seeker->avt.obj, 200), &first->avt);
+  second->avt.obj.x = 480.0f;
+  EXPECT_EQ(SearchTargetUnitAvt(kTeamEnemy, &seeker->avt.obj, 200), &second->avt);
+  EXPECT_EQ(SearchCloseUnitObj(kTeamEnemy, &seeker->avt.obj, 200), &second->avt.obj);
+  EXPECT_EQ(SearchTargetUnitAvt(kTeamEnemy, &seeker->avt.obj, 10), nullptr);
+}
+
+TEST_F(TargetingTest, WhatEachSearchMaySee) {
+  _UNIT* seeker = Make(kTeamPlayer, 0, 500, 100);
+  _UNIT* hidden = Make(kTeamEnemy, 33, 510, 100);
+  hidden->invisible = 1;
+  _UNIT* fogged = Make(kTeamEnemy, 0, 520, 100);
+  fogged->fogged = 1;
+  _UNIT* charmed = Make(kTeamEnemy, 0, 505, 100);
+  charmed->avt.abnKind = ABN_CHARM;
+  _UNIT* dead = Make(kTeamEnemy, 0, 502, 100);
+  dead->avt.hp = 0.0f;
+
+  EXPECT_EQ(SearchAttackUnitAvt(kTeamEnemy, &seeker->avt.obj, 60), nullptr)
+      << "invisible, fogged, charmed and dead bodies cannot be struck";
+  EXPECT_EQ(SearchTargetUnitAvt(kTeamEnemy, &seeker->avt.obj, 60), &fogged->avt) << "a fogged body is still seen";
+
+  _UNIT* wounded = Make(kTeamPlayer, 0, 530, 100);
+  Make(kTeamPlayer, 0, 510, 100);
+  wounded->avt.hp = 10.0f;
+  EXPECT_EQ(SearchWeakUnitAvt(kTeamPlayer, &seeker->avt.obj, 100, 0), &wounded->avt);
+  EXPECT_FLOAT_EQ(wounded->avt.hp, 10.0f);
+  EXPECT_EQ(IsFrontUnitAvt(kTeamPlayer, &seeker->avt.obj, 40), 1);
+}
+
+}  // namespace

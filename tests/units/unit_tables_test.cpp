@@ -1,0 +1,114 @@
+// unit_tables_test.cpp — loading the champion/troop and enemy tables, the
+// stats a body gets from its row and level, and the menus' getters.
+#include <cmath>
+
+#include "battle/battle.h"
+#include "progress/progress.h"
+#include "unit_fixture.h"
+#include "units/units.h"
+
+namespace {
+
+class UnitTablesTest : public UnitTest {};
+
+TEST_F(UnitTablesTest, LoadsEveryRowOfBothFiles) {
+  EXPECT_EQ(HeroNum, 15);
+  EXPECT_EQ(UnitNum, 42);
+  EXPECT_EQ(dbHeros[3].range, 60);
+  EXPECT_EQ(dbEnemy[5].motion, 105);
+  EXPECT_STREQ(dbHeros[2].nameKey, "Troop name 2");
+}
+
+TEST_F(UnitTablesTest, KeepsOnlySixtyFourRowsAndAMissingFileLeavesTheTableEmpty) {
+  std::vector<Bytes> many;
+  for (int k = 0; k < 70; ++k) many.push_back(FixtureEnemyRow(k % 40));
+  WriteData("many.mot", TableMot(many, kEnemyRowBytes));
+  EXPECT_EQ(LoadEnemyTable("many.mot"), kMaxTableRows);
+
+  EXPECT_EQ(LoadHeroTable("no-such-table.mot"), 0);
+  EXPECT_EQ(HeroNum, 0);
+  EXPECT_EQ(MakeUnit(kTeamPlayer, 0, 200, 266, 0, 0, 0), kNoUnit) << "an empty table refuses every kind";
+}
+
+struct LevelCase {
+  const char* what;
+  float got;
+  float want;
+};
+
+TEST_F(UnitTablesTest, StatsByLevel) {
+  dbHeros[0].gold = 200;
+  gm.troopLevel[0] = 3;
+  dbHeros[1].attSpdBase = 12;
+  dbHeros[2].mp = 100;
+  dbEnemy[0].hp = 200;
+  const LevelCase cases[] = {
+      {"upgrade price at level 3", static_cast<float>(GetTroopGold(0)), 350.0f},
+      {"attack speed 12 at level 5", GetHeroAttSpd(1, 5), 11.0f},
+      {"spirit 100 at level 2", GetHeroMaxMP(2, 2), 113.0f},
+      {"health at level 1 and 0", GetHeroMaxHP(4, 0), 100.0f},
+      {"health at level 4", GetHeroMaxHP(4, 4), 130.0f},
+      {"attack at level 3 (tenths)", GetHeroAtt(4, 3), 12.0f},
+      {"defence creeps by tenths", GetHeroDef(4, 11), 2.0f},
+      {"spirit regained at level 5", GetHeroAddMP(4, 5), 1.0f},
+      {"shown range", static_cast<float>(GetHeroRange(3)), 1.0f},
+      {"enemy health shown for level 3", static_cast<float>(GetEnemyMaxHP(0, 3)), 275.0f},
+      {"enemy attack shown for level 2", static_cast<float>(GetEnemyAtt(0, 2)), 14.0f},
+      {"enemy range is at least 1", static_cast<float>(GetEnemyRange(0)), 1.0f},
+  };
+  for (const LevelCase& c : cases) EXPECT_FLOAT_EQ(c.got, c.want) << c.what;
+  EXPECT_EQ(GetEnemyState(0, 0, 3), 275);
+  EXPECT_EQ(GetEnemyState(0, 7, 3), 0);
+}
+
+TEST_F(UnitTablesTest, PrerequisitesAndTextKeys) {
+  EXPECT_STREQ(GetPreTroopName(2), "None");
+  EXPECT_STREQ(GetPreTroopName(6), "Troop name 2");
+  EXPECT_EQ(GetPreTroopLevel(3), 0);
+  EXPECT_EQ(GetPreTroopLevel(4), 6);
+  EXPECT_EQ(GetTroopMaxLevel(-1), 0);
+  EXPECT_EQ(GetTroopLevel(-1), 0);
+  EXPECT_STREQ(GetEnemyName(7), "Enemy name 7");
+  EXPECT_STREQ(GetEnemyString(39), "Enemy info 39");
+  EXPECT_STREQ(GetHeroString(11), "Troop11");
+}
+
+TEST_F(UnitTablesTest, BattleStatsOfAnEnemyGrowByATenthOfItsHealthPerLevel) {
+  _AVATAR a{};
+  a.team = kTeamEnemy;
+  UpdateAvtSt(&a, 3, 0);
+  EXPECT_FLOAT_EQ(a.maxHp, 240.0f) << "the information screen shows 275 for the same level";
+  EXPECT_FLOAT_EQ(a.hp, 240.0f);
+  EXPECT_FLOAT_EQ(a.attMin, 14.0f);
+  EXPECT_FLOAT_EQ(a.attMax, 14.0f);
+  EXPECT_FLOAT_EQ(a.range, 40.0f);
+  EXPECT_EQ(a.goldDrop, 1);
+
+  _AVATAR p{};
+  p.team = kTeamPlayer;
+  UpdateAvtSt(&p, 2, 9);
+  EXPECT_EQ(p.unitClass, 1);
+  EXPECT_FLOAT_EQ(p.maxHp, 110.0f);
+  EXPECT_FLOAT_EQ(p.maxMp, 113.0f);
+  EXPECT_FLOAT_EQ(p.attMax, 11.0f);
+  EXPECT_EQ(p.goldDrop, 200) << "the row's gold";
+
+  _AVATAR none{};
+  UpdateAvtSt(&none, 1, -1);
+  EXPECT_FLOAT_EQ(none.maxHp, 50.0f);
+  EXPECT_FLOAT_EQ(none.range, 24.0f);
+}
+
+TEST_F(UnitTablesTest, PreloadSkipsEmptyEntriesAndLogsABadKindOnce) {
+  stBattle.stage.list0[0] = 3;
+  stBattle.stage.list0[1] = 90;
+  stBattle.stage.list1[0] = 91;
+  stBattle.stage.bossList[0] = 39;
+  LoadHeroAvtMot();
+  int loaded = 0;
+  for (const _AVTMOT& rec : AvtMotDB) loaded += rec.inUse ? 1 : 0;
+  EXPECT_EQ(loaded, 5 + 2) << "troop rows 0-4, enemy kinds 3 and 39";
+  EXPECT_EQ(LogLinesWith("asset error"), 1);
+}
+
+}  // namespace
