@@ -1,0 +1,64 @@
+// flag_build.cpp — planting a flag the player buys on the spot the champion
+// stands on; a flag already there gives way to the new one.
+#include "battle/battle.h"
+#include "menus/menus.h"
+#include "player/champion.h"
+#include "player/flags.h"
+#include "player/player.h"
+#include "render/render.h"
+
+namespace {
+
+constexpr int kPlantSound = 615;
+constexpr const char* kNoFunds = "Insufficient war funds. I should get more funds.";
+
+bool IsPlantableKind(int kind) { return kind >= 0 && kind < kPlantableKinds; }
+
+// A spot the player may plant on: free, or holding one of the player's
+// flags (an enemy flag, standing or in ruins, keeps its spot).
+bool IsSpotOpen(const _TOWER* spot) {
+  const _TOWER* held = GetTower(spot->spotFlag);
+  return held == nullptr || !held->inUse || held->side == kSidePlayer;
+}
+
+void ClosePick() {
+  stBattle.flagPicked = 0;
+  stBattle.pickedFlag = kNoTower;
+  stBattle.flagBarOpen = 0;
+}
+
+}  // namespace
+
+/*
+==============
+BuildTower
+
+Kinds name the plantable rows only, so neither a key nor a stored pick can
+read past the flag table.
+==============
+*/
+int BuildTower(int kind) {
+  if (!IsPlantableKind(kind)) return 0;
+  const int row = kind + kRowFirstPlantable;
+  const int price = GetTowerDBGold(row);
+  if (price > 0 && GetGold() < price) {
+    OpenSelect(kNoFunds, SelectYes, CloseSelect);
+    return 0;
+  }
+
+  _TOWER* spot = pm.spotUnderChampion;
+  if (spot == nullptr || !spot->inUse || spot->db.type != TOWER_SPOT || !IsSpotOpen(spot)) return 0;
+  const int spotIndex = spot->index;
+  const int oldFlag = spot->spotFlag;
+
+  _TOWER* flag = MakeTower(kSidePlayer, row, static_cast<int>(spot->object.x),
+                           stBattle.fieldTop + static_cast<int>(spot->object.z), 0);
+  if (flag == nullptr) return 0;
+
+  DelTower(GetTower(oldFlag));
+  stTower[spotIndex].spotFlag = flag->index;
+  AddGold(-price);
+  PlayFXSound(kPlantSound);
+  ClosePick();
+  return 1;
+}
