@@ -1,0 +1,60 @@
+// magic_table.cpp — the table of live magic objects: clearing it at battle
+// set-up, removing one magic or all of them, and the empty test the menu
+// previews wait on.
+#include <cstring>
+
+#include "magic/magic.h"
+#include "player/champion.h"
+#include "units/units.h"
+
+_MAGIC Magic[kMaxMagic];
+
+/*
+==============
+InitMagicAll
+
+Battle set-up clears the object registry itself, so nothing is unregistered.
+==============
+*/
+void InitMagicAll() { std::memset(Magic, 0, sizeof(Magic)); }
+
+/*
+==============
+DelMagic
+
+A seeker that ends drops the player's pick of its target, so the target
+marker does not outlive the skill aimed at it.
+==============
+*/
+void DelMagic(_MAGIC* m) {
+  if (m == nullptr) return;
+  if (m->magicType == kMagicSeeker && m->targetObj != nullptr && pm.skillTarget != nullptr &&
+      m->targetObj == &pm.skillTarget->avt.obj) {
+    pm.skillTarget = nullptr;
+  }
+  DelObjPtr(&m->obj);
+  std::memset(m, 0, sizeof(*m));
+}
+
+/*
+==============
+DelMagicAll
+==============
+*/
+void DelMagicAll() {
+  for (_MAGIC& m : Magic) {
+    if (m.inUse) DelMagic(&m);
+  }
+}
+
+/*
+==============
+IsNoMagic
+==============
+*/
+int IsNoMagic() {
+  for (const _MAGIC& m : Magic) {
+    if (m.inUse) return 0;
+  }
+  return 1;
+}
