@@ -26,6 +26,8 @@ struct AppOptions {
   std::string inputFile;
   bool demo = false;
   int offerPoints = 0;
+  int stage = -1;             // >= 0: a new game straight in that stage's battle
+  bool autoplay = false;      // the built-in player plays the battle
 };
 
 // Parses argv[1..]. Returns true on success; on failure *error names the
@@ -59,3 +61,27 @@ void ScriptPlayer_Frame(long framesRun);   // queues what the next frame receive
 // The built-in demo: walks through the logos, starts on the title and reads
 // through the story, tapping as a player would.
 void Demo_Frame(long framesRun);
+
+// The built-in player: plays a battle through the same touches a person
+// makes, and stops the program once the battle is decided.
+enum AutoplayOutcome : int { AUTOPLAY_UNFINISHED = 0, AUTOPLAY_CLEARED = 1, AUTOPLAY_LOST = 2 };
+struct AutoplayResult {
+  int result = AUTOPLAY_UNFINISHED;
+  int stage = 0;
+  int seconds = 0;   // battle seconds played
+  int score = 0;     // the clear's score; 0 for a loss
+};
+void Autoplay_Start();
+bool Autoplay_Enabled();
+void Autoplay_Frame(long framesRun);
+AutoplayResult Autoplay_Result();
+// The one line the program ends with; returns its length.
+int Autoplay_FormatResult(const AutoplayResult& result, char* out, int cap);
+
+// Desktop keys: 1-5 the skill slots, Q W E R T the troop slots, Z X C the
+// item slots, Space the pause button. The button key a desktop key stands
+// for in a screen state, or 0.
+int DesktopKeyButton(EngKey key, char ch, int state);
+// The engine's key handler: taps the button the key stands for when the
+// last drawn frame shows it.
+void DesktopKey(EngKey key, char ch);

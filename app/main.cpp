@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "app/app.h"
+#include "flow/flow.h"
 #include "shell/engine/engine.h"
 #include "shell/host/host.h"
 #include "shell/layer.h"
@@ -81,6 +82,14 @@ void FrameHook(long framesRun) {
   }
   if (g_run.driver == Driver::kScript) ScriptPlayer_Frame(framesRun);
   if (g_run.driver == Driver::kDemo) Demo_Frame(framesRun);
+  if (Autoplay_Enabled()) Autoplay_Frame(framesRun);
+}
+
+// The desktop keys join the handlers the game layer installed.
+void InstallDesktopKeys() {
+  EngHandlers handlers = Eng_GetHandlers();
+  handlers.key = DesktopKey;
+  Eng_SetHandlers(handlers);
 }
 }  // namespace
 
@@ -140,6 +149,12 @@ int main(int argc, char** argv) {
   if (options.demo) g_run.driver = Driver::kDemo;
 
   StartAppShell(FrameHook);
+  InstallDesktopKeys();
+  if (options.autoplay) Autoplay_Start();
+  if (options.stage >= 0 && StartStageBattle(options.stage) != 0) {
+    Eng_Shutdown();
+    return Fail("no stage " + std::to_string(options.stage) + " in the first campaign");
+  }
   if (g_run.driver == Driver::kScript) ScriptPlayer_Start(std::move(script));
 
   const long frames = Eng_Run(options.frames);
@@ -150,6 +165,11 @@ int main(int argc, char** argv) {
   ExitShell();
   std::printf("frames %ld, 1s-ticks %ld, 0.2s-ticks %ld, state %d (%s)\n", frames, GetSecTickCount(),
               GetSysSecTickCount(), GetGameState(), GameStateName(GetGameState()));
+  if (options.autoplay) {
+    char line[160];
+    Autoplay_FormatResult(Autoplay_Result(), line, sizeof(line));
+    std::printf("%s\n", line);
+  }
   Eng_Shutdown();
   return 0;
 }

@@ -43,7 +43,7 @@ bool ParseLanguage(const std::string& text, int* code) {
 bool TakesValue(const std::string& flag) {
   static const char* const kValued[] = {"--data", "--save-dir", "--lang", "--size", "--frames",
                                          "--screenshot-every", "--screenshot-dir", "--input",
-                                         "--offer-points"};
+                                         "--offer-points", "--stage"};
   for (const char* name : kValued) {
     if (flag == name) return true;
   }
@@ -82,6 +82,11 @@ bool ApplyValued(const std::string& flag, const std::string& value, AppOptions* 
     o->demo = false;
     return !value.empty();
   }
+  if (flag == "--stage") {
+    if (!ParseLong(value, 0, 119, &n)) return false;
+    o->stage = static_cast<int>(n);
+    return true;
+  }
   if (flag == "--offer-points") {
     if (!ParseLong(value, 0, 199999999L, &n)) return false;
     o->offerPoints = static_cast<int>(n);
@@ -96,6 +101,7 @@ bool ApplySwitch(const std::string& flag, AppOptions* o) {
   else if (flag == "--fullscreen") o->fullscreen = true;
   else if (flag == "--mute") o->mute = true;
   else if (flag == "--headless") o->headless = true;
+  else if (flag == "--autoplay") o->autoplay = true;
   else if (flag == "--demo") {
     o->demo = true;
     o->inputFile.clear();
@@ -161,6 +167,15 @@ void PrintUsage() {
       "  --input FILE           replay the touches and keys of an input script\n"
       "  --demo                 play the built-in demo: logos, title, the story\n"
       "  --offer-points N       the offer wall credits N points (a test aid)\n"
+      "  --stage N              start a new game straight in the battle of stage N of\n"
+      "                         the first campaign (0..31)\n"
+      "  --autoplay             the built-in player plays the battle through the same\n"
+      "                         touches a person makes; the program stops when the\n"
+      "                         battle is decided and its last line gives the outcome,\n"
+      "                         the battle seconds and the score\n"
+      "\n"
+      "In the battle, keys 1-5 press the skill slots, Q W E R T the troop slots, Z X C\n"
+      "the item slots and Space the pause button.\n"
       "\n"
       "A later option overrides an earlier one. On exit one summary line is printed.\n");
 }

@@ -1,30 +1,209 @@
-// battle.h — the stage table, the battle record, waves, the battle clock,
-// clear and defeat, and the HUD.
+// battle.h — the stage table, the battle record, the set-up of a battle,
+// waves and spawn spots, the battle clock with clear and defeat.
+//
+//   stage.cpp    the stage table and its loading from the campaign's file
+//   setup.cpp    the battle record, the four modes, Champion sections and
+//                Infinity floors, the field
+//   waves.cpp    spawn spots, leaders, timed waves, boss waves, section and
+//                floor spawns
+//   clock.cpp    the one-second and 0.2-second beats, the end tests
 #pragma once
 
 #include <cstdint>
 
+struct _UNIT;
+
 enum BattleMode : int32_t { Defense = 0, Champion = 1, Attack = 2, Infinity = 3 };
 enum BattlePhase : int32_t { Ready = 0, Running = 1, Finishing = 2 };
 
-// The battle in progress. One static instance, cleared at battle set-up.
-// Fields join as the battle is built.
+// Infinity floor progress; 1 is never used.
+enum FloorState : int32_t { FloorFighting = 0, FloorCleared = 2, FloorExit = 3, FloorLost = 4 };
+
+// ---------------------------------------------------------------------------
+// The stage table
+// ---------------------------------------------------------------------------
+
+constexpr int kStageRecordSize = 168;
+constexpr int kMaxStages = 120;
+constexpr int kStageList0 = 12;
+constexpr int kStageList1 = 8;
+constexpr int kStageBossList = 8;
+constexpr int kNoSpawnKind = 120;   // kinds from here on are never spawned
+constexpr int kStageResource = 4;
+
+// One stage of a campaign, exactly as it is stored in the stage file
+// (168 bytes, little-endian, back to back).
+struct StageRecord {
+  uint8_t reserved[64];
+  int32_t battleMode;
+  int32_t mapWidth;
+  int32_t enemyFlagKinds;
+  int32_t gateHP;
+  int32_t sectionBase;
+  int32_t timeLimit;
+  int32_t waveTotal;
+  int32_t openingWaves;
+  int32_t sectionStep;
+  int32_t list0Count;
+  int8_t list0[kStageList0];
+  int32_t laterInterval;
+  int32_t list1Count;
+  int8_t list1[kStageList1];
+  int32_t bossWaveMode;
+  int32_t bossMarker;
+  int32_t bossInterval;
+  int32_t bossCount;
+  int8_t bossList[kStageBossList];
+  int32_t leaderKind;
+  int32_t goldBudget;
+  int32_t clearGold;
+};
+static_assert(sizeof(StageRecord) == kStageRecordSize, "the stage file's record layout");
+
+// Loaded from the campaign's stage file; records beyond the loaded count
+// keep what they held.
+extern StageRecord g_dbStage[kMaxStages];
+
+int LoadStageInfo(int campaign);       // 0, or the container's error
+int GetStageBattleType(int stage);
+void GoNextStage();
+
+// ---------------------------------------------------------------------------
+// The battle record
+// ---------------------------------------------------------------------------
+
+constexpr int kSlotCount = 16;
+constexpr int kHeroKinds = 19;
+constexpr int kBaseZone = 128;
+constexpr int kColWidth = 48;
+constexpr int kLaneHeight = 60;
+
+// The battle in progress. One static instance, zeroed by InitBattle at every
+// set-up, by InitGame and by FinishBattle; nothing in it is saved.
 struct BattleRecord {
   int32_t mode;
   int32_t phase;
-  int32_t championDown;
-  int32_t floorState;
-  int32_t shopOpen;
-  int32_t seconds;      // battle seconds
-  int32_t ticks;        // 0.2-second ticks
-  int32_t frontier;     // x limit of the open part of the field
-  int32_t fieldDepth;   // depth of the walkable ground
-  int32_t baseZone;     // width of the home zone at the left end
+  int32_t entranceDone;
+  int32_t readyStep, readyFrame;
+  StageRecord stage;
+  int32_t seconds;
+  int32_t ticks;
+  uint8_t objectiveShown;
+  uint8_t championDown;
+  float homeGateHP, homeGateMaxHP;
+  float enemyGateHP, enemyGateMaxHP;
+  _UNIT* leaderUnit;
+  int32_t gateAlarm;
+  uint8_t championAtHome;
+  uint8_t flagPicked;
+  int32_t pickedFlag;
+  int32_t infoBoxSlide;
+  float troopsInUse;
+  float troopRoom;
+  int32_t troopLimit;
+  int32_t goldBudget;
+  int32_t deaths;
+  int32_t leaderKindAlive, leaderHP, leaderMaxHP;
+  int32_t leadersHP, leadersMaxHP;
+  uint8_t championMode;
+  int32_t frontier;
+  int32_t section;
+  int32_t sectionMaxLive;
+  int32_t sectionSpawned;
+  int32_t sectionLeft;
+  int32_t timeLeft;
+  int32_t spotCount;
+  int32_t championKills;
+  int32_t leadersKilled;
+  int32_t enemiesMade;
+  int32_t liveEnemies;
+  int32_t liveAllies;
+  int32_t troopsLost;
+  int32_t dropAllowance, dropAllowanceTimer;
+  int32_t spiritPicked, goldPicked;
+  int32_t wavesSent, waveList, waveInterval, waveTimer;
+  int32_t bossWaveOn, bossWavesSent, bossPhase, bossTimer;
+  int32_t bossMusic;
+  int32_t warningTimer;
+  int32_t skillCooldown[kSlotCount];
+  int32_t castLock;
+  int32_t troopCooldown[kSlotCount];
+  int32_t troopDelay[kSlotCount];
+  uint8_t heroOnField[kHeroKinds];
+  uint8_t flagButtonShown;
+  uint8_t flagBarOpen;
+  int32_t shopScroll;
+  int32_t flagButtonFrame;
+  uint8_t shopOpen;
+  int32_t shopCursor;
+  int32_t shopCursorSaved;
+  int32_t baseZone;
+  int32_t fieldTop;
+  int32_t fieldWidth;
+  int32_t fieldDepth;
   int32_t colWidth;
+  int32_t laneHeight;
+  int32_t cols;
+  int32_t lanes;
+  uint8_t camFollow;
+  int32_t floor;
+  int32_t floorState;
+  int32_t floorBossKind;
+  int32_t floorBossCount;
+  int32_t floorEnemiesLeft;
+  int32_t floorSpawned;
 };
 extern BattleRecord stBattle;
 
-void SetMapIndex(int mapIndex, int subIndex);
+// Set-up pieces, in the order SetGame calls them.
+void InitBattle();          // zeroes the record and the fog
+void FinishBattle();        // the same, when the defeat screen ends a battle
+void InitField();           // every battle table back to empty
+int LoadField(int mapX, int width);
+void SetBattleType(int mode, int phase);
+void SetBattleChampionMode(int section);
+void SetBattleInfinityMode(int floor);
+void GetInfinityBoss(int floor);
+int SetMapIndex(int mapIndex, int subIndex);   // 0 when already loaded
+void DrawField();
+
+// ---------------------------------------------------------------------------
+// Spawn spots and waves
+// ---------------------------------------------------------------------------
+
+constexpr int kMaxRegenSpots = 512;
+constexpr int kWaveCrowd = 100;       // above this many live enemies no wave work is done
+constexpr int kWaveList0 = 0;
+constexpr int kWaveList1 = 1;
+constexpr int kWaveBossList = 2;
+
+struct RegenSpot {
+  uint8_t inUse;
+  int32_t x;
+  int32_t y;
+};
+extern RegenSpot stRegenSpot[kMaxRegenSpots];
+
+void RandMakeRegenSpotAll();
+void MakeRegenSpot(int x, int y);
+void MakeStageLeaders();            // the leader or the floor's bosses, at set-up
+void MakeWaveEnemy(int list, int x);
+void RunWaveSec();
+void RunWave();
+void MakeEnemyInRegenSpot();
+void MakeEnemyInRegenSpot_Infinity();
+// A stage list entry as an enemy kind, or -1 when it names no row of the
+// enemy table (an asset error, logged once).
+int GetStageEnemyKind(int kind);
+void ClearStageAssetErrors();   // at every set-up: each bad kind is reported once per battle
+
+// ---------------------------------------------------------------------------
+// The clock, clear and defeat
+// ---------------------------------------------------------------------------
+
+bool IsPlayGame();
 void PlayBattle();          // the end test, once a frame
 void PlayBattleSec();       // the one-second battle beat
 void PlayBattleSysSec();    // the 0.2-second battle beat
+bool IsBattleClear();
+bool IsBattleGameOver();

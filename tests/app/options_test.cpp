@@ -76,6 +76,8 @@ TEST(AppOptions, BadFlagsAndValuesAreNamed) {
       {{"--frames", "12abc"}, "--frames"},
       {{"--screenshot-every", "0"}, "--screenshot-every"},
       {{"--offer-points", "lots"}, "--offer-points"},
+      {{"--stage", "120"}, "--stage"},
+      {{"--stage", "-1"}, "--stage"},
       {{"--data", ""}, "--data"},
       {{"--frames"}, "needs a value"},
   };

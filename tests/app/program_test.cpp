@@ -98,6 +98,20 @@ TEST_F(ProgramTest, FortyFiveHeadlessFramesAreThreeSecondsOfTicks) {
       << r.output;
 }
 
+TEST_F(ProgramTest, TheStageOptionStartsThatBattle) {
+  const std::string shots = (dir_ / "shots").string();
+  const Result r = RunHeadless({"--stage", "3", "--frames", "150", "--screenshot-every", "150", "--screenshot-dir", shots});
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_NE(r.output.find("frames 150, 1s-ticks 10, 0.2s-ticks 50, state 8 (battle)"), std::string::npos)
+      << r.output;
+  EXPECT_TRUE(fs::exists(dir_ / "shots" / "frame_000150.png"));
+
+  // The first campaign has stages 0 to 31.
+  const Result missing = RunHeadless({"--stage", "40", "--frames", "1"});
+  EXPECT_EQ(missing.exitCode, 2);
+  EXPECT_NE(missing.output.find("no stage 40"), std::string::npos) << missing.output;
+}
+
 TEST_F(ProgramTest, AMissingDataDirectoryIsNamed) {
   const std::string missing = (dir_ / "no-such-data").string();
   const Result r = RunProgram({"--headless", "--frames", "1", "--data", missing});

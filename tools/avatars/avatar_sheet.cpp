@@ -1,10 +1,11 @@
 // avatar_sheet.cpp — zuruza-avatar-sheet FILE OUT.png [--data DIR] [--actions FIRST LAST]
 //
 // Draws every action of an avatar motion file frame by frame, one row per
-// action, through the game's own loader and drawing layer on a headless
-// surface: each cell shows the body on its foot point, its body box (blue)
-// and, on the frames that strike, its attack box (red), with the action's
-// number, next action and walking step. A walk that slides, a swing that
+// action, through the game's own loader and avatar drawing on a headless
+// surface, so a cell shows exactly what the battle shows: each cell holds
+// the body on its foot point (with the frame's fading or glow), its body box
+// (blue) and, on the frames that strike, its attack box (red), with the
+// action's number, next action, walking step and frame effect flags. A walk that slides, a swing that
 // hits on the wrong frame or a limb that comes loose shows at a glance.
 #include <algorithm>
 #include <cstdio>
@@ -18,12 +19,16 @@
 #include "resources/image.h"
 #include "resources/resources.h"
 #include "shell/engine/engine.h"
+#include "shell/fonts.h"
 #include "shell/shell.h"
+#include "world/camera.h"
 
 namespace {
 
 constexpr int kLabelWidth = 78;
 constexpr int kMaxActions = 128;
+constexpr int kFirstBodyPart = 2;
+constexpr int kLastBodyPart = 12;
 
 _AVTMOT g_sheetMot;
 
@@ -32,28 +37,54 @@ int Usage() {
   return 2;
 }
 
-// Draws one sprite's pieces the way a body or a magic is drawn: the
-// placement byte mirrors and turns each picture about its pivot.
-void DrawSprite(const _AVTMOT* rec, int sprite, float x, float y) {
-  MotSpriteView view;
-  if (!GetMotSpriteView(&rec->mot, sprite, &view)) return;
-  for (int i = 0; i < view.nPiece; i++) {
-    const uint8_t* p = view.pieces + i * kPieceBytes;
-    const int part = int8_t(p[0]);
-    const int picture = p[1];
-    const int slot = kAvtPartPictures * part + picture;
-    if (part < 0 || slot >= kAvtMotImages || picture >= kAvtPartPictures) continue;
-    const _IMAGE& img = rec->img[slot];
-    if (img.tex == 0) continue;
-    const int u = p[4];
-    const int t = p[5];
-    if (t > 15) SetImageFX(float(t >> 4));
-    if ((t & 3) != 0) SetImageAlpha(t & 3);
-    M_CopyImageEx(x + float(int8_t(p[2])), y + float(int8_t(p[3])), IMG_ARGS(img), (u >> 2) | ((u & 3) << 4), 0.0f,
-                  1.0f, 1.0f);
-    SetImageFX(0.0f);
-    SetImageAlpha(0);
+// The number of records of a sprite or action table: a table opens with one
+// byte and a run of 16-bit offsets, and its earliest record starts where the
+// offsets end. Counting them keeps the sheet from asking for a record past
+// the end, which the game would log as an asset error.
+int TableRecords(const MotRecord& mot, int entry) {
+  const uint8_t* table = mot.res[entry];
+  const int length = mot.resLen[entry];
+  int end = length, n = 0;
+  for (int at = 1; at + 2 <= end; at += 2, n++) {
+    const int offset = table[at] | (table[at + 1] << 8);
+    if (offset < end) end = offset;
   }
+  return n;
+}
+
+// True when some sprite of the action shows a body part (2 to 12): the
+// battle draws such an action on a body, which skips the magic pictures;
+// any other action (projectiles, bursts) is drawn as a magic is.
+bool IsBodyAction(const _AVTMOT* rec, const MotActionView& action) {
+  for (int f = 0; f < action.frameCount; f++) {
+    MotSpriteView sprite;
+    if (!GetMotSpriteView(&rec->mot, GetMotFrame(action, f).sprite, &sprite)) continue;
+    for (int i = 0; i < sprite.nPiece; i++) {
+      const int part = int8_t(sprite.pieces[i * kPieceBytes]);
+      if (part >= kFirstBodyPart && part <= kLastBodyPart) return true;
+    }
+  }
+  return false;
+}
+
+// One frame as the battle shows it, with the foot point at (x, y). A body
+// is an avatar standing there on the frame, so the game's own animation
+// read picks the sprite, mirror and effect flags and DrawAvt draws it; a
+// magic goes through DrawAvtMotion, which also applies its displacement.
+void DrawCell(const _AVTMOT* rec, int action, int frame, bool body, float x, float y) {
+  if (!body) {
+    DrawAvtMotion(rec, x, y, action, frame, 0, 0.0f, 1.0f, 1.0f);
+    return;
+  }
+  _AVATAR a{};
+  a.avtMot = const_cast<_AVTMOT*>(rec);
+  a.hp = a.maxHp = 1.0f;
+  a.action = int8_t(action);
+  a.frame = int8_t(frame);
+  a.obj.x = x + float(GetCamX());
+  a.obj.y = y + float(GetCamY());
+  UpdateAvtCol(&a);
+  DrawAvt(&a, a.sprite, 0, 1.0f, 1.0f);
 }
 
 void DrawBoxOutline(float x, float y, const uint8_t* box, int r, int g, int b) {
@@ -74,7 +105,8 @@ struct Extent {
 
 Extent MeasureSprites(const _AVTMOT* rec) {
   Extent e;
-  for (int s = 0; s < 256; s++) {
+  const int sprites = TableRecords(rec->mot, kMotSpriteTable);
+  for (int s = 0; s < sprites; s++) {
     MotSpriteView view;
     if (!GetMotSpriteView(&rec->mot, s, &view)) break;
     for (int i = 0; i < view.nPiece; i++) {
@@ -137,12 +169,11 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  int actions = 0, widest = 1;
-  for (int a = 0; a < kMaxActions; a++) {
+  const int actions = std::min(kMaxActions, TableRecords(g_sheetMot.mot, kMotActionTable));
+  int widest = 1;
+  for (int a = first; a <= last && a < actions; a++) {
     MotActionView view;
-    if (!GetMotActionView(&g_sheetMot.mot, a, &view)) break;
-    actions = a + 1;
-    if (a >= first && a <= last) widest = std::max(widest, view.frameCount);
+    if (GetMotActionView(&g_sheetMot.mot, a, &view)) widest = std::max(widest, view.frameCount);
   }
   last = std::min(last, actions - 1);
   const int rows = std::max(1, last - first + 1);
@@ -162,6 +193,8 @@ int main(int argc, char** argv) {
   mg.zoom = 1.0f;
   mg.opacity = 255;
   InitGraphic();
+  InitFonts(0);
+  InitCam();
   LoadSheetMot(file);
 
   Eng_RemoveAllChildren();
@@ -169,6 +202,7 @@ int main(int argc, char** argv) {
   for (int a = first; a <= last; a++) {
     MotActionView view;
     if (!GetMotActionView(&g_sheetMot.mot, a, &view)) continue;
+    const bool body = IsBodyAction(&g_sheetMot, view);
     const float rowY = float((a - first) * cellH);
     SetColorRGB(a % 2 ? 46 : 58, a % 2 ? 46 : 58, a % 2 ? 52 : 66);
     FillRect(0, rowY, float(config.pixelW), float(cellH));
@@ -182,10 +216,12 @@ int main(int argc, char** argv) {
       MotSpriteView sprite;
       if (!GetMotSpriteView(&g_sheetMot.mot, frame.sprite, &sprite)) continue;
       for (int b = 0; b < sprite.nBody; b++) DrawBoxOutline(fx, fy, sprite.body + b * kBoxBytes, 70, 120, 255);
-      DrawSprite(&g_sheetMot, frame.sprite, fx, fy);
+      DrawCell(&g_sheetMot, a, f, body, fx, fy);
       for (int b = 0; b < sprite.nAtt; b++) DrawBoxOutline(fx, fy, sprite.att + b * kBoxBytes, 255, 60, 60);
-      char label[24];
-      std::snprintf(label, sizeof label, frame.x != 0 ? "s%d x%d" : "s%d", frame.sprite, frame.x);
+      char label[32];
+      int used = std::snprintf(label, sizeof label, "s%d", frame.sprite);
+      if (frame.x != 0) used += std::snprintf(label + used, sizeof label - used, " x%d", frame.x);
+      if (frame.fx != 0) std::snprintf(label + used, sizeof label - used, " fx%d", frame.fx);
       SetFontColorRGB(0.7f, 0.7f, 0.7f);
       SetFontSize(9);
       DrawStr(fx - float(e.left) + 3, rowY + 2, label, 0);

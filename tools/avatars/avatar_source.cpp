@@ -7,6 +7,7 @@
 #include <cmath>
 #include <fstream>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -79,6 +80,20 @@ bool ReadMotion(const std::string& name, const json& j, Motion* m, std::string* 
   m->hits = j.value("hits", std::vector<int>{});
   m->move = j.value("move", std::vector<int>{});
   m->fx = j.value("fx", std::vector<int>{});
+  if (int(m->fx.size()) > m->frames) {
+    *error = "motion " + name + ": fx has more values than frames";
+    return false;
+  }
+  for (int fx : m->fx) {
+    // The game reads a non-zero frame flag also as a brightness step of
+    // (fx & 7) - 3, so fading (8 per alpha level) or glow (32 per additive
+    // level) without 3 in the low bits would darken the body as well.
+    if (fx < 0 || fx > 255 || (fx != 0 && (fx & 7) != 3)) {
+      *error = "motion " + name + ": fx " + std::to_string(fx) +
+               " is not 0 or 32 * glow + 8 * alpha + 3 (the low bits are the brightness, 3 = unchanged)";
+      return false;
+    }
+  }
   if (!m->move.empty() && int(m->move.size()) != m->frames) {
     *error = "motion " + name + ": move needs one value per frame";
     return false;

@@ -103,6 +103,9 @@ struct EngHandlers {
   void (*frame)(long frame) = nullptr;                    // before each frame's scheduler
 };
 void Eng_SetHandlers(const EngHandlers& handlers);
+// The handlers in force, so a program can add one (a desktop key handler)
+// to those the game installed.
+EngHandlers Eng_GetHandlers();
 
 // Synthetic input for scripts, bots and tests. Queued events are delivered
 // at the start of the next frame, through the same handlers as real input.

@@ -268,6 +268,8 @@ void Input_Deliver() {
 
 void Eng_SetHandlers(const EngHandlers& handlers) { eng::g_backend.handlers = handlers; }
 
+EngHandlers Eng_GetHandlers() { return eng::g_backend.handlers; }
+
 void Eng_InjectTouches(int phase, const EngTouch* t, int n) {
   if (phase < eng::kTouchBegan || phase > eng::kTouchEnded) return;
   eng::PushTouches(phase, t, n);

@@ -1,21 +1,16 @@
-// flow_placeholder.cpp — stands in for the battle flow and the menu screens
-// until they are built. Nothing here draws or plays anything, except that
-// the loading screen says "Loading..." and SetGame still enters the battle
-// screen, so the screens before the first battle lead somewhere.
+// screens_placeholder.cpp — stands in for the screens around the battles
+// until they are built: the clear and defeat screens, the ending, the
+// champion and troops menus and the world map draw nothing and take no
+// key, and a yes to the revival offer only closes the question. The loading screen says
+// "Loading..." so the screens before the first battle lead somewhere.
 #include "flow/flow.h"
 
+#include "menus/menus.h"
 #include "render/render.h"
 #include "shell/shell.h"
 
-void NewGame() {}
-void LoadGame() {}
-void MoveNextMap(int, int, int, int) {}
-void SetGame() { SetGameState(GS_PLAY); }
-void PlayGame() {}
-void RenderGame() {}
-void TouchGame() {}
-void KeyGame() {}
 void PlayGameOverSec() {}
+void SelectRevival(int) { InitSelect(); }
 
 /*
 ==============
@@ -33,8 +28,6 @@ void DrawLoading() {
 
 void Gp_Ending() {}
 void Gp_Ending_KeyPress() {}
-void Gp_PlayMenu() {}
-void Gp_PlayMenu_KeyPress() {}
 void Gp_PlayClear() {}
 void Gp_PlayClear_KeyPress() {}
 void Gp_HeroMenu() {}

@@ -1,0 +1,439 @@
+// autoplay.cpp — the built-in player: it plays a battle through the same
+// touches a person makes. Each few frames it looks at the field and the
+// buttons the last frame registered and makes one tap: a skill slot when an
+// enemy is near and spirit allows, a troop slot when a call would be
+// accepted, the flag bar on a free spot now and then, the nearest enemy,
+// and the revival when the champion is down. When the battle is decided it
+// remembers how it ended and stops the program.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "app/app.h"
+#include "avatar/avatar.h"
+#include "battle/battle.h"
+#include "menus/menus.h"
+#include "player/flags.h"
+#include "player/player.h"
+#include "progress/progress.h"
+#include "render/render.h"
+#include "shell/shell.h"
+#include "shell/touch.h"
+#include "units/slots.h"
+#include "units/units.h"
+#include "world/world.h"
+
+namespace {
+
+constexpr int kThinkFrames = 4;           // a tap at most every this many frames
+constexpr int kAlarmPatienceFrames = 24;  // an alarm is read before it is tapped away
+constexpr float kSkillReach = 220.0f;     // an enemy this near is worth a skill
+constexpr int kFlagEverySeconds = 20;
+constexpr int kFlagStepFrames = 60;       // how long one step of planting may wait
+constexpr int kMaxBattleSeconds = 3600;   // a battle still undecided by then is given up
+constexpr int kHudStripHeight = 54;
+constexpr float kEdgeMargin = 12.0f;
+constexpr int kRevivalPrice = 200;
+constexpr const char* kRevivalQuestion = "Instant resurrection costs 200 Gold. Resurrect?";
+
+// Button keys of the play screen.
+constexpr int kKeyRevive = 34;
+constexpr int kKeyPlantFlag = 25;
+constexpr int kKeyBuild = 28;
+constexpr int kKeyFlagKind = 64;
+constexpr int kKeyTroopSlot = 54;
+constexpr int kKeySkillSlot = 59;
+constexpr int kKeyPopupYes = 6;
+constexpr int kKeyPopupNo = 5;
+constexpr int kKeyCloseInfo = 4;   // closes the flag bar's information box
+
+enum FlagStep : int { FLAG_IDLE = 0, FLAG_BAR, FLAG_PICKED };
+
+struct Autoplayer {
+  bool enabled;
+  bool decided;
+  bool sawBattle;
+  int stage;
+  int result;            // AUTOPLAY_CLEARED, AUTOPLAY_LOST or AUTOPLAY_UNFINISHED
+  int seconds;
+  int score;
+  int scoreBefore;       // the stage's best score when the battle began
+  long nextThink;
+  long alarmSince;
+  int flagStep;
+  long flagStepSince;
+  int lastFlagSecond;
+  int lastRevivalTap;
+};
+Autoplayer bot;
+
+void Tap(float x, float y) {
+  const EngTouch t{x, y};
+  Eng_InjectTouches(1, &t, 1);
+  Eng_InjectTouches(3, &t, 1);
+}
+
+// The button of a key that the last drawn frame registered.
+const MBtnEntry* FindButton(int key) {
+  for (const MBtnEntry& b : MBtn) {
+    if (b.used && b.key == key) return &b;
+  }
+  return nullptr;
+}
+
+bool TapButton(int key) {
+  const MBtnEntry* b = FindButton(key);
+  if (b == nullptr) return false;
+  Tap(static_cast<float>(b->x) + static_cast<float>(b->w) / 2.0f, static_cast<float>(b->y) + static_cast<float>(b->h) / 2.0f);
+  return true;
+}
+
+bool IsOnAnyButton(float x, float y) {
+  for (const MBtnEntry& b : MBtn) {
+    if (b.used && b.x <= x && x <= b.x + b.w && b.y <= y && y <= b.y + b.h) return true;
+  }
+  return false;
+}
+
+int ScoreOfClear() {
+  const int reward = bot.scoreBefore > 99 ? 0 : stBattle.stage.clearGold;
+  return reward + stBattle.spiritPicked + stBattle.goldPicked + 100 * stBattle.leadersKilled;
+}
+
+// ---------------------------------------------------------------------------
+// Looking at the field
+// ---------------------------------------------------------------------------
+
+const _UNIT* NearestEnemy(const _AVATAR* from, float* distance) {
+  const _UNIT* best = nullptr;
+  float bestD = 0.0f;
+  for (const _UNIT& u : stUnit) {
+    if (!IsUnitTargetable(&u) || u.avt.team != kTeamEnemy) continue;
+    const float d = static_cast<float>(GetDistance(from->obj.x, from->obj.z, u.avt.obj.x, u.avt.obj.z));
+    if (best == nullptr || d < bestD) {
+      best = &u;
+      bestD = d;
+    }
+  }
+  if (distance != nullptr) *distance = bestD;
+  return best;
+}
+
+// Where a world point shows on the screen, kept off the HUD strip and the
+// screen's edges so a tap there lands on the field.
+bool FieldPoint(float worldX, float worldY, float* sx, float* sy) {
+  const float zoom = GetZoom();
+  float x = (worldX - static_cast<float>(GetCamX())) * zoom;
+  float y = worldY - static_cast<float>(GetCamY());
+  const float right = static_cast<float>(scrWidth) - kEdgeMargin;
+  const float bottom = static_cast<float>(scrHeight - kHudStripHeight) - kEdgeMargin;
+  if (x < kEdgeMargin) x = kEdgeMargin;
+  if (x > right) x = right;
+  if (y < kEdgeMargin) y = kEdgeMargin;
+  if (y > bottom) y = bottom;
+  *sx = x;
+  *sy = y;
+  return !IsOnAnyButton(x, y);
+}
+
+// A tap on the middle of a body, where the touch picks it.
+bool TapBody(const _AVATAR* a) {
+  const _OBJECT& o = a->obj;
+  const float mid = o.y + o.z + static_cast<float>(o.body.y0 + o.body.y1) / 2.0f;
+  float sx = 0.0f, sy = 0.0f;
+  if (!FieldPoint(o.x, mid, &sx, &sy)) return false;
+  Tap(sx, sy);
+  return true;
+}
+
+bool TapGround(float worldX, float depth) {
+  float sx = 0.0f, sy = 0.0f;
+  if (!FieldPoint(worldX, static_cast<float>(stBattle.fieldTop) + depth, &sx, &sy)) return false;
+  Tap(sx, sy);
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Decisions, one tap each
+// ---------------------------------------------------------------------------
+
+bool TryAimedSkill(const _UNIT* enemy) {
+  if (pm.pendingSkill == 0) return false;
+  if (enemy != nullptr && TapBody(&enemy->avt)) return true;
+  const _AVATAR* c = GetChampionAvt();
+  return c != nullptr && TapGround(c->obj.x + 60.0f, c->obj.z);
+}
+
+bool TrySkill(const _AVATAR* c, float enemyDistance, bool enemyNear) {
+  if (!enemyNear || enemyDistance > kSkillReach || stBattle.castLock > 0) return false;
+  if (c->abnKind == ABN_STUN || c->abnKind == ABN_FREEZE) return false;
+  for (int slot = 0; slot < kActiveSlots; ++slot) {
+    if (gm.skillSlot[slot] < 0 || stBattle.skillCooldown[slot] > 0) continue;
+    const _SKILL* s = GetSKillSlot(slot);
+    if (s == nullptr || s->action == 0 || c->mp < static_cast<float>(GetSkillSlotMP(slot))) continue;
+    if (TapButton(kKeySkillSlot + slot)) return true;
+  }
+  return false;
+}
+
+bool TryTroops(const _AVATAR* c) {
+  if (GetTroopLimit() >= stBattle.troopLimit) return false;
+  for (int slot = 0; slot < kActiveSlots; ++slot) {
+    const int kind = gm.troopSlot[slot];
+    if (kind < 0 || stBattle.troopCooldown[slot] > 0) continue;
+    if (kind < kHeroKinds && stBattle.heroOnField[kind]) continue;
+    if (c->mp < static_cast<float>(GetTroopUseMP(kind))) continue;
+    if (TapButton(kKeyTroopSlot + slot)) return true;
+  }
+  return false;
+}
+
+// The dearest flag the gold pays for, among those the bar shows.
+int AffordableFlag() {
+  int best = -1;
+  int bestPrice = -1;
+  for (int kind = 0; kind < kPlantableKinds; ++kind) {
+    const int price = GetTowerDBGold(kind + kRowFirstPlantable);
+    if (price <= 0 || price > GetGold() || FindButton(kKeyFlagKind + kind) == nullptr) continue;
+    if (price > bestPrice) {
+      best = kind;
+      bestPrice = price;
+    }
+  }
+  return best;
+}
+
+bool IsFreeSpot(const _TOWER* t) {
+  return t != nullptr && t->inUse && t->row == kRowSpot && t->side == kSidePlayer && t->spotFlag == kNoTower;
+}
+
+int CheapestFlagPrice() {
+  int cheapest = 0;
+  for (int kind = 0; kind < kPlantableKinds; ++kind) {
+    const int price = GetTowerDBGold(kind + kRowFirstPlantable);
+    if (price > 0 && (cheapest == 0 || price < cheapest)) cheapest = price;
+  }
+  return cheapest;
+}
+
+void EndFlagPlan() {
+  bot.flagStep = FLAG_IDLE;
+  bot.lastFlagSecond = stBattle.seconds;
+}
+
+bool TryFlag(const _AVATAR* c, long frame, bool enemyNear) {
+  if (bot.flagStep != FLAG_IDLE && frame - bot.flagStepSince > kFlagStepFrames) {
+    if (stBattle.flagBarOpen) TapButton(kKeyCloseInfo);
+    EndFlagPlan();
+    return false;
+  }
+  switch (bot.flagStep) {
+    case FLAG_BAR: {
+      const int kind = AffordableFlag();
+      if (kind < 0) return false;
+      if (!TapButton(kKeyFlagKind + kind)) return false;
+      bot.flagStep = FLAG_PICKED;
+      bot.flagStepSince = frame;
+      return true;
+    }
+    case FLAG_PICKED:
+      if (!TapButton(kKeyBuild)) return false;
+      EndFlagPlan();
+      return true;
+    default:
+      break;
+  }
+
+  const int cheapest = CheapestFlagPrice();
+  if (cheapest == 0 || GetGold() < cheapest) return false;
+  if (stBattle.seconds - bot.lastFlagSecond < kFlagEverySeconds) return false;
+  if (IsFreeSpot(pm.spotUnderChampion) && TapButton(kKeyPlantFlag)) {
+    bot.flagStep = FLAG_BAR;
+    bot.flagStepSince = frame;
+    return true;
+  }
+  if (enemyNear) return false;
+  // Walk to the nearest free spot on screen.
+  const _TOWER* best = nullptr;
+  float bestD = 0.0f;
+  for (const _TOWER& t : stTower) {
+    if (!IsFreeSpot(&t)) continue;
+    const float d = std::fabs(t.object.x - c->obj.x);
+    if (best == nullptr || d < bestD) {
+      best = &t;
+      bestD = d;
+    }
+  }
+  if (best == nullptr || pm.moving) return false;
+  return TapGround(best->object.x, best->object.z);
+}
+
+bool TryTarget(const _UNIT* enemy) {
+  if (enemy == nullptr || pm.target == enemy) return false;
+  return TapBody(&enemy->avt);
+}
+
+// With nobody to fight: strike the enemy's structures, else walk on toward
+// the enemy's end of the field.
+bool TryAdvance(const _AVATAR* c) {
+  if (pm.moving || pm.target != nullptr || pm.targetStructure != nullptr) return false;
+  if (stBattle.mode == Defense) return false;
+  const _TOWER* best = nullptr;
+  float bestD = 0.0f;
+  for (const _TOWER& t : stTower) {
+    if (!t.inUse || t.side != kSideEnemy || t.hp <= 0.0f || t.row == kRowSpot) continue;
+    const float d = std::fabs(t.object.x - c->obj.x);
+    if (best == nullptr || d < bestD) {
+      best = &t;
+      bestD = d;
+    }
+  }
+  if (best != nullptr) {
+    const _OBJECT& o = best->object;
+    float sx = 0.0f, sy = 0.0f;
+    if (!FieldPoint(o.x, o.y + o.z + static_cast<float>(o.body.y0 + o.body.y1) / 2.0f, &sx, &sy)) return false;
+    Tap(sx, sy);
+    return true;
+  }
+  const float ahead = c->obj.x + 200.0f;
+  const float limit = static_cast<float>(stBattle.frontier > 0 ? stBattle.frontier : swMapW) - 40.0f;
+  return TapGround(ahead < limit ? ahead : limit, c->obj.z);
+}
+
+void PlayChampionDown() {
+  if (GetGold() < kRevivalPrice || stBattle.seconds == bot.lastRevivalTap) return;
+  if (TapButton(kKeyRevive)) bot.lastRevivalTap = stBattle.seconds;
+}
+
+void AnswerPopup() {
+  const bool revival = std::strcmp(SelMenu.text, kRevivalQuestion) == 0;
+  TapButton(revival ? kKeyPopupYes : kKeyPopupNo);
+}
+
+void Think(long frame) {
+  const _UNIT* champion = GetChampionUnit();
+  if (stBattle.championDown || champion == nullptr) {
+    PlayChampionDown();
+    return;
+  }
+  const _AVATAR* c = &champion->avt;
+  if (champion->reviveSec > 0 || c->hp <= 0.0f) return;
+
+  float distance = 0.0f;
+  const _UNIT* enemy = NearestEnemy(c, &distance);
+  const bool enemyNear = enemy != nullptr;
+  if (TryAimedSkill(enemy)) return;
+  if (TrySkill(c, distance, enemyNear)) return;
+  if (TryTroops(c)) return;
+  if (TryFlag(c, frame, enemyNear && distance < kSkillReach)) return;
+  if (TryTarget(enemy)) return;
+  if (!enemyNear) TryAdvance(c);
+}
+
+// ---------------------------------------------------------------------------
+// The battle's end
+// ---------------------------------------------------------------------------
+
+void Decide(int result) {
+  bot.decided = true;
+  bot.result = result;
+  bot.seconds = stBattle.seconds;
+  bot.score = result == AUTOPLAY_CLEARED ? ScoreOfClear() : 0;
+  Eng_Quit();
+}
+
+bool WatchForTheEnd() {
+  if (g.state == GS_PLAY && !bot.sawBattle) {
+    bot.sawBattle = true;
+    bot.stage = gm.stage;
+    bot.lastFlagSecond = 0;
+    const bool known = gm.campaign >= 0 && gm.campaign < kCampaigns && gm.stage >= 0 && gm.stage < kStagesPerCampaign;
+    bot.scoreBefore = known ? gm.stageScore[gm.campaign][gm.stage] : 0;
+  }
+  if (!bot.sawBattle) return false;
+  if (g.state == GS_CLEAR) {
+    Decide(AUTOPLAY_CLEARED);
+  } else if (g.state == GS_GAMEOVER) {
+    Decide(AUTOPLAY_LOST);
+  } else if (stBattle.seconds >= kMaxBattleSeconds) {
+    Decide(AUTOPLAY_UNFINISHED);
+  }
+  return bot.decided;
+}
+
+}  // namespace
+
+void Autoplay_Start() {
+  std::memset(&bot, 0, sizeof(bot));
+  bot.enabled = true;
+  bot.result = AUTOPLAY_UNFINISHED;
+  bot.alarmSince = -1;
+}
+
+bool Autoplay_Enabled() { return bot.enabled; }
+
+/*
+==============
+Autoplay_Frame
+
+Runs at the start of every engine frame; the taps it queues reach the game
+at the start of the next one.
+==============
+*/
+void Autoplay_Frame(long framesRun) {
+  if (!bot.enabled || bot.decided) return;
+  if (WatchForTheEnd()) return;
+  if (!bot.sawBattle) {
+    bot.stage = gm.stage;
+    return;
+  }
+  bot.seconds = stBattle.seconds;
+
+  if (IsAlarm()) {
+    if (bot.alarmSince < 0) bot.alarmSince = framesRun;
+    if (framesRun - bot.alarmSince >= kAlarmPatienceFrames) {
+      Tap(static_cast<float>(scrCx), static_cast<float>(scrCy));
+      bot.alarmSince = -1;
+    }
+    return;
+  }
+  bot.alarmSince = -1;
+  if (framesRun < bot.nextThink) return;
+  bot.nextThink = framesRun + kThinkFrames;
+
+  if (IsSelect()) {
+    AnswerPopup();
+    return;
+  }
+  if (g.state != GS_PLAY || stBattle.phase == Ready) return;
+  Think(framesRun);
+}
+
+AutoplayResult Autoplay_Result() {
+  AutoplayResult r;
+  r.result = bot.result;
+  r.stage = bot.stage;
+  r.seconds = bot.seconds;
+  r.score = bot.score;
+  return r;
+}
+
+int Autoplay_FormatResult(const AutoplayResult& r, char* out, int cap) {
+  if (out == nullptr || cap <= 0) return 0;
+  int n = 0;
+  switch (r.result) {
+    case AUTOPLAY_CLEARED:
+      n = std::snprintf(out, static_cast<size_t>(cap), "autoplay: stage %d cleared in %d battle seconds, score %d",
+                        r.stage, r.seconds, r.score);
+      break;
+    case AUTOPLAY_LOST:
+      n = std::snprintf(out, static_cast<size_t>(cap), "autoplay: stage %d lost after %d battle seconds, score %d",
+                        r.stage, r.seconds, r.score);
+      break;
+    default:
+      n = std::snprintf(out, static_cast<size_t>(cap), "autoplay: stage %d undecided after %d battle seconds, score %d",
+                        r.stage, r.seconds, r.score);
+      break;
+  }
+  return n < cap ? n : cap - 1;
+}

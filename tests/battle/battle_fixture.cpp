@@ -1,0 +1,141 @@
+// battle_fixture.cpp — see battle_fixture.h.
+#include "battle/battle_fixture.h"
+
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "player/champion.h"
+#include "progress/progress.h"
+#include "render/render.h"
+#include "shell/engine/engine.h"
+#include "shell/shell.h"
+#include "units/units.h"
+#include "world/world.h"
+
+namespace {
+
+std::vector<std::string> g_log;
+void CaptureLog(const char* line) { g_log.emplace_back(line); }
+
+void PutList(Bytes* rec, size_t countAt, size_t listAt, const std::vector<int>& kinds) {
+  PutI32(rec, countAt, static_cast<int32_t>(kinds.size()));
+  for (size_t i = 0; i < kinds.size(); ++i) PutU8(rec, listAt + i, static_cast<uint8_t>(kinds[i]));
+}
+
+}  // namespace
+
+Bytes StageBytes(const StageFields& s) {
+  Bytes rec(kStageRecordSize, 0);
+  PutI32(&rec, 64, s.mode);
+  PutI32(&rec, 68, s.mapWidth);
+  PutI32(&rec, 72, s.enemyFlagKinds);
+  PutI32(&rec, 76, s.gateHP);
+  PutI32(&rec, 80, s.sectionBase);
+  PutI32(&rec, 84, s.timeLimit);
+  PutI32(&rec, 88, s.waveTotal);
+  PutI32(&rec, 92, s.openingWaves);
+  PutI32(&rec, 96, s.sectionStep);
+  PutList(&rec, 100, 104, s.list0);
+  PutI32(&rec, 116, s.laterInterval);
+  PutList(&rec, 120, 124, s.list1);
+  PutI32(&rec, 132, s.bossWaveMode);
+  PutI32(&rec, 136, s.bossMarker);
+  PutI32(&rec, 140, s.bossInterval);
+  PutList(&rec, 144, 148, s.bossList);
+  PutI32(&rec, 156, s.leaderKind);
+  PutI32(&rec, 160, s.goldBudget);
+  PutI32(&rec, 164, s.clearGold);
+  return rec;
+}
+
+StageRecord StageOf(const StageFields& s) {
+  const Bytes rec = StageBytes(s);
+  StageRecord out;
+  std::memcpy(&out, rec.data(), sizeof(out));
+  return out;
+}
+
+void BattleTest::SetUp() {
+  g_log.clear();
+  std::string pattern = (std::filesystem::temp_directory_path() / "zuruza-battle-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  tempDir = pattern;
+  dataDir = UseBuiltData() ? std::string(ZURUZA_TEST_DATA_DIR) : tempDir;
+  EngineConfig config;
+  config.headless = true;
+  config.mute = true;
+  config.pixelW = 480;
+  config.pixelH = 320;
+  config.dataDir = dataDir.c_str();
+  config.saveDir = tempDir.c_str();
+  ASSERT_EQ(Eng_Init(config), 0);
+  Eng_SetLogSink(CaptureLog);
+
+  scrWidth = 480;
+  scrHeight = 320;
+  scrCx = 240;
+  scrCy = 160;
+  InitCam();
+  SetZoom(1.0f);
+  std::memset(&g, 0, sizeof(g));
+  std::memset(&gm, 0, sizeof(gm));
+  std::memset(&pm, 0, sizeof(pm));
+  std::memset(g_dbStage, 0, sizeof(g_dbStage));
+  InitBattle();
+  InitUnitAll();
+  InitAlarm();
+  SetChampionAvt(nullptr);
+  for (int i = 0; i < 16; ++i) {
+    gm.skillSlot[i] = -1;
+    gm.troopSlot[i] = -1;
+  }
+  gm.campaign = 1;
+  g.state = GS_PLAY;
+  swMapW = 1920;
+  swMapH = 720;
+  swTY = 266;
+  swTH = 240;
+  swMapType = 1;
+  champion = _AVATAR{};
+  savedUnitNum = UnitNum;
+}
+
+void BattleTest::TearDown() {
+  UnitNum = savedUnitNum;
+  SetChampionAvt(nullptr);
+  InitUnitAll();
+  Eng_SetLogSink(nullptr);
+  Eng_Shutdown();
+  if (!tempDir.empty()) std::filesystem::remove_all(tempDir);
+}
+
+void BattleTest::WriteStageFile(int campaign, const Bytes& table) const {
+  MotContents contents;
+  contents.table = table;
+  Bytes mot;
+  ASSERT_TRUE(WriteMotFile(contents, &mot));
+  ASSERT_TRUE(WriteFileBytes(dataDir + "/world1_" + std::to_string(campaign) + ".mot", mot));
+}
+
+void BattleTest::WriteStages(int campaign, const std::vector<StageFields>& stages) const {
+  Bytes table;
+  for (const StageFields& s : stages) {
+    const Bytes rec = StageBytes(s);
+    table.insert(table.end(), rec.begin(), rec.end());
+  }
+  WriteStageFile(campaign, table);
+}
+
+void BattleTest::StartRunning(const StageFields& s) {
+  stBattle.stage = StageOf(s);
+  SetBattleType(s.mode, Running);
+  g.state = GS_PLAY;
+}
+
+int BattleTest::LogLinesWith(const std::string& text) {
+  int n = 0;
+  for (const std::string& line : g_log) n += line.find(text) != std::string::npos ? 1 : 0;
+  return n;
+}
