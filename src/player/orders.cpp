@@ -83,12 +83,14 @@ float ScreenY(float worldY) { return worldY - static_cast<float>(GetCamY()); }
 void DrawTargetMarker(const _OBJECT* o) {
   const float scale = 1.0f - kMarkerPulseStep * static_cast<float>(swFrame % kMarkerPulseFrames);
   const float x = ScreenX(o->x);
-  const float y = ScreenY(o->y + o->z);
-  M_CopyImage(x, y, IMG_ARGS(imgPlay[kImgTargetMarker]));
+  const float foot = ScreenY(o->y + o->z);
+  M_CopyImage(x, foot, IMG_ARGS(imgPlay[kImgTargetMarker]));
+  const float y = foot + static_cast<float>(o->body.y0 + o->body.y1) / 2.0f;
   const float reach = kMarkerArrowReach * scale;
-  static constexpr float kDirs[4][3] = {{-1, 0, 0}, {0, -1, 90}, {1, 0, 180}, {0, 1, 270}};
+  // The arrow picture points down; each is turned to point at the target.
+  static constexpr float kDirs[4][3] = {{0, -1, 0}, {1, 0, 90}, {0, 1, 180}, {-1, 0, 270}};
   for (const auto& d : kDirs) {
-    M_CopyImageEx(x + d[0] * reach, y + d[1] * reach * 0.5f, IMG_ARGS(imgPlay[kImgMarkerArrow]), 0, d[2], scale,
+    M_CopyImageEx(x + d[0] * reach, y + d[1] * reach, IMG_ARGS(imgPlay[kImgMarkerArrow]), 0, d[2], scale,
                   scale);
   }
 }
