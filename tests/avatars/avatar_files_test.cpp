@@ -118,6 +118,33 @@ TEST_F(AvatarFilesTest, StandingAndWalkingLeaveTheMovementToTheBehaviour) {
   }
 }
 
+TEST_F(AvatarFilesTest, FrameEffectsFadeWithoutDarkeningTheBody) {
+  // A non-zero frame flag is also read as a brightness step of (flag & 7) - 3:
+  // fading or glowing frames carry 3 there, or the body turns dark or white.
+  for (int id : AllMotions()) {
+    SCOPED_TRACE(FileOf(id));
+    ASSERT_EQ(LoadAvtMotFromFile(&rec_, FileOf(id).c_str(), 1), 1);
+    MotActionView view;
+    for (int a = 0; GetMotActionView(&rec_.mot, a, &view); a++) {
+      for (int f = 0; f < view.frameCount; f++) {
+        const int fx = GetMotFrame(view, f).fx;
+        EXPECT_TRUE(fx == 0 || (fx & 7) == 3) << "action " << a << " frame " << f << " flag " << fx;
+      }
+    }
+
+    // The dying body only grows fainter, and is faint at the end.
+    ASSERT_TRUE(GetMotActionView(&rec_.mot, AVT_DYING, &view));
+    int alpha = 0;
+    for (int f = 0; f < view.frameCount; f++) {
+      const int level = (GetMotFrame(view, f).fx >> 3) & 3;
+      EXPECT_GE(level, alpha) << "dying frame " << f << " grows more opaque";
+      alpha = level;
+    }
+    EXPECT_GE(alpha, 2) << "the last dying frame is still nearly opaque";
+    FreeAvtMot(&rec_);
+  }
+}
+
 TEST_F(AvatarFilesTest, EverySkillCanLand) {
   for (int id : AllMotions()) {
     SCOPED_TRACE(FileOf(id));

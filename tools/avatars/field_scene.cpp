@@ -94,7 +94,7 @@ const FieldCast kFieldCast[kFieldBodies] = {
     {"drummer", 115, 1, 880, 182, FIELD_ATTACK, kEnemy, 0},
     {"poison shaman", 118, 1, 770, 228, FIELD_ATTACK, kEnemy, 1},
     {"wolf", 127, 1, 540, 20, FIELD_WALK, kEnemy, 2},
-    {"giant", 139, 1, 940, 120, FIELD_WALK, kLeader, 0},
+    {"giant", 139, 1, 905, 120, FIELD_WALK, kLeader, 0},
 };
 
 FieldBody g_fieldBody[kFieldBodies];
