@@ -64,9 +64,10 @@ FxPicture PaintGlow(double radius, Rgb c) {
   return End(&k);
 }
 
-FxPicture PaintRing(double radius, double width, Rgb c) {
+FxPicture PaintRing(double radius, double width, Rgb c, double squash) {
   const double outer = radius + width;
-  Canvas k = Begin(Key("ring", radius, width, c), outer, outer, outer);
+  Canvas k = Begin(Key("ring", radius, width, c, squash), outer, outer * squash, outer * squash);
+  cairo_scale(k.cr, 1, squash);
   cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, std::max(0.0, radius - width), 0, 0, outer);
   cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, 0);
   cairo_pattern_add_color_stop_rgba(g, 0.5, std::min(1.0, c.r + 0.4), std::min(1.0, c.g + 0.4),

@@ -21,7 +21,7 @@ struct FxPicture {
 
 // Every painter fills a fresh picture of the given size and pivot.
 FxPicture PaintGlow(double radius, Rgb c);
-FxPicture PaintRing(double radius, double width, Rgb c);
+FxPicture PaintRing(double radius, double width, Rgb c, double squash = 1.0);   // squash < 1: a ring on the ground
 FxPicture PaintStar(double radius, int points, Rgb c);          // a sharp sparkle with a soft core
 FxPicture PaintRays(double radius, int rays, double turn, Rgb c);  // hit spark: thin rays from a hot point
 FxPicture PaintFlame(double height, Rgb outer, Rgb inner);      // pivot at the flame's foot
