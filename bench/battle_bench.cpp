@@ -10,13 +10,12 @@
 // the virtual clock, until it ends or ten battle minutes have passed; the
 // counter game_s_per_wall_s is the headless speed.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <climits>
 #include <string>
 
 #include "battle/battle.h"
+#include "bench_engine.h"
 #include "flow/flow.h"
 #include "progress/progress.h"
 #include "render/render.h"
@@ -34,28 +33,8 @@ constexpr int kFramesPerSecond = 15;
 constexpr int kFramesPerTick = 3;
 constexpr int kBattleSecondsCap = 600;
 
-// The data directory beside the benchmark's bin directory.
-std::string DataDir() {
-  char path[PATH_MAX] = {};
-  const ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
-  std::string exe = n > 0 ? std::string(path, static_cast<size_t>(n)) : std::string("./x");
-  const std::string bin = exe.substr(0, exe.rfind('/'));
-  return bin.substr(0, bin.rfind('/')) + "/data";
-}
-
 bool StartEngine() {
-  static std::string dataDir = DataDir();
-  static std::string saveDir = "/tmp";
-  EngineConfig config;
-  config.headless = true;
-  config.mute = true;
-  config.pixelW = 960;
-  config.pixelH = 640;
-  config.dataDir = dataDir.c_str();
-  config.saveDir = saveDir.c_str();
-  if (Eng_Init(config) != 0) return false;
-  Eng_SetLogSink([](const char*) {});
-  Eng_SetDesignResolution(480, 320);
+  if (!StartBuiltDataEngine()) return false;
   InitShell();
   return true;
 }

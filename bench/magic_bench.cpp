@@ -6,14 +6,13 @@
 // depth sort and the draw pass. Read the median of BM_MagicFrame/40 (a busy
 // battle) and /256 (a full table).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <climits>
 #include <cstring>
 #include <string>
 
 #include "avatar/avatar.h"
 #include "battle/battle.h"
+#include "bench_engine.h"
 #include "magic/magic.h"
 #include "player/champion.h"
 #include "render/render.h"
@@ -28,28 +27,8 @@ constexpr int kChampionMotion = 1;
 constexpr int kFirstChampionSkill = 4;
 constexpr int kChampionSkills = 16;
 
-// The data directory beside the benchmark's bin directory.
-std::string DataDir() {
-  char path[PATH_MAX] = {};
-  const ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
-  std::string exe = n > 0 ? std::string(path, static_cast<size_t>(n)) : std::string("./x");
-  const std::string bin = exe.substr(0, exe.rfind('/'));
-  return bin.substr(0, bin.rfind('/')) + "/data";
-}
-
 bool StartEngine() {
-  static std::string dataDir = DataDir();
-  static std::string saveDir = "/tmp";
-  EngineConfig config;
-  config.headless = true;
-  config.mute = true;
-  config.pixelW = 960;
-  config.pixelH = 640;
-  config.dataDir = dataDir.c_str();
-  config.saveDir = saveDir.c_str();
-  if (Eng_Init(config) != 0) return false;
-  Eng_SetLogSink([](const char*) {});
-  Eng_SetDesignResolution(480, 320);
+  if (!StartBuiltDataEngine()) return false;
   InitGraphic();
   return true;
 }

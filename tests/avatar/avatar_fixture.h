@@ -11,44 +11,7 @@
 #include "assetlib.h"
 #include "avatar/avatar.h"
 #include "shell/engine/engine.h"
-
-struct BoxDesc {
-  int x, y, w, h, z, d;
-};
-
-struct PieceDesc {
-  int part, picture, dx, dy, placement, effect;
-};
-
-struct SpriteDesc {
-  std::vector<BoxDesc> body;
-  std::vector<BoxDesc> att;
-  std::vector<PieceDesc> pieces;
-};
-
-struct FrameDesc {
-  int sprite;
-  int mirror = 0;
-  int fx = 0;
-  int x = 0, y = 0;   // format 2 only
-};
-
-struct ActionDesc {
-  int format;
-  int next;
-  std::vector<FrameDesc> frames;
-};
-
-struct MotionDesc {
-  std::vector<SpriteDesc> sprites;
-  std::vector<ActionDesc> actions;
-  std::vector<int> partPictures;   // pictures per part, part 0 first
-  std::vector<Bytes> skills;       // 136-byte records
-};
-
-Bytes BuildSpriteTable(const std::vector<SpriteDesc>& sprites);
-Bytes BuildActionTable(const std::vector<ActionDesc>& actions);
-Bytes BuildMotion(const MotionDesc& desc);
+#include "support/motion_builder.h"
 
 // A skill record with the fields the tests set.
 struct SkillDesc {

@@ -1,23 +1,19 @@
 // battle_fixture.cpp — see battle_fixture.h.
 #include "battle/battle_fixture.h"
 
-#include <unistd.h>
-
 #include <cstring>
-#include <filesystem>
 
 #include "player/champion.h"
 #include "progress/progress.h"
 #include "render/render.h"
 #include "shell/engine/engine.h"
 #include "shell/shell.h"
+#include "support/drawing_state.h"
+#include "support/test_log.h"
 #include "units/units.h"
 #include "world/world.h"
 
 namespace {
-
-std::vector<std::string> g_log;
-void CaptureLog(const char* line) { g_log.emplace_back(line); }
 
 void PutList(Bytes* rec, size_t countAt, size_t listAt, const std::vector<int>& kinds) {
   PutI32(rec, countAt, static_cast<int32_t>(kinds.size()));
@@ -58,25 +54,17 @@ StageRecord StageOf(const StageFields& s) {
 }
 
 void BattleTest::SetUp() {
-  g_log.clear();
-  std::string pattern = (std::filesystem::temp_directory_path() / "zuruza-battle-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  tempDir = pattern;
-  dataDir = UseBuiltData() ? std::string(ZURUZA_TEST_DATA_DIR) : tempDir;
-  EngineConfig config;
-  config.headless = true;
-  config.mute = true;
-  config.pixelW = 480;
-  config.pixelH = 320;
-  config.dataDir = dataDir.c_str();
-  config.saveDir = tempDir.c_str();
-  ASSERT_EQ(Eng_Init(config), 0);
-  Eng_SetLogSink(CaptureLog);
+  ASSERT_TRUE(engine.Open({.tag = "battle",
+                           .builtData = UseBuiltData(),
+                           .designW = 0,
+                           .designH = 0,
+                           .mute = true,
+                           .initGraphic = false,
+                           .log = TestLogSink::Capture}));
+  tempDir = engine.Root();
+  dataDir = engine.DataDir();
 
-  scrWidth = 480;
-  scrHeight = 320;
-  scrCx = 240;
-  scrCy = 160;
+  ResetScreenMetrics();
   InitCam();
   SetZoom(1.0f);
   std::memset(&g, 0, sizeof(g));
@@ -106,9 +94,7 @@ void BattleTest::TearDown() {
   UnitNum = savedUnitNum;
   SetChampionAvt(nullptr);
   InitUnitAll();
-  Eng_SetLogSink(nullptr);
-  Eng_Shutdown();
-  if (!tempDir.empty()) std::filesystem::remove_all(tempDir);
+  engine.Close();
 }
 
 void BattleTest::WriteStageFile(int campaign, const Bytes& table) const {
@@ -134,8 +120,4 @@ void BattleTest::StartRunning(const StageFields& s) {
   g.state = GS_PLAY;
 }
 
-int BattleTest::LogLinesWith(const std::string& text) {
-  int n = 0;
-  for (const std::string& line : g_log) n += line.find(text) != std::string::npos ? 1 : 0;
-  return n;
-}
+int BattleTest::LogLinesWith(const std::string& text) { return CapturedLinesWith(text); }

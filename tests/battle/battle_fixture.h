@@ -11,6 +11,7 @@
 #include "assetlib.h"
 #include "avatar/avatar.h"
 #include "battle/battle.h"
+#include "support/headless_engine.h"
 
 // The fields of one stage record, written at the file's own offsets.
 struct StageFields {
@@ -42,7 +43,8 @@ class BattleTest : public ::testing::Test {
   static int LogLinesWith(const std::string& text);
   std::string dataDir;
   int savedUnitNum = 0;   // tests may pretend to a larger enemy table
-  std::string tempDir;   // saves go here, and the fixture files unless built data is used
+  std::string tempDir;   // saves go below here, and the fixture files unless built data is used
+  TestEngine engine;
 };
 
 class BuiltDataBattleTest : public BattleTest {

@@ -1,10 +1,7 @@
 // flow_fixture.cpp — see flow_fixture.h.
 #include "flow/flow_fixture.h"
 
-#include <unistd.h>
-
 #include <cstring>
-#include <filesystem>
 
 #include "battle/battle.h"
 #include "menus/menus.h"
@@ -14,28 +11,16 @@
 #include "shell/engine/engine.h"
 #include "shell/shell.h"
 #include "shell/touch.h"
+#include "support/drawing_state.h"
 #include "units/units.h"
 #include "world/world.h"
 
 void FlowTest::SetUp() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "zuruza-flow-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  tempDir = pattern;
-  const std::string dataDir = UseBuiltData() ? std::string(ZURUZA_TEST_DATA_DIR) : tempDir;
+  ASSERT_TRUE(engine.Open(
+      {.tag = "flow", .builtData = UseBuiltData(), .designW = 0, .designH = 0, .mute = true, .initGraphic = false}));
+  tempDir = engine.Root();
 
-  EngineConfig config;
-  config.headless = true;
-  config.mute = true;
-  config.pixelW = 480;
-  config.pixelH = 320;
-  config.dataDir = dataDir.c_str();
-  config.saveDir = tempDir.c_str();
-  ASSERT_EQ(Eng_Init(config), 0);
-
-  scrWidth = 480;
-  scrHeight = 320;
-  scrCx = 240;
-  scrCy = 160;
+  ResetScreenMetrics();
   InitCam();
   SetZoom(1.0f);
   mg.screenW = 480.0f;
@@ -63,8 +48,7 @@ void FlowTest::SetUp() {
 void FlowTest::TearDown() {
   SetChampionAvt(nullptr);
   InitUnitAll();
-  Eng_Shutdown();
-  std::filesystem::remove_all(tempDir);
+  engine.Close();
 }
 
 void FlowTest::Press(int key) {

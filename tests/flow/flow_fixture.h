@@ -8,6 +8,7 @@
 #include <string>
 
 #include "avatar/avatar.h"
+#include "support/headless_engine.h"
 
 class FlowTest : public ::testing::Test {
  protected:
@@ -22,4 +23,5 @@ class FlowTest : public ::testing::Test {
 
   _AVATAR champion{};
   std::string tempDir;
+  TestEngine engine;
 };

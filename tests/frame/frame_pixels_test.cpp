@@ -3,10 +3,6 @@
 // as a headless screenshot lands where the calls put it.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -15,6 +11,8 @@
 #include "shell/engine/engine.h"
 #include "shell/fonts.h"
 #include "shell/shell.h"
+#include "support/drawing_state.h"
+#include "support/headless_engine.h"
 
 namespace {
 
@@ -46,39 +44,22 @@ struct Rgb {
 class FramePixels : public ::testing::Test {
  protected:
   void SetUp() override {
-    char dataTemplate[] = "/tmp/zuruza-frame-data-XXXXXX";
-    char saveTemplate[] = "/tmp/zuruza-frame-save-XXXXXX";
-    data_ = mkdtemp(dataTemplate);
-    save_ = mkdtemp(saveTemplate);
-    const std::string fonts = std::string(ZURUZA_TEST_DATA_DIR) + "/fonts";
-    ASSERT_EQ(symlink(fonts.c_str(), (data_ + "/fonts").c_str()), 0);
-
-    EngineConfig config;
-    config.headless = true;
-    config.pixelW = 480;
-    config.pixelH = 320;
-    config.dataDir = data_.c_str();
-    config.saveDir = save_.c_str();
-    ASSERT_EQ(Eng_Init(config), 0);
-    Eng_SetDesignResolution(480, 320);
+    ASSERT_TRUE(engine_.Open({.tag = "frame", .fonts = TestFonts::Built, .initGraphic = false}));
+    data_ = engine_.DataDir();
+    save_ = engine_.SaveDir();
     InitFonts(1);
     WriteSolid(data_ + "/solid.png", 40, 30, kRed);
     WriteSolid(data_ + "/square.png", 100, 100, kWhite);
     WriteDigits(data_ + "/digits.png");
 
-    std::memset(&mg, 0, sizeof(mg));
-    mg.screenW = 480;
-    mg.screenH = 320;
-    mg.opacity = 255;
-    mg.zoom = 1;
-    scrWidth = 480;
-    scrHeight = 320;
+    ResetScreenRecord();
+    ResetScreenMetrics();
     InitGraphic();
     M_MakeImage(&imgRect[0], 0, 0, 100, 100, 0, 0, "square.png");
     for (int d = 0; d < 10; ++d) M_MakeImage(&imgNum[d], d * 10, 0, 8, 12, 0, 0, "digits.png");
   }
 
-  void TearDown() override { Eng_Shutdown(); }
+  void TearDown() override { engine_.Close(); }
 
   // Draws the frame and reads back its screenshot.
   void Shoot() {
@@ -111,6 +92,7 @@ class FramePixels : public ::testing::Test {
     return false;
   }
 
+  TestEngine engine_;
   std::string data_, save_;
   uint32_t* pixels_ = nullptr;
   int w_ = 0, h_ = 0;

@@ -3,53 +3,10 @@
 // allocation of the program is counted while a few hundred frames run.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "magic_fixture.h"
 #include "player/champion.h"
 #include "shell/engine/engine.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define ZURUZA_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ZURUZA_ASAN 1
-#endif
-#endif
-
-#ifdef ZURUZA_ASAN
-#include <sanitizer/allocator_interface.h>
-#endif
-
-namespace {
-
-std::atomic<bool> g_counting{false};
-std::atomic<long> g_allocations{0};
-
-void CountAllocation() {
-  if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
-}
-
-#ifdef ZURUZA_ASAN
-// The sanitizer's allocator reports every malloc and every new.
-void OnMalloc(const volatile void*, size_t) { CountAllocation(); }
-void OnFree(const volatile void*) {}
-#endif
-
-}  // namespace
-
-#ifndef ZURUZA_ASAN
-void* operator new(size_t size) {
-  CountAllocation();
-  void* p = std::malloc(size == 0 ? 1 : size);
-  if (p == nullptr) throw std::bad_alloc();
-  return p;
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
-#endif
+#include "support/alloc_counter.h"
 
 namespace {
 
@@ -100,17 +57,9 @@ TEST_F(MagicAllocTest, PlayingOutMagicOfEveryKindAllocatesNothing) {
   ASSERT_TRUE(champion->inUse);
   Battle(champion, 120);   // sounds and textures load on their first use
 
-#ifdef ZURUZA_ASAN
-  __sanitizer_install_malloc_and_free_hooks(OnMalloc, OnFree);
-#endif
-  g_allocations = 0;
-  g_counting = true;
+  StartCountingAllocations();
   const int mostSprites = Battle(champion, 120);
-  g_counting = false;
-#ifdef ZURUZA_ASAN
-  __sanitizer_install_malloc_and_free_hooks(nullptr, nullptr);
-#endif
-  EXPECT_EQ(g_allocations.load(), 0);
+  EXPECT_EQ(StopCountingAllocations(), 0);
 
   EXPECT_GT(mostSprites, 0) << "the magic was drawn";
   bool struck = false;

@@ -1,82 +1,36 @@
 // magic_fixture.cpp — the shared set-up of the magic tests.
 #include "magic_fixture.h"
 
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <string>
 #include <vector>
 
 #include "battle/battle.h"
 #include "player/champion.h"
 #include "render/render.h"
+#include "resources/resources.h"
 #include "shell/engine/engine.h"
 #include "shell/shell.h"
+#include "support/battle_field.h"
+#include "support/drawing_state.h"
+#include "support/headless_engine.h"
+#include "support/motion_builder.h"
 #include "world/world.h"
 
 namespace {
 
-std::string g_saveDir;
-
 // The build's own data directory: the tests that play real skills read the
 // avatar files from it.
-class HeadlessEngine : public ::testing::Environment {
- public:
-  void SetUp() override {
-    char saveTemplate[] = "/tmp/zuruza-magic-save-XXXXXX";
-    g_saveDir = mkdtemp(saveTemplate);
-    EngineConfig config;
-    config.headless = true;
-    config.pixelW = 480;
-    config.pixelH = 320;
-    config.dataDir = ZURUZA_TEST_DATA_DIR;
-    config.saveDir = g_saveDir.c_str();
-    ASSERT_EQ(Eng_Init(config), 0);
-    Eng_SetDesignResolution(480, 320);
-    InitGraphic();
-  }
-  void TearDown() override {
-    Eng_Shutdown();
-    std::error_code ignored;
-    std::filesystem::remove_all(g_saveDir, ignored);
-  }
-};
+const TestEngine& g_engine = AddHeadlessEnvironment({.tag = "magic", .builtData = true});
 
-const ::testing::Environment* const g_engine = ::testing::AddGlobalTestEnvironment(new HeadlessEngine);
+// Sprite 0 a body without an attack box, sprite 1 the same with a wide one.
+const BoxDesc kBody{-10, -20, 20, 20, -4, 8};
+const std::vector<SpriteDesc> kSprites{{{kBody}, {}, {}}, {{kBody}, {{-30, -60, 60, 60, -30, 60}}, {}}};
 
-using Bytes = std::vector<uint8_t>;
-
-// A table: one unread byte, a 16-bit offset per record, the records.
-Bytes Table(const std::vector<Bytes>& records) {
-  Bytes out(1 + 2 * records.size(), 0);
-  for (size_t i = 0; i < records.size(); ++i) {
-    const size_t at = out.size();
-    out[1 + 2 * i] = static_cast<uint8_t>(at & 0xff);
-    out[2 + 2 * i] = static_cast<uint8_t>(at >> 8);
-    out.insert(out.end(), records[i].begin(), records[i].end());
-  }
-  return out;
+// An action of a number of frames of one sprite, then the next action.
+ActionDesc Action(int frames, int sprite, int next) {
+  return ActionDesc{0, next, std::vector<FrameDesc>(static_cast<size_t>(frames), FrameDesc{sprite})};
 }
 
-// Boxes as x, y, w, h, z, d.
-const Bytes kQuietSprite = {1, static_cast<uint8_t>(-10), static_cast<uint8_t>(-20), 20, 20,
-                            static_cast<uint8_t>(-4), 8, 0, 0};
-const Bytes kStrikingSprite = {1, static_cast<uint8_t>(-10), static_cast<uint8_t>(-20), 20, 20,
-                               static_cast<uint8_t>(-4), 8,
-                               1, static_cast<uint8_t>(-30), static_cast<uint8_t>(-60), 60, 60,
-                               static_cast<uint8_t>(-30), 60, 0};
-
-Bytes Action(int frames, int sprite, int next) {
-  Bytes a = {static_cast<uint8_t>(frames), 0, static_cast<uint8_t>(next)};
-  for (int f = 0; f < frames; ++f) {
-    a.push_back(static_cast<uint8_t>(sprite));
-    a.push_back(0);
-  }
-  return a;
-}
-
-Bytes g_sprites;
-Bytes g_actions;
 _AVTMOT g_motion;
 
 }  // namespace
@@ -84,36 +38,21 @@ _AVTMOT g_motion;
 _AVTMOT* MagicTest::Motion() { return &g_motion; }
 
 void MagicTest::SetUp() {
-  g_sprites = Table({kQuietSprite, kStrikingSprite});
-  g_actions = Table({Action(1, 0, 0), Action(kFlyFrames, 1, kActFlyHit), Action(kFlyFrames, 0, kActFlyQuiet),
-                     Action(kImpactFrames, 1, 0), Action(3, 1, 0), Action(2, 1, kActTrapWait), Action(3, 1, 0)});
+  const Bytes actions =
+      BuildActionTable({Action(1, 0, 0), Action(kFlyFrames, 1, kActFlyHit), Action(kFlyFrames, 0, kActFlyQuiet),
+                        Action(kImpactFrames, 1, 0), Action(3, 1, 0), Action(2, 1, kActTrapWait), Action(3, 1, 0)});
+  FreeMotFile(&g_motion.mot);
   std::memset(&g_motion, 0, sizeof(g_motion));
   g_motion.inUse = 1;
   g_motion.id = 900;
   std::strcpy(g_motion.mot.name, "magic test motion");
-  g_motion.mot.res[kMotSpriteTable] = g_sprites.data();
-  g_motion.mot.resLen[kMotSpriteTable] = static_cast<int32_t>(g_sprites.size());
-  g_motion.mot.res[kMotActionTable] = g_actions.data();
-  g_motion.mot.resLen[kMotActionTable] = static_cast<int32_t>(g_actions.size());
+  HoldMotionTables(&g_motion.mot, BuildSpriteTable(kSprites), actions);
 
   Eng_RemoveAllChildren();
-  std::memset(&mg, 0, sizeof(mg));
-  mg.screenW = 480.0f;
-  mg.screenH = 320.0f;
-  mg.opacity = 255;
-  mg.zoom = 1.0f;
+  ResetScreenRecord();
   swFrame = 0;
   InitCam();
-  stBattle = BattleRecord{};
-  stBattle.fieldDepth = 240;
-  stBattle.fieldTop = 266;
-  stBattle.frontier = 2000;
-  stBattle.baseZone = 128;
-  stBattle.colWidth = 48;
-  stBattle.laneHeight = 60;
-  swTY = 266;
-  swTH = 240;
-  swMapW = 2000;
+  ResetBattleField({.fieldTop = 266, .frontier = 2000, .laneHeight = 60});
   std::memset(&pm, 0, sizeof(pm));
   SetChampionAvt(nullptr);
   InitObjPtr();
@@ -124,6 +63,7 @@ void MagicTest::SetUp() {
 }
 
 void MagicTest::TearDown() {
+  FreeMotFile(&g_motion.mot);
   InitMagicAll();
   InitUnitAll();
   InitObjPtr();

@@ -1,9 +1,6 @@
 // sandbox.cpp — see sandbox.h.
 #include "resources/sandbox.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,19 +8,9 @@
 #include "render/render.h"
 #include "resources/files.h"
 #include "shell/engine/engine.h"
+#include "support/test_log.h"
 
 namespace {
-
-std::vector<std::string> g_log;
-
-void CaptureLog(const char* line) { g_log.emplace_back(line); }
-
-std::string MakeTempDir(const char* tag) {
-  std::string pattern = (std::filesystem::temp_directory_path() / (std::string("zuruza-") + tag + "-XXXXXX")).string();
-  char* dir = mkdtemp(pattern.data());
-  EXPECT_NE(dir, nullptr);
-  return pattern;
-}
 
 void WriteBytes(const std::string& path, const Bytes& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -84,26 +71,15 @@ Bytes MakeMotWithSets(const std::vector<std::vector<Bytes>>& sets) {
 }
 
 void Sandbox::SetUp() {
-  g_log.clear();
-  dataDir = MakeTempDir("data");
-  saveDir = MakeTempDir("save");
-  EngineConfig config;
-  config.headless = true;
-  config.dataDir = dataDir.c_str();
-  config.saveDir = saveDir.c_str();
-  ASSERT_EQ(Eng_Init(config), 0);
-  Eng_SetLogSink(CaptureLog);
-  InitGraphic();
-  g_log.clear();
+  ASSERT_TRUE(engine_.Open(
+      {.tag = "resources", .pixelW = 960, .pixelH = 640, .designW = 0, .designH = 0, .log = TestLogSink::Capture}));
+  dataDir = engine_.DataDir();
+  saveDir = engine_.SaveDir();
 }
 
 void Sandbox::TearDown() {
   FreeWipi();
-  Eng_SetLogSink(nullptr);
-  Eng_Shutdown();
-  std::error_code ignored;
-  std::filesystem::remove_all(dataDir, ignored);
-  std::filesystem::remove_all(saveDir, ignored);
+  engine_.Close();
 }
 
 void Sandbox::WriteData(const std::string& name, const Bytes& bytes) const { WriteBytes(dataDir + "/" + name, bytes); }
@@ -116,11 +92,7 @@ Bytes Sandbox::ReadSave(const std::string& name) const {
 
 bool Sandbox::SaveExists(const std::string& name) const { return std::filesystem::exists(saveDir + "/" + name); }
 
-const std::vector<std::string>& Sandbox::Log() { return g_log; }
-void Sandbox::ClearLog() { g_log.clear(); }
+const std::vector<std::string>& Sandbox::Log() { return CapturedLog(); }
+void Sandbox::ClearLog() { ClearCapturedLog(); }
 
-int Sandbox::LogLinesWith(const std::string& text) {
-  int n = 0;
-  for (const std::string& line : g_log) n += line.find(text) != std::string::npos ? 1 : 0;
-  return n;
-}
+int Sandbox::LogLinesWith(const std::string& text) { return CapturedLinesWith(text); }

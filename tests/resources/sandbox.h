@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "support/headless_engine.h"
+
 using Bytes = std::vector<uint8_t>;
 
 // Appends little-endian integers and raw bytes to a byte vector.
@@ -46,4 +48,7 @@ class Sandbox : public ::testing::Test {
   static void ClearLog();
   // Lines that contain the text.
   static int LogLinesWith(const std::string& text);
+
+ private:
+  TestEngine engine_;
 };

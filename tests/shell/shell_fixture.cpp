@@ -1,7 +1,6 @@
 // shell_fixture.cpp — starting and stopping the game for one test.
 #include "shell_fixture.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 
@@ -12,45 +11,30 @@
 #include "shell/layer.h"
 #include "shell/shell.h"
 #include "shell/touch.h"
+#include "support/test_log.h"
 
 namespace shelltest {
-namespace {
-std::vector<std::string>& Lines() {
-  static std::vector<std::string> lines;
-  return lines;
-}
-void Collect(const char* line) { Lines().emplace_back(line); }
-}  // namespace
+const std::vector<std::string>& Log() { return CapturedLog(); }
 
-const std::vector<std::string>& Log() { return Lines(); }
+bool LogHas(const std::string& needle) { return CapturedLogHas(needle); }
 
-bool LogHas(const std::string& needle) {
-  for (const std::string& line : Lines()) {
-    if (line.find(needle) != std::string::npos) return true;
-  }
-  return false;
-}
-
-void ClearLog() { Lines().clear(); }
+void ClearLog() { ClearCapturedLog(); }
 
 void ShellTest::Start(int pixelW, int pixelH, int language, int offerPoints) {
   if (!dir_.empty()) TearDown();
-  char pattern[] = "/tmp/zuruza-shell-XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  dir_ = pattern;
-  std::filesystem::create_directories(dir_ / "data");
-  dataDir_ = (dir_ / "data").string();
-  saveDir_ = (dir_ / "save").string();
-
-  ClearLog();
-  Eng_SetLogSink(Collect);
-  EngineConfig config;
-  config.headless = true;
-  config.pixelW = pixelW;
-  config.pixelH = pixelH;
-  config.dataDir = dataDir_.c_str();
-  config.saveDir = saveDir_.c_str();
-  ASSERT_EQ(Eng_Init(config), 0);
+  // The save directory is left for the game to make, as on a first run.
+  ASSERT_TRUE(engine_.Open({.tag = "shell",
+                            .makeSaveDir = false,
+                            .pixelW = pixelW,
+                            .pixelH = pixelH,
+                            .designW = 0,
+                            .designH = 0,
+                            .initGraphic = false,
+                            .log = TestLogSink::Capture,
+                            .keepOpeningLog = true}));
+  dir_ = engine_.Root();
+  dataDir_ = engine_.DataDir();
+  saveDir_ = engine_.SaveDir();
 
   HostConfig host;
   host.languageCode = language;
@@ -69,11 +53,8 @@ void ShellTest::Start(int pixelW, int pixelH, int language, int offerPoints) {
 }
 
 void ShellTest::TearDown() {
-  Eng_Shutdown();
-  Eng_SetLogSink(nullptr);
+  engine_.Close();
   Host_Configure(HostConfig{});
-  std::error_code ec;
-  std::filesystem::remove_all(dir_, ec);
   dir_.clear();
 }
 

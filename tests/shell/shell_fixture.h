@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "support/headless_engine.h"
+
 namespace shelltest {
 
 // Log lines since the fixture started.
@@ -38,6 +40,7 @@ class ShellTest : public ::testing::Test {
   // A file in the save directory (a save file that "exists").
   void WriteSaveFile();
 
+  TestEngine engine_;
   std::filesystem::path dir_;
   std::string dataDir_;
   std::string saveDir_;

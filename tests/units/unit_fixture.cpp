@@ -1,9 +1,7 @@
 // unit_fixture.cpp — the shared set-up of the unit tests.
 #include "unit_fixture.h"
 
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 
 #include "battle/battle.h"
@@ -11,6 +9,10 @@
 #include "render/render.h"
 #include "shell/engine/engine.h"
 #include "shell/shell.h"
+#include "support/battle_field.h"
+#include "support/headless_engine.h"
+#include "support/motion_builder.h"
+#include "support/test_log.h"
 #include "units/units_internal.h"
 #include "world/world.h"
 
@@ -18,55 +20,7 @@ int UnitTest::frame_ = 0;
 
 namespace {
 
-std::vector<std::string> g_log;
-void CaptureLog(const char* line) { g_log.emplace_back(line); }
-std::string g_dataDir;
-
-class HeadlessEngine : public ::testing::Environment {
- public:
-  void SetUp() override {
-    char dataTemplate[] = "/tmp/zuruza-units-data-XXXXXX";
-    char saveTemplate[] = "/tmp/zuruza-units-save-XXXXXX";
-    g_dataDir = mkdtemp(dataTemplate);
-    save_ = mkdtemp(saveTemplate);
-    Eng_SetLogSink(CaptureLog);
-    EngineConfig config;
-    config.headless = true;
-    config.pixelW = 480;
-    config.pixelH = 320;
-    config.dataDir = g_dataDir.c_str();
-    config.saveDir = save_.c_str();
-    ASSERT_EQ(Eng_Init(config), 0);
-    Eng_SetDesignResolution(480, 320);
-    InitGraphic();
-  }
-  void TearDown() override {
-    Eng_Shutdown();
-    Eng_SetLogSink(nullptr);
-    std::error_code ignored;
-    std::filesystem::remove_all(g_dataDir, ignored);
-    std::filesystem::remove_all(save_, ignored);
-  }
-
- private:
-  std::string save_;
-};
-
-const ::testing::Environment* const g_engine = ::testing::AddGlobalTestEnvironment(new HeadlessEngine);
-
-Bytes OffsetTable(const std::vector<Bytes>& records) {
-  Bytes out(1 + 2 * records.size(), 0);
-  for (size_t i = 0; i < records.size(); ++i) {
-    PutU16(&out, 1 + 2 * i, static_cast<uint16_t>(out.size()));
-    out.insert(out.end(), records[i].begin(), records[i].end());
-  }
-  return out;
-}
-
-// x, y, w, h, z, d
-void AppendBox(Bytes* rec, int x, int y, int w, int h, int z, int d) {
-  for (int v : {x, y, w, h, z, d}) rec->push_back(static_cast<uint8_t>(v));
-}
+TestEngine& g_engine = AddHeadlessEnvironment({.tag = "units", .log = TestLogSink::Capture});
 
 Bytes Skill(int skillKind, int selector, int radius, int buffSec, int order, int base, int victimLimit, int abnCode,
             int abnSec) {
@@ -88,33 +42,19 @@ Bytes Skill(int skillKind, int selector, int radius, int buffSec, int order, int
 // Every action one frame of sprite 0, except the attack (two frames with
 // the box, then standing) and dying (three frames).
 Bytes PlainUnitMotion() {
-  std::vector<Bytes> sprites;
-  for (int s = 0; s < 2; ++s) {
-    Bytes rec;
-    rec.push_back(1);
-    AppendBox(&rec, -10, -50, 20, 50, -8, 16);
-    if (s == 1) {
-      rec.push_back(1);
-      AppendBox(&rec, -40, -40, 40, 30, -12, 24);
-    } else {
-      rec.push_back(0);
-    }
-    rec.push_back(1);
-    for (int v : {2, 0, 0, 0, 0, 0}) rec.push_back(static_cast<uint8_t>(v));
-    sprites.push_back(rec);
-  }
-  std::vector<Bytes> actions;
+  const BoxDesc body{-10, -50, 20, 50, -8, 16};
+  const PieceDesc piece{2, 0, 0, 0, 0, 0};
+  const std::vector<SpriteDesc> sprites{{{body}, {}, {piece}}, {{body}, {{-40, -40, 40, 30, -12, 24}}, {piece}}};
+  std::vector<ActionDesc> actions;
   for (int a = 0; a < 45; ++a) {
-    Bytes rec;
     if (a >= 27) {
-      rec = {2, 0, 0, 1, 0, 1, 0};
+      actions.push_back(ActionDesc{0, 0, {{1}, {1}}});
     } else if (a == 10) {
-      rec = {3, 0, 10, 0, 0, 0, 0, 0, 0};
+      actions.push_back(ActionDesc{0, 10, {{0}, {0}, {0}}});
     } else {
       const bool once = a == 6 || a == 13;
-      rec = {1, 0, static_cast<uint8_t>(once ? 0 : a), 0, 0};
+      actions.push_back(ActionDesc{0, once ? 0 : a, {{0}}});
     }
-    actions.push_back(rec);
   }
   ImageSlot slot;
   slot.present = true;
@@ -127,8 +67,8 @@ Bytes PlainUnitMotion() {
     sets.push_back(set);
   }
   MotContents mot;
-  mot.anim0 = OffsetTable(sprites);
-  mot.anim1 = OffsetTable(actions);
+  mot.anim0 = BuildSpriteTable(sprites);
+  mot.anim1 = BuildActionTable(actions);
   EXPECT_TRUE(WriteImageDir(sets, &mot.imageDir));
   mot.info = Bytes{0};
   const std::vector<Bytes> skills{
@@ -206,7 +146,7 @@ void UnitTest::SetUp() {
     for (int id = 100; id < 140; ++id) WriteData("avt_" + std::to_string(id) + ".mot", motion);
     written = true;
   }
-  g_log.clear();
+  ClearCapturedLog();
   ResetAssetErrorLog();
   InitHeroInfo();
   ResetAvtMotDB();
@@ -218,18 +158,9 @@ void UnitTest::SetUp() {
   std::memset(&g, 0, sizeof(g));
   g.state = GS_PLAY;
   InitCam();
-  stBattle = BattleRecord{};
+  ResetBattleField({.fieldTop = 266, .frontier = 1800, .laneHeight = 60});
   stBattle.phase = Running;
-  stBattle.fieldDepth = 240;
-  stBattle.fieldTop = 266;
-  stBattle.frontier = 1800;
-  stBattle.baseZone = 128;
-  stBattle.colWidth = 48;
-  stBattle.laneHeight = 60;
   stBattle.troopLimit = 5;
-  swTY = 266;
-  swTH = 240;
-  swMapW = 2000;
   frame_ = 0;
   SetChampionAvt(nullptr);
 }
@@ -241,21 +172,15 @@ void UnitTest::TearDown() {
 }
 
 void UnitTest::WriteData(const std::string& name, const Bytes& bytes) {
-  std::ofstream out(g_dataDir + "/" + name, std::ios::binary);
+  std::ofstream out(g_engine.DataDir() + "/" + name, std::ios::binary);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 void UnitTest::CaptureLogs(bool on) { Eng_SetLogSink(on ? CaptureLog : nullptr); }
 
-std::vector<std::string>& UnitTest::Log() { return g_log; }
+std::vector<std::string>& UnitTest::Log() { return CapturedLog(); }
 
-int UnitTest::LogLinesWith(const std::string& text) {
-  int n = 0;
-  for (const std::string& line : g_log) {
-    if (line.find(text) != std::string::npos) ++n;
-  }
-  return n;
-}
+int UnitTest::LogLinesWith(const std::string& text) { return CapturedLinesWith(text); }
 
 _UNIT* UnitTest::Make(int team, int kind, float x, float z, bool boss) {
   const int i = MakeUnit(team, kind, 0, 266, 0, 0, boss ? 1 : 0);

@@ -1,24 +1,7 @@
 // no_alloc_test.cpp — the camera, movement, the depth sort and the draw pass
 // run every frame of a battle and must not touch the heap.
-#include <cstdlib>
-#include <cstring>
-#include <new>
-
+#include "support/alloc_counter.h"
 #include "world/world_fixture.h"
-
-namespace {
-bool g_counting = false;
-int g_allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (g_counting) g_allocations++;
-  void* p = std::malloc(size == 0 ? 1 : size);
-  if (p == nullptr) throw std::bad_alloc();
-  return p;
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -38,7 +21,7 @@ TEST_F(NoAllocTest, FramePathsDoNotAllocate) {
     g_bodies[i].vz = (i % 5) - 2.0f;
   }
 
-  g_counting = true;
+  StartCountingAllocations();
   for (int frame = 0; frame < 300; frame++) {
     SetCamFocus(g_bodies[0].x, g_bodies[0].y + g_bodies[0].z);
     PlayCam();
@@ -48,9 +31,7 @@ TEST_F(NoAllocTest, FramePathsDoNotAllocate) {
     }
     DarwObjPtr();
   }
-  g_counting = false;
-
-  EXPECT_EQ(g_allocations, 0);
+  EXPECT_EQ(StopCountingAllocations(), 0);
   EXPECT_EQ(g_drawCalls, 300 * 200);
 }
 

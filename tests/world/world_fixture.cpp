@@ -1,10 +1,7 @@
 // world_fixture.cpp — see world_fixture.h.
 #include "world/world_fixture.h"
 
-#include <unistd.h>
-
 #include <cstring>
-#include <filesystem>
 
 #include "render/render.h"
 #include "resources/files.h"
@@ -12,13 +9,8 @@
 #include "shell/engine/engine.h"
 #include "shell/shell.h"
 #include "shell/touch.h"
-
-namespace {
-
-std::vector<std::string> g_log;
-void CaptureLog(const char* line) { g_log.emplace_back(line); }
-
-}  // namespace
+#include "support/drawing_state.h"
+#include "support/test_log.h"
 
 Bytes MapIndexEntry(const std::vector<int>& bases) {
   Bytes out;
@@ -63,37 +55,11 @@ Bytes TileSetFile(int n, int w, int h) {
 }
 
 void WorldTest::SetUp() {
-  g_log.clear();
-  if (UseBuiltData()) {
-    dataDir = ZURUZA_TEST_DATA_DIR;
-  } else {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zuruza-world-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dataDir = pattern;
-  }
-  EngineConfig config;
-  config.headless = true;
-  config.mute = true;
-  config.pixelW = 480;
-  config.pixelH = 320;
-  config.dataDir = dataDir.c_str();
-  config.saveDir = dataDir.c_str();
-  ASSERT_EQ(Eng_Init(config), 0);
-  Eng_SetLogSink(CaptureLog);
-  Eng_SetDesignResolution(480, 320);
-  InitGraphic();
+  ASSERT_TRUE(engine.Open({.tag = "world", .builtData = UseBuiltData(), .mute = true, .log = TestLogSink::Capture}));
+  dataDir = engine.DataDir();
 
-  std::memset(&mg, 0, sizeof(mg));
-  mg.screenW = 480.0f;
-  mg.screenH = 320.0f;
-  mg.opacity = 255;
-  mg.zoom = 1.0f;
-  mg.zoomMin = 0.5f;
-  mg.zoomMax = 1.0f;
-  scrWidth = 480;
-  scrHeight = 320;
-  scrCx = 240;
-  scrCy = 160;
+  ResetScreenRecord();
+  ResetScreenMetrics();
   std::memset(&mTouch, 0, sizeof(mTouch));
   std::memset(imgTile, 0, sizeof(imgTile));
 
@@ -105,18 +71,13 @@ void WorldTest::SetUp() {
   swTY = 266;
   swTH = 240;
   swMapType = 0;
-  g_log.clear();
+  ClearCapturedLog();
 }
 
 void WorldTest::TearDown() {
   FreeMap();
   FreeWipi();
-  Eng_SetLogSink(nullptr);
-  Eng_Shutdown();
-  if (!UseBuiltData()) {
-    std::error_code ignored;
-    std::filesystem::remove_all(dataDir, ignored);
-  }
+  engine.Close();
 }
 
 void WorldTest::WriteData(const std::string& name, const Bytes& bytes) const {
@@ -139,10 +100,6 @@ void WorldTest::LoadFlatMap() {
   ASSERT_EQ(LoadMap("fx", 1, 0, 1), 1);
 }
 
-void WorldTest::ClearLog() { g_log.clear(); }
+void WorldTest::ClearLog() { ClearCapturedLog(); }
 
-int WorldTest::LogLinesWith(const std::string& text) {
-  int n = 0;
-  for (const std::string& line : g_log) n += line.find(text) != std::string::npos ? 1 : 0;
-  return n;
-}
+int WorldTest::LogLinesWith(const std::string& text) { return CapturedLinesWith(text); }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "assetlib.h"
+#include "support/headless_engine.h"
 #include "world/world.h"
 
 // One record of a collision script.
@@ -41,6 +42,7 @@ class WorldTest : public ::testing::Test {
   static int LogLinesWith(const std::string& text);
   static void ClearLog();
 
+  TestEngine engine;
   std::string dataDir;
 };
 

@@ -5,64 +5,45 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "shell/engine/engine.h"
+#include "support/headless_engine.h"
+#include "support/test_log.h"
 
 namespace enginetest {
 
-inline std::vector<std::string>& LogLines() {
-  static std::vector<std::string> lines;
-  return lines;
-}
-inline void CollectLog(const char* line) { LogLines().emplace_back(line); }
+inline std::vector<std::string>& LogLines() { return CapturedLog(); }
+inline void CollectLog(const char* line) { CaptureLog(line); }
 
-inline bool LogMentions(const std::string& needle) {
-  for (const std::string& line : LogLines()) {
-    if (line.find(needle) != std::string::npos) return true;
-  }
-  return false;
-}
+inline bool LogMentions(const std::string& needle) { return CapturedLogHas(needle); }
 
 class HeadlessEngine : public ::testing::Test {
  protected:
   // Surface and design size are equal unless a test changes the design, so
   // one design unit is one pixel.
+  // The save directory is left for the engine to make.
   void StartEngine(int pixelW = 100, int pixelH = 100) {
-    if (!dir_.empty()) {
-      std::error_code ec;
-      std::filesystem::remove_all(dir_, ec);
-    }
-    char pattern[] = "/tmp/zuruza-engine-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    std::filesystem::create_directories(dir_ / "data" / "fonts");
-    dataDir_ = (dir_ / "data").string();
-    saveDir_ = (dir_ / "save").string();
-    LogLines().clear();
-    Eng_SetLogSink(CollectLog);
-    EngineConfig config;
-    config.headless = true;
-    config.pixelW = pixelW;
-    config.pixelH = pixelH;
-    config.dataDir = dataDir_.c_str();
-    config.saveDir = saveDir_.c_str();
-    ASSERT_EQ(Eng_Init(config), 0);
-    Eng_SetDesignResolution(pixelW, pixelH);
+    ASSERT_TRUE(engine_.Open({.tag = "engine",
+                              .makeSaveDir = false,
+                              .fonts = TestFonts::Empty,
+                              .pixelW = pixelW,
+                              .pixelH = pixelH,
+                              .designW = pixelW,
+                              .designH = pixelH,
+                              .initGraphic = false,
+                              .log = TestLogSink::Capture,
+                              .keepOpeningLog = true}));
+    dir_ = engine_.Root();
+    dataDir_ = engine_.DataDir();
+    saveDir_ = engine_.SaveDir();
   }
 
   void SetUp() override { StartEngine(); }
 
-  void TearDown() override {
-    Eng_Shutdown();
-    Eng_SetLogSink(nullptr);
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
+  void TearDown() override { engine_.Close(); }
 
   // A w x h picture of one colour (0xRRGGBBAA) in the data directory.
   int SolidTexture(const std::string& name, int w, int h, uint32_t rgba) {
@@ -133,6 +114,7 @@ class HeadlessEngine : public ::testing::Test {
     return s;
   }
 
+  TestEngine engine_;
   std::filesystem::path dir_;
   std::string dataDir_;
   std::string saveDir_;
