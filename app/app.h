@@ -70,6 +70,7 @@ struct AutoplayResult {
   int stage = 0;
   int seconds = 0;   // battle seconds played
   int score = 0;     // the clear's score; 0 for a loss
+  int floor = 0;     // the endless mode's floor reached; 0 in the other modes
 };
 void Autoplay_Start();
 bool Autoplay_Enabled();

@@ -29,7 +29,7 @@ constexpr int kThinkFrames = 4;           // a tap at most every this many frame
 constexpr int kAlarmPatienceFrames = 24;  // an alarm is read before it is tapped away
 constexpr float kSkillReach = 220.0f;     // an enemy this near is worth a skill
 constexpr int kFlagEverySeconds = 20;
-constexpr int kFlagStepFrames = 60;       // how long one step of planting may wait
+constexpr int kFlagStepFrames = 150;      // how long one step of planting may take
 constexpr int kMaxBattleSeconds = 3600;   // a battle still undecided by then is given up
 constexpr int kHudStripHeight = 54;
 constexpr float kEdgeMargin = 12.0f;
@@ -47,7 +47,7 @@ constexpr int kKeyPopupYes = 6;
 constexpr int kKeyPopupNo = 5;
 constexpr int kKeyCloseInfo = 4;   // closes the flag bar's information box
 
-enum FlagStep : int { FLAG_IDLE = 0, FLAG_BAR, FLAG_PICKED };
+enum FlagStep : int { FLAG_IDLE = 0, FLAG_WALK, FLAG_BAR, FLAG_PICKED };
 
 struct Autoplayer {
   bool enabled;
@@ -62,8 +62,11 @@ struct Autoplayer {
   long alarmSince;
   int flagStep;
   long flagStepSince;
+  const _TOWER* flagSpot;   // the spot walked to
   int lastFlagSecond;
   int lastRevivalTap;
+  int lastSecondSeen;    // the battle clock restarts on every endless floor
+  int floor;
 };
 Autoplayer bot;
 
@@ -104,54 +107,68 @@ int ScoreOfClear() {
 // Looking at the field
 // ---------------------------------------------------------------------------
 
-const _UNIT* NearestEnemy(const _AVATAR* from, float* distance) {
+// The enemy to go for: the nearest one, or when defending the gate the one
+// closest to it. *distance is how far it is from the champion.
+const _UNIT* ChooseEnemy(const _AVATAR* from, float* distance) {
+  const bool guardGate = stBattle.mode == Defense;
   const _UNIT* best = nullptr;
-  float bestD = 0.0f;
+  float bestKey = 0.0f;
   for (const _UNIT& u : stUnit) {
     if (!IsUnitTargetable(&u) || u.avt.team != kTeamEnemy) continue;
     const float d = static_cast<float>(GetDistance(from->obj.x, from->obj.z, u.avt.obj.x, u.avt.obj.z));
-    if (best == nullptr || d < bestD) {
+    const float key = guardGate ? u.avt.obj.x : d;
+    if (best == nullptr || key < bestKey) {
       best = &u;
-      bestD = d;
+      bestKey = key;
     }
   }
-  if (distance != nullptr) *distance = bestD;
+  if (distance != nullptr && best != nullptr) {
+    *distance = static_cast<float>(GetDistance(from->obj.x, from->obj.z, best->avt.obj.x, best->avt.obj.z));
+  }
   return best;
 }
 
 // Where a world point shows on the screen, kept off the HUD strip and the
-// screen's edges so a tap there lands on the field.
+// screen's edges so a tap there lands on the field; false when the point
+// is off the screen or under a button.
 bool FieldPoint(float worldX, float worldY, float* sx, float* sy) {
   const float zoom = GetZoom();
   float x = (worldX - static_cast<float>(GetCamX())) * zoom;
   float y = worldY - static_cast<float>(GetCamY());
   const float right = static_cast<float>(scrWidth) - kEdgeMargin;
   const float bottom = static_cast<float>(scrHeight - kHudStripHeight) - kEdgeMargin;
+  const bool onScreen = x >= kEdgeMargin && x <= right;
   if (x < kEdgeMargin) x = kEdgeMargin;
   if (x > right) x = right;
   if (y < kEdgeMargin) y = kEdgeMargin;
   if (y > bottom) y = bottom;
   *sx = x;
   *sy = y;
-  return !IsOnAnyButton(x, y);
-}
-
-// A tap on the middle of a body, where the touch picks it.
-bool TapBody(const _AVATAR* a) {
-  const _OBJECT& o = a->obj;
-  const float mid = o.y + o.z + static_cast<float>(o.body.y0 + o.body.y1) / 2.0f;
-  float sx = 0.0f, sy = 0.0f;
-  if (!FieldPoint(o.x, mid, &sx, &sy)) return false;
-  Tap(sx, sy);
-  return true;
+  return onScreen && !IsOnAnyButton(x, y);
 }
 
 bool TapGround(float worldX, float depth) {
   float sx = 0.0f, sy = 0.0f;
-  if (!FieldPoint(worldX, static_cast<float>(stBattle.fieldTop) + depth, &sx, &sy)) return false;
+  FieldPoint(worldX, static_cast<float>(stBattle.fieldTop) + depth, &sx, &sy);
+  if (IsOnAnyButton(sx, sy)) return false;
   Tap(sx, sy);
   return true;
 }
+
+// A tap on the middle of an object, where the touch picks it; one off the
+// screen is walked toward along the champion's own depth first.
+bool TapObject(const _OBJECT& o) {
+  const float mid = o.y + o.z + static_cast<float>(o.body.y0 + o.body.y1) / 2.0f;
+  float sx = 0.0f, sy = 0.0f;
+  if (FieldPoint(o.x, mid, &sx, &sy)) {
+    Tap(sx, sy);
+    return true;
+  }
+  const _AVATAR* c = GetChampionAvt();
+  return c != nullptr && TapGround(o.x, c->obj.z);
+}
+
+bool TapBody(const _AVATAR* a) { return TapObject(a->obj); }
 
 // ---------------------------------------------------------------------------
 // Decisions, one tap each
@@ -221,19 +238,52 @@ void EndFlagPlan() {
   bot.lastFlagSecond = stBattle.seconds;
 }
 
-bool TryFlag(const _AVATAR* c, long frame, bool enemyNear) {
+const _TOWER* NearestFreeSpot(const _AVATAR* c) {
+  const _TOWER* best = nullptr;
+  float bestD = 0.0f;
+  for (const _TOWER& t : stTower) {
+    if (!IsFreeSpot(&t)) continue;
+    const float d = std::fabs(t.object.x - c->obj.x);
+    if (best == nullptr || d < bestD) {
+      best = &t;
+      bestD = d;
+    }
+  }
+  return best;
+}
+
+void NextFlagStep(int step, long frame) {
+  bot.flagStep = step;
+  bot.flagStepSince = frame;
+}
+
+// Now and then, when the gold pays for one: walk to the nearest free spot,
+// open the flag bar there, pick the dearest affordable flag and build it.
+bool TryFlag(const _AVATAR* c, long frame) {
   if (bot.flagStep != FLAG_IDLE && frame - bot.flagStepSince > kFlagStepFrames) {
     if (stBattle.flagBarOpen) TapButton(kKeyCloseInfo);
     EndFlagPlan();
     return false;
   }
   switch (bot.flagStep) {
+    case FLAG_WALK: {
+      const _TOWER* spot = bot.flagSpot;
+      if (!IsFreeSpot(spot)) {
+        EndFlagPlan();
+        return false;
+      }
+      if (pm.spotUnderChampion == spot && TapButton(kKeyPlantFlag)) {
+        NextFlagStep(FLAG_BAR, frame);
+        return true;
+      }
+      if (!pm.moving && pm.spotUnderChampion != spot) TapGround(spot->object.x, spot->object.z);
+      return true;
+    }
     case FLAG_BAR: {
       const int kind = AffordableFlag();
       if (kind < 0) return false;
       if (!TapButton(kKeyFlagKind + kind)) return false;
-      bot.flagStep = FLAG_PICKED;
-      bot.flagStepSince = frame;
+      NextFlagStep(FLAG_PICKED, frame);
       return true;
     }
     case FLAG_PICKED:
@@ -247,25 +297,11 @@ bool TryFlag(const _AVATAR* c, long frame, bool enemyNear) {
   const int cheapest = CheapestFlagPrice();
   if (cheapest == 0 || GetGold() < cheapest) return false;
   if (stBattle.seconds - bot.lastFlagSecond < kFlagEverySeconds) return false;
-  if (IsFreeSpot(pm.spotUnderChampion) && TapButton(kKeyPlantFlag)) {
-    bot.flagStep = FLAG_BAR;
-    bot.flagStepSince = frame;
-    return true;
-  }
-  if (enemyNear) return false;
-  // Walk to the nearest free spot on screen.
-  const _TOWER* best = nullptr;
-  float bestD = 0.0f;
-  for (const _TOWER& t : stTower) {
-    if (!IsFreeSpot(&t)) continue;
-    const float d = std::fabs(t.object.x - c->obj.x);
-    if (best == nullptr || d < bestD) {
-      best = &t;
-      bestD = d;
-    }
-  }
-  if (best == nullptr || pm.moving) return false;
-  return TapGround(best->object.x, best->object.z);
+  const _TOWER* spot = NearestFreeSpot(c);
+  if (spot == nullptr) return false;
+  bot.flagSpot = spot;
+  NextFlagStep(FLAG_WALK, frame);
+  return TapGround(spot->object.x, spot->object.z);
 }
 
 bool TryTarget(const _UNIT* enemy) {
@@ -278,23 +314,22 @@ bool TryTarget(const _UNIT* enemy) {
 bool TryAdvance(const _AVATAR* c) {
   if (pm.moving || pm.target != nullptr || pm.targetStructure != nullptr) return false;
   if (stBattle.mode == Defense) return false;
+  if (stBattle.mode == Infinity && stBattle.floorState == FloorCleared && !pm.exitLocked) {
+    return TapGround(static_cast<float>(swMapW) - kEdgeMargin, c->obj.z);
+  }
   const _TOWER* best = nullptr;
   float bestD = 0.0f;
   for (const _TOWER& t : stTower) {
-    if (!t.inUse || t.side != kSideEnemy || t.hp <= 0.0f || t.row == kRowSpot) continue;
+    if (!t.inUse || t.side != kSideEnemy || t.hp <= 0.0f || t.row == kRowSpot || IsTowerRuin(&t)) continue;
+    // Boxes are loot, not the goal; the endless chest opens the floor's exit.
+    if (t.db.type == TOWER_BOX && !(IsChest(&t) && pm.exitLocked)) continue;
     const float d = std::fabs(t.object.x - c->obj.x);
     if (best == nullptr || d < bestD) {
       best = &t;
       bestD = d;
     }
   }
-  if (best != nullptr) {
-    const _OBJECT& o = best->object;
-    float sx = 0.0f, sy = 0.0f;
-    if (!FieldPoint(o.x, o.y + o.z + static_cast<float>(o.body.y0 + o.body.y1) / 2.0f, &sx, &sy)) return false;
-    Tap(sx, sy);
-    return true;
-  }
+  if (best != nullptr) return TapObject(best->object);
   const float ahead = c->obj.x + 200.0f;
   const float limit = static_cast<float>(stBattle.frontier > 0 ? stBattle.frontier : swMapW) - 40.0f;
   return TapGround(ahead < limit ? ahead : limit, c->obj.z);
@@ -320,12 +355,12 @@ void Think(long frame) {
   if (champion->reviveSec > 0 || c->hp <= 0.0f) return;
 
   float distance = 0.0f;
-  const _UNIT* enemy = NearestEnemy(c, &distance);
+  const _UNIT* enemy = ChooseEnemy(c, &distance);
   const bool enemyNear = enemy != nullptr;
   if (TryAimedSkill(enemy)) return;
   if (TrySkill(c, distance, enemyNear)) return;
   if (TryTroops(c)) return;
-  if (TryFlag(c, frame, enemyNear && distance < kSkillReach)) return;
+  if (TryFlag(c, frame)) return;
   if (TryTarget(enemy)) return;
   if (!enemyNear) TryAdvance(c);
 }
@@ -334,10 +369,17 @@ void Think(long frame) {
 // The battle's end
 // ---------------------------------------------------------------------------
 
+// Battle seconds played in all, across the endless mode's floors.
+void CountSeconds() {
+  const int now = stBattle.seconds;
+  bot.seconds += now >= bot.lastSecondSeen ? now - bot.lastSecondSeen : now;
+  bot.lastSecondSeen = now;
+  if (stBattle.mode == Infinity) bot.floor = stBattle.floor;
+}
+
 void Decide(int result) {
   bot.decided = true;
   bot.result = result;
-  bot.seconds = stBattle.seconds;
   bot.score = result == AUTOPLAY_CLEARED ? ScoreOfClear() : 0;
   Eng_Quit();
 }
@@ -351,11 +393,12 @@ bool WatchForTheEnd() {
     bot.scoreBefore = known ? gm.stageScore[gm.campaign][gm.stage] : 0;
   }
   if (!bot.sawBattle) return false;
+  CountSeconds();
   if (g.state == GS_CLEAR) {
     Decide(AUTOPLAY_CLEARED);
   } else if (g.state == GS_GAMEOVER) {
     Decide(AUTOPLAY_LOST);
-  } else if (stBattle.seconds >= kMaxBattleSeconds) {
+  } else if (bot.seconds >= kMaxBattleSeconds) {
     Decide(AUTOPLAY_UNFINISHED);
   }
   return bot.decided;
@@ -387,8 +430,6 @@ void Autoplay_Frame(long framesRun) {
     bot.stage = gm.stage;
     return;
   }
-  bot.seconds = stBattle.seconds;
-
   if (IsAlarm()) {
     if (bot.alarmSince < 0) bot.alarmSince = framesRun;
     if (framesRun - bot.alarmSince >= kAlarmPatienceFrames) {
@@ -415,25 +456,19 @@ AutoplayResult Autoplay_Result() {
   r.stage = bot.stage;
   r.seconds = bot.seconds;
   r.score = bot.score;
+  r.floor = bot.floor;
   return r;
 }
 
 int Autoplay_FormatResult(const AutoplayResult& r, char* out, int cap) {
   if (out == nullptr || cap <= 0) return 0;
-  int n = 0;
-  switch (r.result) {
-    case AUTOPLAY_CLEARED:
-      n = std::snprintf(out, static_cast<size_t>(cap), "autoplay: stage %d cleared in %d battle seconds, score %d",
-                        r.stage, r.seconds, r.score);
-      break;
-    case AUTOPLAY_LOST:
-      n = std::snprintf(out, static_cast<size_t>(cap), "autoplay: stage %d lost after %d battle seconds, score %d",
-                        r.stage, r.seconds, r.score);
-      break;
-    default:
-      n = std::snprintf(out, static_cast<size_t>(cap), "autoplay: stage %d undecided after %d battle seconds, score %d",
-                        r.stage, r.seconds, r.score);
-      break;
-  }
+  const char* how = "undecided after";
+  if (r.result == AUTOPLAY_CLEARED) how = "cleared in";
+  if (r.result == AUTOPLAY_LOST) how = "lost after";
+  char floor[32] = "";
+  if (r.floor > 0) std::snprintf(floor, sizeof(floor), " on floor %d", r.floor);
+  const int n = std::snprintf(out, static_cast<size_t>(cap), "autoplay: stage %d%s %s %d battle seconds, score %d",
+                              r.stage, floor, how, r.seconds, r.score);
+  if (n < 0) return 0;
   return n < cap ? n : cap - 1;
 }

@@ -242,11 +242,13 @@ int DrawAvtMotion(const _AVTMOT* rec, float sx, float sy, int action, int frame,
     const _IMAGE* img = PiecePicture(rec, p.part, p.picture);
     if (img == nullptr) continue;
 
-    float dx = static_cast<float>(flip ? -p.dx : p.dx);
-    float dy = static_cast<float>(p.dy);
+    // Offsets grow with the pieces, so a scaled effect keeps its pieces
+    // together; a turned one also bends them with the angle.
+    float dx = static_cast<float>(flip ? -p.dx : p.dx) * scaleX;
+    float dy = static_cast<float>(p.dy) * scaleY;
     if (angle != 0.0f) {
-      dx *= static_cast<float>(std::sin(radians)) * scaleX;
-      dy *= static_cast<float>(std::cos(radians)) * scaleY;
+      dx *= static_cast<float>(std::sin(radians));
+      dy *= static_cast<float>(std::cos(radians));
     }
 
     const PieceState before = SavePieceState();

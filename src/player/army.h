@@ -2,8 +2,6 @@
 // the per-second player step (troops.cpp).
 #pragma once
 
-constexpr int kTroopCallSound = 103;
-
 void SetTroops();                     // troop places from the Troop Commander skill
 int GetTroopLimit();                  // troop places in use, as a whole number
 // A troop slot's button: calls the slot's kind when the rules allow, paying

@@ -15,6 +15,16 @@ namespace {
 constexpr int kFullVolumeDistance = 240;
 constexpr int kSilentDistance = 960;
 
+// The turn of an aimed shot is worked out for the picture as drawn, pointing
+// toward smaller x. A bullet facing larger x draws its picture mirrored, and
+// the mirror turns it the other way round, so it takes the mirror image of
+// the turn: without this a mirrored shot would fly tail first.
+float DrawnAngle(const _BULLET* b) {
+  const bool aimedShot = b->db.type == BULLET_SHOT && b->aim != nullptr;
+  if (!aimedShot || !b->object.flip) return b->angle;
+  return 180.0f - b->angle;
+}
+
 // The frame advances; at the end of an action the action it chains to
 // takes over, and the frame restarts.
 void AdvanceFrame(_BULLET* b) {
@@ -44,7 +54,7 @@ void DrawBullet(int32_t index) {
   DrawShadow(&b->object);
   const float sx = b->object.x - static_cast<float>(GetCamX());
   const float sy = b->object.y + b->object.z - static_cast<float>(GetCamY());
-  DrawAvtMotion(b->motion, sx, sy, b->anim, b->frame, b->object.flip, b->angle, 1.0f, 1.0f);
+  DrawAvtMotion(b->motion, sx, sy, b->anim, b->frame, b->object.flip, DrawnAngle(b), 1.0f, 1.0f);
   AdvanceFrame(b);
 }
 

@@ -19,6 +19,7 @@
 namespace {
 
 constexpr int kTroopCommanderSkill = 3;
+constexpr int kTroopCallSound = 103;
 constexpr int kTroopEntryX = 8;
 constexpr float kPlace = 1.0f;
 
