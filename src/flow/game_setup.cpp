@@ -70,6 +70,7 @@ void InitGame() {
   for (int i = 0; i < kStartingSkills; ++i) gm.skillLevel[i] = 1;
   g.mapIndex = kFirstMap;
   g.loadedMap = kFirstMap;
+  SyncGold();
 }
 
 void NewGame() {
@@ -80,6 +81,7 @@ void NewGame() {
 void LoadGame() {
   InitGame();
   Load();
+  SyncGold();   // the gold guard trusts what the save file holds
 }
 
 /*

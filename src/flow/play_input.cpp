@@ -21,7 +21,6 @@
 namespace {
 
 constexpr int kClickSound = 32;
-constexpr int kTroopCallSound = 103;
 constexpr int kNormalFrame = 4;       // sixtieths of a second: 15 frames a second
 constexpr int kFastFrame = 2;
 constexpr float kEagleEyeZoom = 0.5f;
@@ -103,12 +102,9 @@ void KeyBattleButton(int key) {
     ToggleEagleEye();
     PlayFXSound(kClickSound);
   } else if (InRange(key, KEY_TROOP_SLOT, kTroopSlotKeys)) {
-    const int slot = key - KEY_TROOP_SLOT;
-    const int kind = gm.troopSlot[slot];
-    if (kind >= 0 && stBattle.troopCooldown[slot] <= 0) {
-      StartTroops(kind, slot);
-      PlayFXSound(kTroopCallSound);
-    }
+    // The call checks the slot, the cooldown, the troop places and the
+    // spirit, pays for it and plays its own sound.
+    CallTroopSlot(key - KEY_TROOP_SLOT);
   } else if (InRange(key, KEY_SKILL_SLOT, kSkillSlotKeys)) {
     DelPlayerMovTar();
     if (GetChampionAvt() != nullptr && gm.skillSlot[key - KEY_SKILL_SLOT] >= 0) {

@@ -1,8 +1,8 @@
 // screens_placeholder.cpp — stands in for the screens around the battles
 // until they are built: the clear and defeat screens, the ending, the
 // champion and troops menus and the world map draw nothing and take no
-// key, and a yes to the revival offer only closes the question. The loading screen says
-// "Loading..." so the screens before the first battle lead somewhere.
+// key. The loading screen says "Loading..." so the screens before the
+// first battle lead somewhere.
 #include "flow/flow.h"
 
 #include "menus/menus.h"
@@ -10,7 +10,6 @@
 #include "shell/shell.h"
 
 void PlayGameOverSec() {}
-void SelectRevival(int) { InitSelect(); }
 
 /*
 ==============
