@@ -15,10 +15,10 @@ namespace {
 constexpr int kFullVolumeDistance = 240;
 constexpr int kSilentDistance = 960;
 
-// The turn of an aimed shot is worked out for the picture as drawn, pointing
-// toward smaller x. A bullet facing larger x draws its picture mirrored, and
-// the mirror turns it the other way round, so it takes the mirror image of
-// the turn: without this a mirrored shot would fly tail first.
+// The turn of an aimed shot is worked out for its picture as painted, tip
+// toward smaller x. A bullet facing larger x draws the picture mirrored, and
+// a mirrored picture turns the other way round, so it takes the mirror image
+// of the turn; otherwise it would fly tail first.
 float DrawnAngle(const _BULLET* b) {
   const bool aimedShot = b->db.type == BULLET_SHOT && b->aim != nullptr;
   if (!aimedShot || !b->object.flip) return b->angle;

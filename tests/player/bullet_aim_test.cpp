@@ -3,7 +3,6 @@
 // around, drawn, and the tip of each drawn picture compared with the way the
 // shot moves. Ray links stand upright whatever their aim.
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "render/render.h"
 #include "resources/image.h"
 #include "shell/engine/engine.h"
+#include "support/headless_engine.h"
 #include "world/world.h"
 
 namespace {
@@ -57,20 +57,17 @@ Vec TipOnScreen(const EngSprite& s) {
 // downward.
 Vec FlightOnScreen(const _BULLET& b) { return Normalised(Vec{b.object.vx, b.object.vy + b.object.vz}); }
 
+TestEngine g_builtData;
+
 class BulletAim : public FlagTest {
  public:
-  // The engine of this program reads a fresh data directory; the shipped
-  // effect file and its atlas are copied into it.
+  // The shots are drawn from the shipped effect file, so this suite opens
+  // the engine over the build's own data instead of the program's empty
+  // data directory.
   static void SetUpTestSuite() {
-    namespace fs = std::filesystem;
-    for (const char* name : {"FX.mot", "FX.png"}) {
-      char target[1024];
-      ASSERT_GT(Eng_FullPath(name, target, sizeof(target)), 0);
-      std::error_code ec;
-      fs::copy_file(fs::path(ZURUZA_TEST_DATA_DIR) / name, target, fs::copy_options::overwrite_existing, ec);
-      ASSERT_FALSE(ec) << name << ": " << ec.message();
-    }
+    ASSERT_TRUE(g_builtData.Open({.tag = "bullet-aim", .builtData = true, .log = TestLogSink::Quiet}));
   }
+  static void TearDownTestSuite() { g_builtData.Close(); }
 
   void SetUp() override {
     FlagTest::SetUp();
