@@ -28,6 +28,8 @@ struct AppOptions {
   int offerPoints = 0;
   int stage = -1;             // >= 0: a new game straight in that stage's battle
   bool autoplay = false;      // the built-in player plays the battle
+  int spirit = 0;             // test aid: spirit the champion enters a --stage battle with
+  bool reportUnits = false;   // test aid: the bodies on the field are printed on exit
 };
 
 // Parses argv[1..]. Returns true on success; on failure *error names the
@@ -78,6 +80,10 @@ void Autoplay_Frame(long framesRun);
 AutoplayResult Autoplay_Result();
 // The one line the program ends with; returns its length.
 int Autoplay_FormatResult(const AutoplayResult& result, char* out, int cap);
+
+// The bodies standing on the field, for --report-units:
+// "field: champion 1, troops 4, enemies 2". Returns its length.
+int FormatFieldReport(char* out, int cap);
 
 // Desktop keys: 1-5 the skill slots, Q W E R T the troop slots, Z X C the
 // item slots, Space the pause button. The button key a desktop key stands

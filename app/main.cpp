@@ -10,6 +10,7 @@
 
 #include "app/app.h"
 #include "flow/flow.h"
+#include "player/champion.h"
 #include "shell/engine/engine.h"
 #include "shell/host/host.h"
 #include "shell/layer.h"
@@ -155,10 +156,15 @@ int main(int argc, char** argv) {
     Eng_Shutdown();
     return Fail("no stage " + std::to_string(options.stage) + " in the first campaign");
   }
+  if (options.spirit > 0) AddPlayerMP(static_cast<float>(options.spirit));
   if (g_run.driver == Driver::kScript) ScriptPlayer_Start(std::move(script));
 
   const long frames = Eng_Run(options.frames);
   if (g_run.screenshotEvery > 0 && frames > 0 && frames % g_run.screenshotEvery == 0) SaveScreenshot(frames);
+
+  // The field is counted as the last frame left it, before leaving.
+  char fieldLine[96] = {};
+  if (options.reportUnits) FormatFieldReport(fieldLine, sizeof(fieldLine));
 
   // Leaving writes the research file. When the game quit itself it has
   // already done so; writing it again is harmless.
@@ -170,6 +176,7 @@ int main(int argc, char** argv) {
     Autoplay_FormatResult(Autoplay_Result(), line, sizeof(line));
     std::printf("%s\n", line);
   }
+  if (options.reportUnits) std::printf("%s\n", fieldLine);
   Eng_Shutdown();
   return 0;
 }

@@ -10,6 +10,7 @@
 
 namespace {
 constexpr long kMaxPixels = 16384;
+constexpr long kMaxSpirit = 100000;   // far above any champion's spirit; the champion keeps its own cap
 
 bool ParseLong(const std::string& text, long min, long max, long* out) {
   if (text.empty()) return false;
@@ -43,7 +44,7 @@ bool ParseLanguage(const std::string& text, int* code) {
 bool TakesValue(const std::string& flag) {
   static const char* const kValued[] = {"--data", "--save-dir", "--lang", "--size", "--frames",
                                          "--screenshot-every", "--screenshot-dir", "--input",
-                                         "--offer-points", "--stage"};
+                                         "--offer-points", "--stage", "--spirit"};
   for (const char* name : kValued) {
     if (flag == name) return true;
   }
@@ -87,6 +88,11 @@ bool ApplyValued(const std::string& flag, const std::string& value, AppOptions* 
     o->stage = static_cast<int>(n);
     return true;
   }
+  if (flag == "--spirit") {
+    if (!ParseLong(value, 0, kMaxSpirit, &n)) return false;
+    o->spirit = static_cast<int>(n);
+    return true;
+  }
   if (flag == "--offer-points") {
     if (!ParseLong(value, 0, 199999999L, &n)) return false;
     o->offerPoints = static_cast<int>(n);
@@ -102,6 +108,7 @@ bool ApplySwitch(const std::string& flag, AppOptions* o) {
   else if (flag == "--mute") o->mute = true;
   else if (flag == "--headless") o->headless = true;
   else if (flag == "--autoplay") o->autoplay = true;
+  else if (flag == "--report-units") o->reportUnits = true;
   else if (flag == "--demo") {
     o->demo = true;
     o->inputFile.clear();
@@ -143,6 +150,12 @@ bool ParseAppOptions(int argc, char** argv, AppOptions* options, std::string* er
       return false;
     }
   }
+  // Spirit is given to the champion of the battle --stage starts; without
+  // one there is no champion to give it to.
+  if (options->spirit > 0 && options->stage < 0) {
+    *error = "option --spirit needs --stage";
+    return false;
+  }
   return true;
 }
 
@@ -173,6 +186,10 @@ void PrintUsage() {
       "                         touches a person makes; the program stops when the\n"
       "                         battle is decided and its last line gives the outcome,\n"
       "                         the battle seconds and the score\n"
+      "  --spirit N             with --stage: the champion enters the battle with N\n"
+      "                         spirit points, up to its own limit (a test aid)\n"
+      "  --report-units         on exit, also print the bodies standing on the field:\n"
+      "                         \"field: champion 1, troops 4, enemies 2\" (a test aid)\n"
       "\n"
       "In the battle, keys 1-5 press the skill slots, Q W E R T the troop slots, Z X C\n"
       "the item slots and Space the pause button.\n"
