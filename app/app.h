@@ -28,6 +28,7 @@ struct AppOptions {
   int offerPoints = 0;
   int stage = -1;             // >= 0: a new game straight in that stage's battle
   bool autoplay = false;      // the built-in player plays the battle
+  bool loadout = false;       // test aid: --stage starts with skills and troops in the slots
   int spirit = 0;             // test aid: spirit the champion enters a --stage battle with
   bool reportUnits = false;   // test aid: the bodies on the field are printed on exit
 };

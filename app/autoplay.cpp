@@ -193,16 +193,23 @@ bool TrySkill(const _AVATAR* c, float enemyDistance, bool enemyNear) {
   return false;
 }
 
+// Calls a troop when a place is free. While a place is free and a ready
+// troop is only short of spirit, the spirit is saved for it (true: no
+// skill this frame), so cheap skills do not starve the army.
 bool TryTroops(const _AVATAR* c) {
   if (GetTroopLimit() >= stBattle.troopLimit) return false;
+  bool saving = false;
   for (int slot = 0; slot < kActiveSlots; ++slot) {
     const int kind = gm.troopSlot[slot];
     if (kind < 0 || stBattle.troopCooldown[slot] > 0) continue;
     if (kind < kHeroKinds && stBattle.heroOnField[kind]) continue;
-    if (c->mp < static_cast<float>(GetTroopUseMP(kind))) continue;
+    if (c->mp < static_cast<float>(GetTroopUseMP(kind))) {
+      saving = true;
+      continue;
+    }
     if (TapButton(kKeyTroopSlot + slot)) return true;
   }
-  return false;
+  return saving;
 }
 
 // The dearest flag the gold pays for, among those the bar shows.
@@ -358,8 +365,9 @@ void Think(long frame) {
   const _UNIT* enemy = ChooseEnemy(c, &distance);
   const bool enemyNear = enemy != nullptr;
   if (TryAimedSkill(enemy)) return;
-  if (TrySkill(c, distance, enemyNear)) return;
+  // Troops first: a free troop place is worth more than one more skill.
   if (TryTroops(c)) return;
+  if (TrySkill(c, distance, enemyNear)) return;
   if (TryFlag(c, frame)) return;
   if (TryTarget(enemy)) return;
   if (!enemyNear) TryAdvance(c);

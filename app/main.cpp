@@ -152,7 +152,7 @@ int main(int argc, char** argv) {
   StartAppShell(FrameHook);
   InstallDesktopKeys();
   if (options.autoplay) Autoplay_Start();
-  if (options.stage >= 0 && StartStageBattle(options.stage) != 0) {
+  if (options.stage >= 0 && StartStageBattle(options.stage, options.loadout) != 0) {
     Eng_Shutdown();
     return Fail("no stage " + std::to_string(options.stage) + " in the first campaign");
   }

@@ -109,6 +109,7 @@ bool ApplySwitch(const std::string& flag, AppOptions* o) {
   else if (flag == "--headless") o->headless = true;
   else if (flag == "--autoplay") o->autoplay = true;
   else if (flag == "--report-units") o->reportUnits = true;
+  else if (flag == "--loadout") o->loadout = true;
   else if (flag == "--demo") {
     o->demo = true;
     o->inputFile.clear();
@@ -156,6 +157,10 @@ bool ParseAppOptions(int argc, char** argv, AppOptions* options, std::string* er
     *error = "option --spirit needs --stage";
     return false;
   }
+  if (options->loadout && options->stage < 0) {
+    *error = "option --loadout needs --stage";
+    return false;
+  }
   return true;
 }
 
@@ -188,6 +193,9 @@ void PrintUsage() {
       "                         the battle seconds and the score\n"
       "  --spirit N             with --stage: the champion enters the battle with N\n"
       "                         spirit points, up to its own limit (a test aid)\n"
+      "  --loadout              with --stage: a tester's army instead of a fresh one:\n"
+      "                         five active skills and troop kinds 0-4 in the slots,\n"
+      "                         and 3,000 gold for flags\n"
       "  --report-units         on exit, also print the bodies standing on the field:\n"
       "                         \"field: champion 1, troops 4, enemies 2\" (a test aid)\n"
       "\n"

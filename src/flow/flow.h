@@ -48,7 +48,8 @@ void ManagerPlayBGM();           // the battle music
 void DrawShadow(const _OBJECT* obj);   // the soft shadow on the ground under an object
 // A new game started straight in one stage's battle (the --stage option):
 // 0, or -1 when the first campaign has no such stage.
-int StartStageBattle(int stage);
+// With loadout, the battle starts with a tester's army in the slots.
+int StartStageBattle(int stage, bool loadout = false);
 
 // The screens after a battle.
 void PlayGameOverSec();          // the defeat screen's one-second beat

@@ -4,6 +4,7 @@
 // objective message that waits for a tap is left out.
 #include "battle/battle.h"
 #include "flow/flow.h"
+#include "player/player.h"
 #include "progress/progress.h"
 #include "render/render.h"
 #include "resources/image.h"
@@ -11,6 +12,7 @@
 #include "shell/bridge.h"
 #include "shell/engine/engine.h"
 #include "shell/shell.h"
+#include "units/slots.h"
 
 namespace {
 
@@ -28,6 +30,23 @@ const ImageSetFile kBattleSets[] = {
     {"tutorial.mot", 0, imgTuto},      {"gameover.mot", 0, imgOver},    {"event.mot", 0, imgEvent},
 };
 
+constexpr int kFirstActiveSkill = 4;
+constexpr int kLoadoutSlots = 5;
+constexpr int kLoadoutGold = 3000;
+
+// What a player a few stages in would bring: the first active skills and
+// troop kinds learned and slotted, and gold enough to plant flags.
+void GiveTesterLoadout() {
+  for (int i = 0; i < kLoadoutSlots; ++i) {
+    gm.skillLevel[kFirstActiveSkill + i] = 1;
+    InsertSkillSlot(kFirstActiveSkill + i);
+    gm.troopLevel[i] = 1;
+    InsertTroopSlot(i);
+  }
+  AddGold(kLoadoutGold);
+  SyncGold();
+}
+
 }  // namespace
 
 /*
@@ -38,7 +57,7 @@ Returns 0 with the battle of that stage on screen, or -1 when the first
 campaign's stage file has no such stage.
 ==============
 */
-int StartStageBattle(int stage) {
+int StartStageBattle(int stage, bool loadout) {
   GameStart();
   for (const ImageSetFile& s : kBattleSets) M_LoadImageAllFromMotFile(s.file, s.set, s.images, kImageSetCap);
   LoadSoundRes();
@@ -49,6 +68,7 @@ int StartStageBattle(int stage) {
     return -1;
   }
   gm.stage = stage;
+  if (loadout) GiveTesterLoadout();
   SetGame();
   // A shortcut run is often headless with no one to tap the objective
   // away: the battle starts without it.

@@ -3,6 +3,7 @@
 #include "battle/battle.h"
 #include "flow/flow.h"
 #include "flow/flow_fixture.h"
+#include "player/player.h"
 #include "progress/progress.h"
 #include "shell/shell.h"
 #include "units/units.h"
@@ -83,6 +84,21 @@ TEST_F(GameSetupTest, TheStageShortcutStartsThatBattle) {
   EXPECT_EQ(g.state, GS_PLAY);
   EXPECT_EQ(stBattle.stage.waveTotal, g_dbStage[3].waveTotal);
   EXPECT_EQ(StartStageBattle(40), -1);
+}
+
+TEST_F(GameSetupTest, TheTestersLoadoutFillsTheSlotsAndTheFreshGameDoesNot) {
+  LoadGameData();
+  ASSERT_EQ(StartStageBattle(3), 0);
+  EXPECT_EQ(gm.skillSlot[0], -1);
+  EXPECT_EQ(gm.troopSlot[0], -1);
+
+  ASSERT_EQ(StartStageBattle(3, true), 0);
+  for (int slot = 0; slot < 5; ++slot) {
+    EXPECT_EQ(gm.skillSlot[slot], 4 + slot) << slot;
+    EXPECT_EQ(gm.troopSlot[slot], slot) << slot;
+    EXPECT_EQ(gm.troopLevel[slot], 1) << slot;
+  }
+  EXPECT_EQ(GetGold(), 3000);
 }
 
 }  // namespace
