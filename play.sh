@@ -13,6 +13,6 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   shots=screenshots
   mkdir -p "$shots"
   echo "No display: running the headless demo; screenshots go to $(pwd)/$shots"
-  exec "$game" --headless --demo --frames 600 --screenshot-every 60 --screenshot-dir "$shots" "$@"
+  exec "$game" --headless --demo --autoplay --frames 1800 --screenshot-every 60 --screenshot-dir "$shots" "$@"
 fi
 exec "$game" "$@"
