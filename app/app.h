@@ -38,6 +38,11 @@ struct AppOptions {
 bool ParseAppOptions(int argc, char** argv, AppOptions* options, std::string* error);
 void PrintUsage();
 
+// A decimal whole number in min..max with nothing after it; false on an
+// empty text, trailing characters or overflow. Shared by the options and
+// the input script.
+bool ParseWholeNumber(const std::string& text, long min, long max, long* out);
+
 // One input event, delivered at the start of the frame after `frame`
 // frames have run.
 struct ScriptEvent {

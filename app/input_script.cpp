@@ -25,16 +25,6 @@ bool ParseNumber(const std::string& text, double* out) {
   return true;
 }
 
-bool ParseCount(const std::string& text, long min, long max, long* out) {
-  if (text.empty()) return false;
-  char* end = nullptr;
-  errno = 0;
-  const long v = std::strtol(text.c_str(), &end, 10);
-  if (errno != 0 || *end != '\0' || v < min || v > max) return false;
-  *out = v;
-  return true;
-}
-
 ScriptEvent Touch(long frame, int phase, float x, float y) {
   ScriptEvent e;
   e.frame = frame;
@@ -78,7 +68,7 @@ bool ParseEvent(long f, const std::vector<std::string>& w, std::vector<ScriptEve
     return true;
   };
   auto span = [&](size_t i, long* frames) {
-    if (!ParseCount(w[2 + i], 1, kMaxSpan, frames)) {
+    if (!ParseWholeNumber(w[2 + i], 1, kMaxSpan, frames)) {
       *why = "bad frame count '" + w[2 + i] + "' (1 or more)";
       return false;
     }
@@ -157,7 +147,7 @@ bool ParseInputScript(const std::string& text, const std::string& name,
 
     std::string why;
     long frame = 0;
-    if (!ParseCount(w[0], 0, kMaxFrame, &frame)) {
+    if (!ParseWholeNumber(w[0], 0, kMaxFrame, &frame)) {
       why = "bad frame number '" + w[0] + "'";
     } else if (w.size() < 2) {
       why = "missing event after the frame number";

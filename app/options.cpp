@@ -12,22 +12,12 @@ namespace {
 constexpr long kMaxPixels = 16384;
 constexpr long kMaxSpirit = 100000;   // far above any champion's spirit; the champion keeps its own cap
 
-bool ParseLong(const std::string& text, long min, long max, long* out) {
-  if (text.empty()) return false;
-  char* end = nullptr;
-  errno = 0;
-  const long v = std::strtol(text.c_str(), &end, 10);
-  if (errno != 0 || *end != '\0' || v < min || v > max) return false;
-  *out = v;
-  return true;
-}
-
 bool ParseSize(const std::string& text, int* w, int* h) {
   const size_t x = text.find('x');
   if (x == std::string::npos) return false;
   long lw = 0, lh = 0;
-  if (!ParseLong(text.substr(0, x), 1, kMaxPixels, &lw)) return false;
-  if (!ParseLong(text.substr(x + 1), 1, kMaxPixels, &lh)) return false;
+  if (!ParseWholeNumber(text.substr(0, x), 1, kMaxPixels, &lw)) return false;
+  if (!ParseWholeNumber(text.substr(x + 1), 1, kMaxPixels, &lh)) return false;
   *w = static_cast<int>(lw);
   *h = static_cast<int>(lh);
   return true;
@@ -65,12 +55,12 @@ bool ApplyValued(const std::string& flag, const std::string& value, AppOptions* 
   if (flag == "--lang") return ParseLanguage(value, &o->languageCode);
   if (flag == "--size") return ParseSize(value, &o->width, &o->height);
   if (flag == "--frames") {
-    if (!ParseLong(value, 0, 1000000000L, &n)) return false;
+    if (!ParseWholeNumber(value, 0, 1000000000L, &n)) return false;
     o->frames = n;
     return true;
   }
   if (flag == "--screenshot-every") {
-    if (!ParseLong(value, 1, 1000000000L, &n)) return false;
+    if (!ParseWholeNumber(value, 1, 1000000000L, &n)) return false;
     o->screenshotEvery = n;
     return true;
   }
@@ -84,17 +74,17 @@ bool ApplyValued(const std::string& flag, const std::string& value, AppOptions* 
     return !value.empty();
   }
   if (flag == "--stage") {
-    if (!ParseLong(value, 0, 119, &n)) return false;
+    if (!ParseWholeNumber(value, 0, 119, &n)) return false;
     o->stage = static_cast<int>(n);
     return true;
   }
   if (flag == "--spirit") {
-    if (!ParseLong(value, 0, kMaxSpirit, &n)) return false;
+    if (!ParseWholeNumber(value, 0, kMaxSpirit, &n)) return false;
     o->spirit = static_cast<int>(n);
     return true;
   }
   if (flag == "--offer-points") {
-    if (!ParseLong(value, 0, 199999999L, &n)) return false;
+    if (!ParseWholeNumber(value, 0, 199999999L, &n)) return false;
     o->offerPoints = static_cast<int>(n);
     return true;
   }
@@ -119,6 +109,16 @@ bool ApplySwitch(const std::string& flag, AppOptions* o) {
   return true;
 }
 }  // namespace
+
+bool ParseWholeNumber(const std::string& text, long min, long max, long* out) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  const long v = std::strtol(text.c_str(), &end, 10);
+  if (errno != 0 || *end != '\0' || v < min || v > max) return false;
+  *out = v;
+  return true;
+}
 
 bool ParseAppOptions(int argc, char** argv, AppOptions* options, std::string* error) {
   for (int i = 1; i < argc; ++i) {

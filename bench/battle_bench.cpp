@@ -17,11 +17,11 @@
 #include "battle/battle.h"
 #include "bench_engine.h"
 #include "flow/flow.h"
+#include "player_scene.h"
 #include "progress/progress.h"
 #include "render/render.h"
 #include "shell/engine/engine.h"
 #include "shell/shell.h"
-#include "shell/touch.h"
 #include "units/units.h"
 #include "world/world.h"
 
@@ -30,24 +30,12 @@ namespace {
 constexpr int kStage = 15;
 constexpr int kUnits = 300;
 constexpr int kFramesPerSecond = 15;
-constexpr int kFramesPerTick = 3;
 constexpr int kBattleSecondsCap = 600;
 
 bool StartEngine() {
   if (!StartBuiltDataEngine()) return false;
   InitShell();
   return true;
-}
-
-// One frame of the play screen, with the beats the shell would give.
-void BattleFrame(long frame) {
-  Eng_RemoveAllChildren();
-  InitMBtn();
-  PlayGame();
-  RenderGame();
-  PlayBattle();
-  if (frame % kFramesPerSecond == 0) PlayBattleSec();
-  if (frame % kFramesPerTick == 0) PlayBattleSysSec();
 }
 
 int FillField() {
@@ -76,9 +64,9 @@ void BM_BattleFrame(benchmark::State& state) {
   SetUpStage();
   state.counters["units_made"] = FillField();
   long frame = 0;
-  for (int i = 0; i < 30; ++i) BattleFrame(++frame);   // settle into the fight
+  for (int i = 0; i < 30; ++i) PlayerSceneFrame(++frame);   // settle into the fight
   for (auto _ : state) {
-    BattleFrame(++frame);
+    PlayerSceneFrame(++frame);
     if (g.state != GS_PLAY) {
       state.PauseTiming();
       SetUpStage();
@@ -105,7 +93,7 @@ void BM_BattleHeadless(benchmark::State& state) {
     SetUpStage();
     const auto start = std::chrono::steady_clock::now();
     long frame = 0;
-    while (g.state == GS_PLAY && stBattle.seconds < kBattleSecondsCap) BattleFrame(++frame);
+    while (g.state == GS_PLAY && stBattle.seconds < kBattleSecondsCap) PlayerSceneFrame(++frame);
     wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     gameSeconds += static_cast<double>(frame) / kFramesPerSecond;
     endState = g.state;

@@ -40,6 +40,16 @@ bool FieldIsEmpty() {
 
 bool FieldIsSettled() { return IsParticle(kParticleGroup) == 0 && IsAnyDropItem() < 0; }
 
+// Once the enemy's gate is down no enemy enters the field any more: those
+// still waiting to appear, and the leader waiting to return to its fallen
+// gate, would wait for ever and keep the battle from being won. They go.
+void SendAwayWaitingEnemies() {
+  for (_UNIT& u : stUnit) {
+    if (!u.inUse || u.avt.team != kTeamEnemy) continue;
+    if (u.appearDelay > 0 || u.reviveSec > 0) FreeUnit(&u);
+  }
+}
+
 void CountDown(int32_t* values, int n) {
   for (int i = 0; i < n; ++i) {
     if (values[i] > 0) values[i] -= 1;
@@ -164,6 +174,7 @@ bool IsBattleClear() {
     case Attack:
       if (stBattle.enemyGateHP > 0.0f) return false;
       stBattle.phase = Finishing;
+      SendAwayWaitingEnemies();
       return FieldIsEmpty();
     case Infinity:
       return IsFloorCleared();

@@ -19,6 +19,22 @@ void StoreMotName(MotRecord* mot, const char* fileName) {
   mot->name[sizeof(mot->name) - 1] = '\0';
 }
 
+// Copies resources first..4 of a motion file into a freshly emptied record,
+// as far as the file has them; the ones before first stay empty.
+int LoadMotResources(MotRecord* mot, const char* fileName, int first) {
+  if (mot == nullptr) return -1;
+  FreeMotFile(mot);
+
+  MixRecord mix;
+  InitMixFile(&mix);
+  if (M_OpenMixFile(&mix, fileName) <= 0) return -1;
+
+  StoreMotName(mot, fileName);
+  for (int i = first; i < kMotResources; ++i) mot->res[i] = M_GetResFromMixFile(&mix, i, &mot->resLen[i]);
+  M_CloseMixFile(&mix);
+  return 0;
+}
+
 }  // namespace
 
 /*
@@ -52,19 +68,7 @@ Copies resources 0..4 of a motion file, as far as the file has them.
 Returns 0, or -1 when the file does not open (the record is then empty).
 ==============
 */
-int LoadMotFile(MotRecord* mot, const char* fileName) {
-  if (mot == nullptr) return -1;
-  FreeMotFile(mot);
-
-  MixRecord mix;
-  InitMixFile(&mix);
-  if (M_OpenMixFile(&mix, fileName) <= 0) return -1;
-
-  StoreMotName(mot, fileName);
-  for (int i = 0; i < kMotResources; ++i) mot->res[i] = M_GetResFromMixFile(&mix, i, &mot->resLen[i]);
-  M_CloseMixFile(&mix);
-  return 0;
-}
+int LoadMotFile(MotRecord* mot, const char* fileName) { return LoadMotResources(mot, fileName, 0); }
 
 /*
 ==============
@@ -74,19 +78,7 @@ Copies only the record table (resource 4) of a motion file.
 ==============
 */
 int LoadTableMotFile(MotRecord* mot, const char* fileName) {
-  if (mot == nullptr) return -1;
-  FreeMotFile(mot);
-
-  MixRecord mix;
-  InitMixFile(&mix);
-  if (M_OpenMixFile(&mix, fileName) <= 0) return -1;
-
-  StoreMotName(mot, fileName);
-  if (mix.count > kMotTableResource) {
-    mot->res[kMotTableResource] = M_GetResFromMixFile(&mix, kMotTableResource, &mot->resLen[kMotTableResource]);
-  }
-  M_CloseMixFile(&mix);
-  return 0;
+  return LoadMotResources(mot, fileName, kMotTableResource);
 }
 
 /*

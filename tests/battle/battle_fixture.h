@@ -9,18 +9,15 @@
 #include <vector>
 
 #include "assetlib.h"
+#include "stage_record.h"
 #include "avatar/avatar.h"
 #include "battle/battle.h"
 #include "support/headless_engine.h"
 
-// The fields of one stage record, written at the file's own offsets.
-struct StageFields {
-  int mode = 0, mapWidth = 1920, enemyFlagKinds = 0, gateHP = 0;
-  int sectionBase = 0, timeLimit = 0, waveTotal = 0, openingWaves = 0, sectionStep = 0;
-  std::vector<int> list0, list1, bossList;
-  int laterInterval = 0;
-  int bossWaveMode = 0, bossMarker = 0, bossInterval = 0;
-  int leaderKind = 0, goldBudget = 0, clearGold = 0;
+// The fields of one stage record, on a field 1920 wide unless a test says
+// otherwise.
+struct StageFields : StageRecordFields {
+  StageFields() { mapWidth = 1920; }
 };
 Bytes StageBytes(const StageFields& s);
 // The same record as the game holds it.

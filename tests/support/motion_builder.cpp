@@ -28,11 +28,8 @@ void Hold(MotRecord* mot, int res, const Bytes& bytes) {
 }  // namespace
 
 Bytes OffsetTable(const std::vector<Bytes>& records) {
-  Bytes out(1 + 2 * records.size(), 0);
-  for (size_t i = 0; i < records.size(); ++i) {
-    PutU16(&out, 1 + 2 * i, static_cast<uint16_t>(out.size()));
-    out.insert(out.end(), records[i].begin(), records[i].end());
-  }
+  Bytes out;
+  EXPECT_TRUE(WriteOffsetTable(records, &out)) << "a test motion table too big for 16-bit offsets";
   return out;
 }
 

@@ -225,14 +225,11 @@ bool MagicPieces(const AvatarDef& def, const MagicFrame& frame, PictureSet* pics
 
 bool FitsI8(int v) { return v >= -128 && v <= 127; }
 
+// A box of the source, scaled with the body (z and depth keep their size).
 bool PutBox(Bytes* b, const int* box, double scale) {
   int v[6];
   for (int i = 0; i < 6; i++) v[i] = int(std::lround(box[i] * ((i == 4 || i == 5) ? 1.0 : scale)));
-  if (!FitsI8(v[0]) || !FitsI8(v[1]) || !FitsI8(v[4]) || v[2] < 0 || v[2] > 255 || v[3] < 0 || v[3] > 255 ||
-      v[5] < 0 || v[5] > 255)
-    return false;
-  for (int x : v) b->push_back(uint8_t(x));
-  return true;
+  return AppendMotBox(b, v);
 }
 
 bool SpriteBytes(const AvatarDef& def, const std::vector<Piece>& pieces, bool hit, const int* attackBox,
@@ -252,18 +249,6 @@ bool SpriteBytes(const AvatarDef& def, const std::vector<Piece>& pieces, bool hi
     b.push_back(uint8_t(int8_t(p.y)));
     b.push_back(uint8_t(p.placement));
     b.push_back(uint8_t(p.effect));
-  }
-  *out = std::move(b);
-  return true;
-}
-
-// Byte 0 unread, then one 16-bit offset per record, then the records.
-bool OffsetTable(const std::vector<Bytes>& records, Bytes* out) {
-  Bytes b(1 + 2 * records.size(), 0);
-  for (size_t i = 0; i < records.size(); i++) {
-    if (b.size() > 65535) return false;
-    PutU16(&b, 1 + 2 * i, uint16_t(b.size()));
-    b.insert(b.end(), records[i].begin(), records[i].end());
   }
   *out = std::move(b);
   return true;
@@ -436,7 +421,7 @@ bool BuildAvatar(const AvatarDef& def, const std::string& outDir, const std::str
     return Fail(error, name + ": " + std::to_string(sprites.sprites.size()) + " sprites, more than 256");
 
   MotContents mot;
-  if (!OffsetTable(sprites.sprites, &mot.anim0)) return Fail(error, name + ": the sprite table is too big");
+  if (!WriteOffsetTable(sprites.sprites, &mot.anim0)) return Fail(error, name + ": the sprite table is too big");
   std::vector<Bytes> actionRecords;
   for (int a = 0; a <= top; a++) {
     Bytes r{uint8_t(frames[a].size()), 2, uint8_t(next[a])};
@@ -446,7 +431,7 @@ bool BuildAvatar(const AvatarDef& def, const std::string& outDir, const std::str
     }
     actionRecords.push_back(r);
   }
-  if (!OffsetTable(actionRecords, &mot.anim1)) return Fail(error, name + ": the action table is too big");
+  if (!WriteOffsetTable(actionRecords, &mot.anim1)) return Fail(error, name + ": the action table is too big");
 
   // Paint and pack the pictures; part p's pictures form image set p.
   std::vector<PackRect> rects;

@@ -21,6 +21,7 @@
 #include "shell/engine/engine.h"
 #include "shell/fonts.h"
 #include "shell/shell.h"
+#include "sheet_kit.h"
 #include "world/camera.h"
 
 namespace {
@@ -153,16 +154,7 @@ int main(int argc, char** argv) {
     }
   }
 
-  EngineConfig config;
-  config.headless = true;
-  config.mute = true;
-  config.dataDir = dataDir.c_str();
-  config.pixelW = 480;
-  config.pixelH = 320;
-  if (Eng_Init(config) != 0) return 1;
-  mg.zoom = 1.0f;
-  mg.opacity = 255;
-  InitGraphic();
+  if (!OpenHeadlessSurface(dataDir.c_str(), 480, 320)) return 1;
   if (!LoadSheetMot(file)) {
     std::fprintf(stderr, "zuruza-avatar-sheet: %s does not load\n", file);
     Eng_Shutdown();
@@ -183,16 +175,8 @@ int main(int argc, char** argv) {
   FreeAvtMot(&g_sheetMot);
   Eng_Shutdown();
 
-  config.pixelW = kLabelWidth + widest * cellW;
-  config.pixelH = rows * cellH;
-  if (Eng_Init(config) != 0) return 1;
-  Eng_SetDesignResolution(config.pixelW, config.pixelH);
-  std::memset(&mg, 0, sizeof mg);
-  mg.screenW = float(config.pixelW);
-  mg.screenH = float(config.pixelH);
-  mg.zoom = 1.0f;
-  mg.opacity = 255;
-  InitGraphic();
+  const int sheetW = kLabelWidth + widest * cellW;
+  if (!OpenHeadlessSurface(dataDir.c_str(), sheetW, rows * cellH)) return 1;
   InitFonts(0);
   InitCam();
   LoadSheetMot(file);
@@ -205,7 +189,7 @@ int main(int argc, char** argv) {
     const bool body = IsBodyAction(&g_sheetMot, view);
     const float rowY = float((a - first) * cellH);
     SetColorRGB(a % 2 ? 46 : 58, a % 2 ? 46 : 58, a % 2 ? 52 : 66);
-    FillRect(0, rowY, float(config.pixelW), float(cellH));
+    FillRect(0, rowY, float(sheetW), float(cellH));
 
     for (int f = 0; f < view.frameCount; f++) {
       const MotFrame frame = GetMotFrame(view, f);

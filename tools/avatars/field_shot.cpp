@@ -14,6 +14,7 @@
 #include "render/render.h"
 #include "shell/engine/engine.h"
 #include "shell/shell.h"
+#include "sheet_kit.h"
 #include "world/world.h"
 
 namespace {
@@ -51,19 +52,7 @@ int main(int argc, char** argv) {
     }
   }
 
-  EngineConfig config;
-  config.headless = true;
-  config.mute = true;
-  config.dataDir = dataDir.c_str();
-  config.pixelW = kFieldViewW;
-  config.pixelH = kFieldViewH;
-  if (Eng_Init(config) != 0) return 1;
-  Eng_SetDesignResolution(kFieldViewW, kFieldViewH);
-  mg.screenW = float(kFieldViewW);
-  mg.screenH = float(kFieldViewH);
-  mg.zoom = 1.0f;
-  mg.opacity = 255;
-  InitGraphic();
+  if (!OpenHeadlessSurface(dataDir.c_str(), kFieldViewW, kFieldViewH)) return 1;
   if (!SetFieldScene()) {
     std::fprintf(stderr, "zuruza-field-shot: the campaign map or a body's motion file does not load from %s\n",
                  dataDir.c_str());

@@ -28,18 +28,11 @@ constexpr int kBodyBox[6] = {-8, -8, 16, 16, -4, 8};
 
 bool FitsI8(int v) { return v >= -128 && v <= 127; }
 
-bool PutBox(Bytes* b, const int* box) {
-  if (!FitsI8(box[0]) || !FitsI8(box[1]) || !FitsI8(box[4])) return false;
-  if (box[2] < 0 || box[2] > 255 || box[3] < 0 || box[3] > 255 || box[5] < 0 || box[5] > 255) return false;
-  for (int i = 0; i < 6; i++) b->push_back(uint8_t(box[i]));
-  return true;
-}
-
 bool SpriteBytes(const FxFrame& f, Bytes* out) {
   Bytes b{1};
-  if (!PutBox(&b, kBodyBox)) return false;
+  if (!AppendMotBox(&b, kBodyBox)) return false;
   b.push_back(f.hit ? 1 : 0);
-  if (f.hit && !PutBox(&b, f.box)) return false;
+  if (f.hit && !AppendMotBox(&b, f.box)) return false;
   if (f.pieces.size() > 127) return false;
   b.push_back(uint8_t(f.pieces.size()));
   for (const FxPiece& p : f.pieces) {
@@ -50,18 +43,6 @@ bool SpriteBytes(const FxFrame& f, Bytes* out) {
     b.push_back(uint8_t(int8_t(p.y)));
     b.push_back(uint8_t(p.turns & 3));
     b.push_back(uint8_t(p.effect));
-  }
-  *out = std::move(b);
-  return true;
-}
-
-// Byte 0 unread, then one 16-bit offset per record, then the records.
-bool OffsetTable(const std::vector<Bytes>& records, Bytes* out) {
-  Bytes b(1 + 2 * records.size(), 0);
-  for (size_t i = 0; i < records.size(); i++) {
-    if (b.size() > 65535) return false;
-    PutU16(&b, 1 + 2 * i, uint16_t(b.size()));
-    b.insert(b.end(), records[i].begin(), records[i].end());
   }
   *out = std::move(b);
   return true;
@@ -100,8 +81,8 @@ int WriteTables(const FxFile& file, MotContents* mot) {
     actions[a.number] = r;
   }
   if (int(sprites.size()) > kMaxSprites) return Fail(std::to_string(sprites.size()) + " sprites, more than 256");
-  if (!OffsetTable(sprites, &mot->anim0)) return Fail("the sprite table is too big");
-  if (!OffsetTable(actions, &mot->anim1)) return Fail("the action table is too big");
+  if (!WriteOffsetTable(sprites, &mot->anim0)) return Fail("the sprite table is too big");
+  if (!WriteOffsetTable(actions, &mot->anim1)) return Fail("the action table is too big");
   return 0;
 }
 

@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     records.push_back(rec);
   }
   Bytes table;
-  if (!WriteRecordTable(records, 168, &table) || !WriteFileBytes(argv[2], table)) {
+  if (!WriteRecordTable(records, kStageRecordBytes, &table) || !WriteFileBytes(argv[2], table)) {
     std::fprintf(stderr, "zuruza-stages: cannot write %s\n", argv[2]);
     return 1;
   }

@@ -9,8 +9,6 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int kRecordSize = 168;
-constexpr size_t kNameBytes = 64;
 constexpr int kEnemyKinds = 40;
 
 // Enemy families of the enemy table, each from its weakest to its strongest
@@ -110,11 +108,6 @@ bool CheckKinds(const std::vector<int>& kinds, size_t capacity, const char* what
   return true;
 }
 
-void PutList(Bytes* rec, size_t countAt, size_t listAt, const std::vector<int>& kinds) {
-  if (countAt != 0) PutI32(rec, countAt, static_cast<int32_t>(kinds.size()));
-  for (size_t i = 0; i < kinds.size(); ++i) PutU8(rec, listAt + i, static_cast<uint8_t>(kinds[i]));
-}
-
 }  // namespace
 
 bool ReadCampaign(const std::string& path, std::vector<StageSource>* stages, std::string* error) {
@@ -155,8 +148,9 @@ bool ReadCampaign(const std::string& path, std::vector<StageSource>* stages, std
 }
 
 bool WriteStageRecord(const StageSource& s, Bytes* out, std::string* error) {
-  if (!CheckKinds(s.list0, 12, "list0", error) || !CheckKinds(s.list1, 8, "list1", error) ||
-      !CheckKinds(s.bossList, 8, "bossList", error)) {
+  if (!CheckKinds(s.list0, kStageList0Kinds, "list0", error) ||
+      !CheckKinds(s.list1, kStageList1Kinds, "list1", error) ||
+      !CheckKinds(s.bossList, kStageBossKinds, "bossList", error)) {
     return false;
   }
   if (s.leaderKind < 0 || s.leaderKind >= kEnemyKinds) {
@@ -164,27 +158,6 @@ bool WriteStageRecord(const StageSource& s, Bytes* out, std::string* error) {
     return false;
   }
 
-  Bytes rec(kRecordSize, 0);
-  if (!PutStr(&rec, 0, kNameBytes, s.name.substr(0, kNameBytes - 1))) return false;
-  PutI32(&rec, 64, s.mode);
-  PutI32(&rec, 68, s.mapWidth);
-  PutI32(&rec, 72, s.enemyFlagKinds);
-  PutI32(&rec, 76, s.gateHP);
-  PutI32(&rec, 80, s.sectionBase);
-  PutI32(&rec, 84, s.timeLimit);
-  PutI32(&rec, 88, s.waveTotal);
-  PutI32(&rec, 92, s.openingWaves);
-  PutI32(&rec, 96, s.sectionStep);
-  PutList(&rec, 100, 104, s.list0);
-  PutI32(&rec, 116, s.laterInterval);
-  PutList(&rec, 120, 124, s.list1);
-  PutI32(&rec, 132, s.bossWaveMode);
-  PutI32(&rec, 136, s.bossMarker);
-  PutI32(&rec, 140, s.bossInterval);
-  PutList(&rec, 144, 148, s.bossList);
-  PutI32(&rec, 156, s.leaderKind);
-  PutI32(&rec, 160, s.goldBudget);
-  PutI32(&rec, 164, s.clearGold);
-  *out = rec;
+  *out = StageRecordBytes(s);
   return true;
 }

@@ -27,10 +27,12 @@ const Field kHeroFields[] = {
 };
 
 // The enemy row: 1-byte enabled flag, then 32-bit values from offset 52.
+// "formation" is how the kind's waves enter (0 a rank of four, 1 a single
+// body, 2 and more four bodies spread over the depth divided by it).
 const Field kEnemyFields[] = {
     {"motion", 52, true},  {"pictureShift", 56, false}, {"goldDrop", 64, true},   {"class", 68, true},
     {"hp", 72, true},      {"range", 76, true},         {"att", 80, true},        {"attSpd", 84, true},
-    {"speed", 88, true},   {"skillBase", 92, true},     {"extra", 96, false},     {"deathSound", 104, true},
+    {"speed", 88, true},   {"skillBase", 92, true},     {"formation", 96, false}, {"deathSound", 104, true},
     {"hurtSound", 108, true},
 };
 
@@ -75,6 +77,10 @@ bool WriteRow(TableKind kind, const json& src, Bytes* rec, std::string* error) {
     const json& v = src[f.name];
     if (!v.is_number_integer()) {
       *error = std::string("field \"") + f.name + "\" is not a whole number";
+      return false;
+    }
+    if (std::string(f.name) == "formation" && v.get<int32_t>() < 0) {
+      *error = "field \"formation\" is 0 or more";
       return false;
     }
     PutI32(rec, f.offset, v.get<int32_t>());

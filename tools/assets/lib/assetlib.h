@@ -78,6 +78,16 @@ struct MotContents {
 };
 bool WriteMotFile(const MotContents& mot, Bytes* out);
 
+// The sprite and action tables of resources 0 and 1: one unread byte, a
+// 16-bit offset per record from the table's start, then the records. Fails
+// when a record starts past what 16 bits address.
+bool WriteOffsetTable(const std::vector<Bytes>& records, Bytes* out);
+
+// Appends one box of a sprite record: x, y as int8, width, height as
+// uint8, z as int8 and depth as uint8. Fails, appending nothing, when a
+// value does not fit.
+bool AppendMotBox(Bytes* rec, const int box[6]);
+
 // ---------------------------------------------------------------------------
 // Record tables
 // ---------------------------------------------------------------------------

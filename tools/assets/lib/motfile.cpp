@@ -2,6 +2,8 @@
 // motion sprite file.
 #include "assetlib.h"
 
+#include <utility>
+
 // ---------------------------------------------------------------------------
 // Image entries
 // ---------------------------------------------------------------------------
@@ -72,4 +74,22 @@ bool WriteImageDir(const std::vector<Bytes>& sets, Bytes* out) { return WriteMix
 
 bool WriteMotFile(const MotContents& mot, Bytes* out) {
   return WriteMix({mot.anim0, mot.anim1, mot.imageDir, mot.info, mot.table}, out);
+}
+
+bool WriteOffsetTable(const std::vector<Bytes>& records, Bytes* out) {
+  Bytes b(1 + 2 * records.size(), 0);
+  for (size_t i = 0; i < records.size(); i++) {
+    if (b.size() > 65535) return false;
+    PutU16(&b, 1 + 2 * i, uint16_t(b.size()));
+    b.insert(b.end(), records[i].begin(), records[i].end());
+  }
+  *out = std::move(b);
+  return true;
+}
+
+bool AppendMotBox(Bytes* rec, const int box[6]) {
+  if (!FitsI8(box[0]) || !FitsI8(box[1]) || !FitsI8(box[4])) return false;
+  if (!FitsU8(box[2]) || !FitsU8(box[3]) || !FitsU8(box[5])) return false;
+  for (int i = 0; i < 6; i++) rec->push_back(uint8_t(box[i]));
+  return true;
 }

@@ -17,6 +17,7 @@
 #include "shell/engine/engine.h"
 #include "shell/fonts.h"
 #include "shell/shell.h"
+#include "sheet_kit.h"
 
 namespace {
 
@@ -71,16 +72,7 @@ int main(int argc, char** argv) {
   }
 
   // A first pass, on a small surface, only to learn the pictures' sizes.
-  EngineConfig config;
-  config.headless = true;
-  config.mute = true;
-  config.dataDir = dataDir.c_str();
-  config.pixelW = 480;
-  config.pixelH = 320;
-  if (Eng_Init(config) != 0) return 1;
-  mg.zoom = 1.0f;
-  mg.opacity = 255;
-  InitGraphic();
+  if (!OpenHeadlessSurface(dataDir.c_str(), 480, 320)) return 1;
   M_LoadImageAllFromMotFile(file, set, g_sheetImages, kImageSetCap);
 
   int last = -1;
@@ -107,17 +99,8 @@ int main(int argc, char** argv) {
   Eng_Shutdown();
 
   // The real pass: one design unit per pixel, so the sheet shows texels.
-  config.pixelW = cols * cellW;
-  config.pixelH = rows * cellH;
-  if (Eng_Init(config) != 0) return 1;
-  Eng_SetDesignResolution(config.pixelW, config.pixelH);
-  std::memset(&mg, 0, sizeof mg);
-  mg.screenW = float(config.pixelW);
-  mg.screenH = float(config.pixelH);
-  mg.zoom = 1.0f;
-  mg.opacity = 255;
+  if (!OpenHeadlessSurface(dataDir.c_str(), cols * cellW, rows * cellH)) return 1;
   InitFonts(1);
-  InitGraphic();
   std::memset(g_sheetImages, 0, sizeof g_sheetImages);
   M_LoadImageAllFromMotFile(file, set, g_sheetImages, kImageSetCap);
 
