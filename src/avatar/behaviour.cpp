@@ -27,7 +27,6 @@ struct Decision {
   float pace;
 };
 
-int Trunc(float v) { return static_cast<int>(std::trunc(v)); }
 
 bool IsCharmed(const _AVATAR* a) { return a->abnKind == ABN_CHARM; }
 bool IsWalking(const _AVATAR* a) { return a->state >= AVT_WALK && a->state <= 5; }

@@ -20,7 +20,6 @@ constexpr int kFxMarked = 73;
 constexpr int kOrderBuffSeconds = 4;
 constexpr int kRegenBuffSeconds = 2;
 
-int Trunc(float v) { return static_cast<int>(std::trunc(v)); }
 
 }  // namespace
 

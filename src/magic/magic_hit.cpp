@@ -7,6 +7,7 @@
 #include "avatar/avatar.h"
 #include "magic/magic.h"
 #include "player/towers.h"
+#include "render/render.h"
 #include "units/units.h"
 
 namespace {
@@ -16,7 +17,6 @@ constexpr int kBlinkFrames = 3;
 constexpr int kLingerBlinkBoss = 16;
 constexpr int kLingerBlink = 8;
 
-int Trunc(float v) { return static_cast<int>(std::trunc(v)); }
 
 int OtherTeam(int team) { return team == kTeamPlayer ? kTeamEnemy : kTeamPlayer; }
 

@@ -37,7 +37,6 @@ enum MoveResult : int {
   kMoveRemoved,       // the magic ended in its step
 };
 
-int Trunc(float v) { return static_cast<int>(std::trunc(v)); }
 
 int OtherTeam(int team) { return team == kTeamPlayer ? kTeamEnemy : kTeamPlayer; }
 

@@ -45,7 +45,6 @@ constexpr int kDebrisPiece = 16;
 constexpr int kDebrisSpread = 8, kDebrisUp = 12;
 constexpr int kGateDebrisBursts = 3;
 
-int Trunc(float v) { return static_cast<int>(std::trunc(v)); }
 
 // A body is within a structure's range over x and depth.
 bool IsWithinRange(const _TOWER* t, const _AVATAR* a) {

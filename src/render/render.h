@@ -125,6 +125,9 @@ void RunSound();
 // Math helpers
 // ---------------------------------------------------------------------------
 
+// Stats are floats; where a rule needs a whole number it is cut toward zero.
+inline int Trunc(float v) { return static_cast<int>(v); }
+
 int32_t Rand(int32_t a, int32_t b);
 double GetDistance(double x1, double y1, double x2, double y2);
 double GetRadian(double x1, double y1, double x2, double y2);

@@ -4,6 +4,7 @@
 // Boxes are authored facing smaller x; a flipped object mirrors the x
 // range about its position, while y and z never mirror. Touching boxes
 // collide.
+#include "render/render.h"
 #include "world/camera.h"
 #include "world/map.h"
 #include "world/objects.h"
@@ -16,7 +17,6 @@ struct Span {
 
 Span XSpan(const _BOX* b, int x, int flip) { return flip ? Span{x - b->x1, x - b->x0} : Span{x + b->x0, x + b->x1}; }
 
-int Trunc(float v) { return static_cast<int>(v); }
 
 // The body's left and right offsets as it faces now.
 float LeftOffset(const _OBJECT* o) { return static_cast<float>(o->flip ? -o->body.x1 : o->body.x0); }

@@ -3,6 +3,7 @@
 // ground below, and homing on a target.
 #include <initializer_list>
 
+#include "render/render.h"
 #include "world/map.h"
 #include "world/objects.h"
 
@@ -15,7 +16,6 @@ constexpr int kSideStep = 4;
 constexpr int kSideProbes[] = {8, 24, 40};
 constexpr int kFloorProbeStep = 4;
 
-int Trunc(float v) { return static_cast<int>(v); }
 
 // One axis of homing: accelerate toward the aim outside the dead zone,
 // ease toward rest inside it.
