@@ -27,7 +27,6 @@ struct Decision {
   float pace;
 };
 
-
 bool IsCharmed(const _AVATAR* a) { return a->abnKind == ABN_CHARM; }
 bool IsWalking(const _AVATAR* a) { return a->state >= AVT_WALK && a->state <= 5; }
 bool IsStanding(const _AVATAR* a) { return a->state <= 2; }

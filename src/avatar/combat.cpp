@@ -20,7 +20,6 @@ constexpr int kFxMarked = 73;
 constexpr int kOrderBuffSeconds = 4;
 constexpr int kRegenBuffSeconds = 2;
 
-
 }  // namespace
 
 /*

@@ -31,7 +31,6 @@ constexpr int kFxBaseGround = 58;
 constexpr int kFxBaseFlash1 = 59;
 constexpr int kFxBaseFlash2 = 60;
 
-
 int SkillSound(int sound) { return sound == 112 ? 1121 : sound; }
 
 void ReturnToBase(_AVATAR* a) {

@@ -40,7 +40,6 @@ constexpr int kFirstBarricade = 24, kLastBarricade = 26;
 constexpr int kBarricadePictures[3][2] = {{95, 94}, {93, 92}, {91, 90}};
 constexpr int kBarricadeOffsetX = -24;
 
-
 _PARTICLE* FreeParticle() {
   for (_PARTICLE& p : stParticle) {
     if (!p.inUse) return &p;

@@ -18,7 +18,6 @@ constexpr int kShadowAlpha = 2;
 constexpr int kKindEggThrower = 37;
 constexpr int kFxEggTrail = 18;
 
-
 void DrawShadow(const _MAGIC* m, float camX, float camY) {
   const _OBJECT& o = m->obj;
   SetImageAlpha(kShadowAlpha);

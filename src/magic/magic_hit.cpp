@@ -17,7 +17,6 @@ constexpr int kBlinkFrames = 3;
 constexpr int kLingerBlinkBoss = 16;
 constexpr int kLingerBlink = 8;
 
-
 int OtherTeam(int team) { return team == kTeamPlayer ? kTeamEnemy : kTeamPlayer; }
 
 bool IsDamageOrder(int order) { return order == kOrderPercentDamage || order == kOrderFixedDamage; }

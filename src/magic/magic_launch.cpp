@@ -22,7 +22,6 @@ constexpr float kMeteorFallSpeed = 16.0f;
 constexpr float kMeteorLead = 5.0f;       // steps a meteor starts behind its mark
 constexpr double kShortestThrow = 80.0;
 
-
 int FindFreeMagic() {
   for (int i = 0; i < kMaxMagic; ++i) {
     if (!Magic[i].inUse) return i;

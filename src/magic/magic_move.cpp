@@ -37,7 +37,6 @@ enum MoveResult : int {
   kMoveRemoved,       // the magic ended in its step
 };
 
-
 int OtherTeam(int team) { return team == kTeamPlayer ? kTeamEnemy : kTeamPlayer; }
 
 void AddVelocity(_OBJECT* o) {

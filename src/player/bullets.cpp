@@ -25,7 +25,6 @@ constexpr int kRayAnim = 19;
 constexpr int kFxRayEnd = 21;
 constexpr double kDegreesPerRadian = 180.0 / 3.14159265358979323846;
 
-
 _BULLET* FreeBullet() {
   for (_BULLET& b : stBullet) {
     if (!b.inUse) return &b;

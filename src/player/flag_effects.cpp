@@ -45,7 +45,6 @@ constexpr int kDebrisPiece = 16;
 constexpr int kDebrisSpread = 8, kDebrisUp = 12;
 constexpr int kGateDebrisBursts = 3;
 
-
 // A body is within a structure's range over x and depth.
 bool IsWithinRange(const _TOWER* t, const _AVATAR* a) {
   return GetDistance(t->object.x, t->object.z, a->obj.x, a->obj.z) <= static_cast<double>(t->db.range);

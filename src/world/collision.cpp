@@ -17,7 +17,6 @@ struct Span {
 
 Span XSpan(const _BOX* b, int x, int flip) { return flip ? Span{x - b->x1, x - b->x0} : Span{x + b->x0, x + b->x1}; }
 
-
 // The body's left and right offsets as it faces now.
 float LeftOffset(const _OBJECT* o) { return static_cast<float>(o->flip ? -o->body.x1 : o->body.x0); }
 float RightOffset(const _OBJECT* o) { return static_cast<float>(o->flip ? -o->body.x0 : o->body.x1); }

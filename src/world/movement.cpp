@@ -16,7 +16,6 @@ constexpr int kSideStep = 4;
 constexpr int kSideProbes[] = {8, 24, 40};
 constexpr int kFloorProbeStep = 4;
 
-
 // One axis of homing: accelerate toward the aim outside the dead zone,
 // ease toward rest inside it.
 void HomeAxis(float pos, int aim, float* v) {
