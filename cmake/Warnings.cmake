@@ -1,5 +1,9 @@
 # Warnings on, and clean, for every target of the project.
+# GCC 12 reports a false -Wstringop-overread inside std::lexicographical_compare
+# when vectors of bytes are map keys (the asset tools dedupe pictures so); it
+# is switched off for GCC only.
 function(zuruza_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wno-unused-parameter
-    $<$<COMPILE_LANGUAGE:CXX>:-Wnon-virtual-dtor>)
+    $<$<COMPILE_LANGUAGE:CXX>:-Wnon-virtual-dtor>
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-stringop-overread>)
 endfunction()
