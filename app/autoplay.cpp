@@ -2,9 +2,12 @@
 // touches a person makes. Each few frames it looks at the field and the
 // buttons the last frame registered and makes one tap: a skill slot when an
 // enemy is near and spirit allows, a troop slot when a call would be
-// accepted, the flag bar on a free spot now and then, the nearest enemy,
-// and the revival when the champion is down. When the battle is decided it
-// remembers how it ended and stops the program.
+// accepted, a flag on the free spot nearest the front now and then, the
+// nearest enemy, and the revival when the champion is down. Defending a
+// gate, it lets the enemy come to its frontmost flag and fights there,
+// where the flag heals and the troops gather, rather than running out to
+// meet every wave. When the battle is decided it remembers how it ended
+// and stops the program.
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -28,7 +31,13 @@ namespace {
 constexpr int kThinkFrames = 4;           // a tap at most every this many frames
 constexpr int kAlarmPatienceFrames = 24;  // an alarm is read before it is tapped away
 constexpr float kSkillReach = 220.0f;     // an enemy this near is worth a skill
+constexpr float kMeleeReach = 80.0f;      // nearer than this a blow lands without flying
 constexpr int kFlagEverySeconds = 20;
+constexpr float kFrontMargin = 40.0f;    // a spot this far short of the enemy is still safe to walk to
+constexpr float kHoldReach = 200.0f;     // enemies this far past the frontmost flag are awaited there
+constexpr float kHoldOffset = 40.0f;     // where the champion waits, just ahead of that flag
+constexpr float kHoldSlack = 48.0f;      // near enough to the waiting place not to walk again
+constexpr int kMaxHoldSeconds = 30;      // an enemy that will not come is gone after in the end
 constexpr int kFlagStepFrames = 150;      // how long one step of planting may take
 constexpr int kMaxBattleSeconds = 3600;   // a battle still undecided by then is given up
 constexpr int kHudStripHeight = 54;
@@ -64,6 +73,8 @@ struct Autoplayer {
   long flagStepSince;
   const _TOWER* flagSpot;   // the spot walked to
   int lastFlagSecond;
+  bool flagTried;        // a flag has been tried for in this battle
+  int holdSince;         // battle second the champion began waiting, -1 when not
   int lastRevivalTap;
   int lastSecondSeen;    // the battle clock restarts on every endless floor
   int floor;
@@ -181,30 +192,48 @@ bool TryAimedSkill(const _UNIT* enemy) {
   return c != nullptr && TapGround(c->obj.x + 60.0f, c->obj.z);
 }
 
+bool CanCastSlot(const _AVATAR* c, int slot) {
+  if (gm.skillSlot[slot] < 0 || stBattle.skillCooldown[slot] > 0) return false;
+  const _SKILL* s = GetSKillSlot(slot);
+  return s != nullptr && s->action != 0 && c->mp >= static_cast<float>(GetSkillSlotMP(slot));
+}
+
+bool HasMagic(int slot) {
+  const _SKILL* s = GetSKillSlot(slot);
+  return s != nullptr && s->magicType != 0;
+}
+
+// An enemy still some way off is met with a skill that flies to it; one at
+// arm's length with whatever is ready first.
 bool TrySkill(const _AVATAR* c, float enemyDistance, bool enemyNear) {
   if (!enemyNear || enemyDistance > kSkillReach || stBattle.castLock > 0) return false;
   if (c->abnKind == ABN_STUN || c->abnKind == ABN_FREEZE) return false;
+  if (enemyDistance > kMeleeReach) {
+    for (int slot = 0; slot < kActiveSlots; ++slot) {
+      if (HasMagic(slot) && CanCastSlot(c, slot) && TapButton(kKeySkillSlot + slot)) return true;
+    }
+  }
   for (int slot = 0; slot < kActiveSlots; ++slot) {
-    if (gm.skillSlot[slot] < 0 || stBattle.skillCooldown[slot] > 0) continue;
-    const _SKILL* s = GetSKillSlot(slot);
-    if (s == nullptr || s->action == 0 || c->mp < static_cast<float>(GetSkillSlotMP(slot))) continue;
-    if (TapButton(kKeySkillSlot + slot)) return true;
+    if (CanCastSlot(c, slot) && TapButton(kKeySkillSlot + slot)) return true;
   }
   return false;
 }
 
-// Calls a troop when a place is free. While a place is free and a ready
-// troop is only short of spirit, the spirit is saved for it (true: no
-// skill this frame), so cheap skills do not starve the army.
+// Calls a troop when a place is free. While fewer than half the places are
+// taken and a ready troop is only short of spirit, the spirit is saved for
+// it (true: no skill this frame), so cheap skills do not starve a small
+// army; a larger army leaves the spirit to the skills.
 bool TryTroops(const _AVATAR* c) {
-  if (GetTroopLimit() >= stBattle.troopLimit) return false;
+  const int inUse = GetTroopLimit();
+  if (inUse >= stBattle.troopLimit) return false;
   bool saving = false;
+  const bool armySmall = 2 * inUse < stBattle.troopLimit;
   for (int slot = 0; slot < kActiveSlots; ++slot) {
     const int kind = gm.troopSlot[slot];
     if (kind < 0 || stBattle.troopCooldown[slot] > 0) continue;
     if (kind < kHeroKinds && stBattle.heroOnField[kind]) continue;
     if (c->mp < static_cast<float>(GetTroopUseMP(kind))) {
-      saving = true;
+      saving = saving || armySmall;
       continue;
     }
     if (TapButton(kKeyTroopSlot + slot)) return true;
@@ -212,12 +241,19 @@ bool TryTroops(const _AVATAR* c) {
   return saving;
 }
 
-// The dearest flag the gold pays for, among those the bar shows.
-int AffordableFlag() {
+// The flags worth planting, in the order they are wanted: spirit first, as
+// spirit pays for every call and skill, then troop places, then healing.
+constexpr int kFlagPlan[] = {TOWER_SPIRIT, TOWER_COMMAND, TOWER_HEAL};
+
+// The dearest flag of a type the gold pays for, among those the bar shows;
+// type -1 takes any type.
+int AffordableFlagOfType(int type) {
   int best = -1;
   int bestPrice = -1;
   for (int kind = 0; kind < kPlantableKinds; ++kind) {
-    const int price = GetTowerDBGold(kind + kRowFirstPlantable);
+    const int row = kind + kRowFirstPlantable;
+    const int price = GetTowerDBGold(row);
+    if (type >= 0 && dbTower[row].type != type) continue;
     if (price <= 0 || price > GetGold() || FindButton(kKeyFlagKind + kind) == nullptr) continue;
     if (price > bestPrice) {
       best = kind;
@@ -227,8 +263,52 @@ int AffordableFlag() {
   return best;
 }
 
+bool IsOwnFlagStanding(const _TOWER& t) {
+  return t.inUse && !t.isBase && t.side == kSidePlayer && t.hp > 0.0f && t.row >= kRowFirstPlantable &&
+         t.row < kRowFirstPlantable + kPlantableKinds;
+}
+
+bool HasOwnFlagOfType(int type) {
+  for (const _TOWER& t : stTower) {
+    if (IsOwnFlagStanding(t) && t.db.type == type) return true;
+  }
+  return false;
+}
+
+// The first flag of the plan not yet standing that the gold pays for, else
+// the dearest it does.
+int AffordableFlag() {
+  for (const int type : kFlagPlan) {
+    if (HasOwnFlagOfType(type)) continue;
+    const int kind = AffordableFlagOfType(type);
+    if (kind >= 0) return kind;
+  }
+  return AffordableFlagOfType(-1);
+}
+
+// Any spot with nothing planted on it takes a flag of the player's, the
+// forward spots as well as the one by the home gate.
 bool IsFreeSpot(const _TOWER* t) {
-  return t != nullptr && t->inUse && t->row == kRowSpot && t->side == kSidePlayer && t->spotFlag == kNoTower;
+  return t != nullptr && t->inUse && t->row == kRowSpot && t->spotFlag == kNoTower;
+}
+
+// Where the enemy's side begins: the enemy nearest the home gate, or the
+// field's open end when none is on it.
+float EnemyFront() {
+  float front = static_cast<float>(stBattle.frontier > 0 ? stBattle.frontier : swMapW);
+  for (const _UNIT& u : stUnit) {
+    if (IsUnitTargetable(&u) && u.avt.team == kTeamEnemy && u.avt.obj.x < front) front = u.avt.obj.x;
+  }
+  return front;
+}
+
+// The player's flag standing farthest toward the enemy, or none.
+const _TOWER* FrontmostOwnFlag() {
+  const _TOWER* best = nullptr;
+  for (const _TOWER& t : stTower) {
+    if (IsOwnFlagStanding(t) && (best == nullptr || t.object.x > best->object.x)) best = &t;
+  }
+  return best;
 }
 
 int CheapestFlagPrice() {
@@ -245,16 +325,14 @@ void EndFlagPlan() {
   bot.lastFlagSecond = stBattle.seconds;
 }
 
-const _TOWER* NearestFreeSpot(const _AVATAR* c) {
+// The free spot nearest the front that can be reached without walking into
+// the enemy: the fight comes to where the flags stand.
+const _TOWER* FrontFreeSpot() {
+  const float front = EnemyFront() - kFrontMargin;
   const _TOWER* best = nullptr;
-  float bestD = 0.0f;
   for (const _TOWER& t : stTower) {
-    if (!IsFreeSpot(&t)) continue;
-    const float d = std::fabs(t.object.x - c->obj.x);
-    if (best == nullptr || d < bestD) {
-      best = &t;
-      bestD = d;
-    }
+    if (!IsFreeSpot(&t) || t.object.x > front) continue;
+    if (best == nullptr || t.object.x > best->object.x) best = &t;
   }
   return best;
 }
@@ -264,9 +342,10 @@ void NextFlagStep(int step, long frame) {
   bot.flagStepSince = frame;
 }
 
-// Now and then, when the gold pays for one: walk to the nearest free spot,
-// open the flag bar there, pick the dearest affordable flag and build it.
-bool TryFlag(const _AVATAR* c, long frame) {
+// When the gold pays for one (at once for the first, then now and then):
+// walk to the free spot nearest the front, open the flag bar there, pick
+// the next flag of the plan and build it.
+bool TryFlag(long frame) {
   if (bot.flagStep != FLAG_IDLE && frame - bot.flagStepSince > kFlagStepFrames) {
     if (stBattle.flagBarOpen) TapButton(kKeyCloseInfo);
     EndFlagPlan();
@@ -303,10 +382,13 @@ bool TryFlag(const _AVATAR* c, long frame) {
 
   const int cheapest = CheapestFlagPrice();
   if (cheapest == 0 || GetGold() < cheapest) return false;
-  if (stBattle.seconds - bot.lastFlagSecond < kFlagEverySeconds) return false;
-  const _TOWER* spot = NearestFreeSpot(c);
+  // The first try is made at once; later ones (and a try again after one
+  // that came to nothing) now and then.
+  if (bot.flagTried && stBattle.seconds - bot.lastFlagSecond < kFlagEverySeconds) return false;
+  const _TOWER* spot = FrontFreeSpot();
   if (spot == nullptr) return false;
   bot.flagSpot = spot;
+  bot.flagTried = true;
   NextFlagStep(FLAG_WALK, frame);
   return TapGround(spot->object.x, spot->object.z);
 }
@@ -314,6 +396,24 @@ bool TryFlag(const _AVATAR* c, long frame) {
 bool TryTarget(const _UNIT* enemy) {
   if (enemy == nullptr || pm.target == enemy) return false;
   return TapBody(&enemy->avt);
+}
+
+// Defending the gate with a flag planted: an enemy still well past the
+// frontmost flag is awaited just ahead of it, for a while; one that keeps
+// its distance (an archer, say) is gone after in the end.
+bool TryHold(const _AVATAR* c, const _UNIT* enemy) {
+  const _TOWER* flag = stBattle.mode == Defense ? FrontmostOwnFlag() : nullptr;
+  if (flag == nullptr || enemy == nullptr || enemy->avt.obj.x <= flag->object.x + kHoldReach) {
+    bot.holdSince = -1;
+    return false;
+  }
+  if (bot.holdSince < 0) bot.holdSince = stBattle.seconds;
+  if (stBattle.seconds - bot.holdSince > kMaxHoldSeconds) return false;
+
+  const float place = flag->object.x + kHoldOffset;
+  if (pm.moving || std::fabs(c->obj.x - place) <= kHoldSlack) return true;
+  TapGround(place, flag->object.z);
+  return true;
 }
 
 // With nobody to fight: strike the enemy's structures, else walk on toward
@@ -365,10 +465,14 @@ void Think(long frame) {
   const _UNIT* enemy = ChooseEnemy(c, &distance);
   const bool enemyNear = enemy != nullptr;
   if (TryAimedSkill(enemy)) return;
-  // Troops first: a free troop place is worth more than one more skill.
+  // A small army comes first: a free troop place is worth more than one
+  // more skill. Once half the places are taken the skills come first.
+  const bool armySmall = 2 * GetTroopLimit() < stBattle.troopLimit;
+  if (!armySmall && TrySkill(c, distance, enemyNear)) return;
   if (TryTroops(c)) return;
-  if (TrySkill(c, distance, enemyNear)) return;
-  if (TryFlag(c, frame)) return;
+  if (armySmall && TrySkill(c, distance, enemyNear)) return;
+  if (TryFlag(frame)) return;
+  if (TryHold(c, enemy)) return;
   if (TryTarget(enemy)) return;
   if (!enemyNear) TryAdvance(c);
 }
@@ -397,6 +501,7 @@ bool WatchForTheEnd() {
     bot.sawBattle = true;
     bot.stage = gm.stage;
     bot.lastFlagSecond = 0;
+    bot.flagTried = false;
     const bool known = gm.campaign >= 0 && gm.campaign < kCampaigns && gm.stage >= 0 && gm.stage < kStagesPerCampaign;
     bot.scoreBefore = known ? gm.stageScore[gm.campaign][gm.stage] : 0;
   }
@@ -419,6 +524,7 @@ void Autoplay_Start() {
   bot.enabled = true;
   bot.result = AUTOPLAY_UNFINISHED;
   bot.alarmSince = -1;
+  bot.holdSince = -1;
 }
 
 bool Autoplay_Enabled() { return bot.enabled; }
