@@ -2,12 +2,12 @@
 # Installs the Debian packages the game, its asset pipeline and its tests
 # need, when any is missing. Sourced by play.sh and test.sh.
 ZURUZA_PACKAGES=(
-  cmake ninja-build g++ clang pkg-config
+  cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libcairo2-dev libvorbis-dev libmp3lame-dev libmpg123-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-linuxlibertine fonts-nanum fonts-gfs-neohellenic fonts-vlgothic libfreetype-dev
-  xvfb xauth xdotool
+  xvfb xauth xfonts-base xdotool libgl1-mesa-dri
 )
 
 zuruza_install_deps() {
