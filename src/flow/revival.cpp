@@ -11,7 +11,6 @@ namespace {
 constexpr int kRevivalPrice = 200;
 constexpr int kRevivalSound = 22;
 constexpr int kRevivalCallSound = 103;
-constexpr const char* kNoFunds = "Insufficient war funds. I should get more funds.";
 }  // namespace
 
 /*
@@ -25,7 +24,7 @@ dialog instead.
 void SelectRevival(int) {
   InitSelect();
   if (GetGold() < kRevivalPrice) {
-    OpenSelect(kNoFunds, SelectYes, CloseSelect);
+    OpenNoFunds();
     return;
   }
   AddGold(-kRevivalPrice);

@@ -27,6 +27,7 @@ int IsSelect();                 // non-zero while the popup is open
 int KeySelect();                // non-zero when the popup took the key
 void DrawSelect();              // once a frame, after the screen's own drawing
 void SelectYes(int answer);     // yes to "Insufficient war funds": the gold dialog
+void OpenNoFunds();             // asks "Insufficient war funds", yes leading to the gold dialog
 
 // The guide character's speech box. kind 1 and 2 the narrow balloon (2 leaves
 // room for the popup's buttons), any other the wide one; arrow shows the tap

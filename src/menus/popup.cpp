@@ -125,3 +125,12 @@ void SelectYes(int) {
   CloseSelect(1);
   OpenBuyGold();
 }
+
+/*
+==============
+OpenNoFunds
+
+The one question every purchase asks when the gold falls short.
+==============
+*/
+void OpenNoFunds() { OpenSelect("Insufficient war funds. I should get more funds.", SelectYes, CloseSelect); }

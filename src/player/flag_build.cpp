@@ -10,7 +10,6 @@
 namespace {
 
 constexpr int kPlantSound = 615;
-constexpr const char* kNoFunds = "Insufficient war funds. I should get more funds.";
 
 bool IsPlantableKind(int kind) { return kind >= 0 && kind < kPlantableKinds; }
 
@@ -42,7 +41,7 @@ int BuildTower(int kind) {
   const int row = kind + kRowFirstPlantable;
   const int price = GetTowerDBGold(row);
   if (price > 0 && GetGold() < price) {
-    OpenSelect(kNoFunds, SelectYes, CloseSelect);
+    OpenNoFunds();
     return 0;
   }
 
