@@ -39,7 +39,13 @@ const Field kEnemyFields[] = {
 constexpr size_t kNameKeyOffset = 1;
 constexpr size_t kNameKeySize = 95;
 
-bool IsDescriptive(const std::string& key) { return key == "kind" || key == "about" || key == "enabled" || key == "name"; }
+// Columns that describe a row for people and for the painters, not fields of
+// the packed row: the family, rank and tint of an enemy kind are read from the
+// source by the portrait painter and written to the family table.
+bool IsDescriptive(const std::string& key) {
+  return key == "kind" || key == "about" || key == "enabled" || key == "name" || key == "family" ||
+         key == "rank" || key == "tint";
+}
 
 bool WriteRow(TableKind kind, const json& src, Bytes* rec, std::string* error) {
   const Field* fields = kind == TableKind::Heroes ? kHeroFields : kEnemyFields;
