@@ -13,7 +13,7 @@
 #include "avatar/motion_tables.h"
 #include "effects/effects.h"
 #include "render/render.h"
-#include "shell/shell.h"
+#include "render/screen.h"
 #include "units/units.h"
 
 namespace {

@@ -207,3 +207,18 @@ void PlayBattleSec();       // the one-second battle beat
 void PlayBattleSysSec();    // the 0.2-second battle beat
 bool IsBattleClear();
 bool IsBattleGameOver();
+
+// ---------------------------------------------------------------------------
+// What the battle asks of the lessons (lessons.cpp)
+// ---------------------------------------------------------------------------
+
+// Whether a lesson is showing, and whether it holds the battle still; the
+// tutorial registers its answers at start-up. Without them no lesson runs.
+struct LessonQueries {
+  int (*showing)();
+  int (*holdsBattle)();
+};
+void SetLessonQueries(const LessonQueries& queries);
+int LessonShowing();
+int LessonHoldsBattle();
+

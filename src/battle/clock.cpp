@@ -9,13 +9,12 @@
 #include "battle/battle.h"
 #include "effects/effects.h"
 #include "items/items.h"
-#include "menus/menus.h"
+#include "render/popup.h"
 #include "player/army.h"
 #include "player/champion.h"
 #include "progress/progress.h"
 #include "render/render.h"
-#include "shell/shell.h"
-#include "tutorial/tutorial.h"
+#include "render/screen.h"
 #include "units/units.h"
 #include "world/world.h"
 
@@ -101,7 +100,7 @@ the battle asks for attention.
 ==============
 */
 bool IsPlayGame() {
-  if (IsTutorialWait() != 0) return false;
+  if (LessonHoldsBattle() != 0) return false;
   if (stBattle.shopOpen != 0 || g.rewardOpen != 0 || g.goldDialog != 0) return false;
   if (IsAlarm() != 0 || IsSelect() != 0) return false;
   return true;

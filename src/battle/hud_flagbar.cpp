@@ -6,9 +6,8 @@
 #include "player/flags.h"
 #include "render/render.h"
 #include "resources/image.h"
-#include "shell/shell.h"
-#include "shell/touch.h"
-#include "tutorial/tutorial.h"
+#include "render/screen.h"
+#include "render/touch.h"
 
 namespace {
 
@@ -45,7 +44,7 @@ void DrawPlantButton() {
                   scale);
     SetImageFX(0.0f);
   }
-  if (IsTutorial() == 0 && frame % 128 < 64) {
+  if (LessonShowing() == 0 && frame % 128 < 64) {
     M_CopyImage(static_cast<float>(x - 14 - frame % 5), static_cast<float>(y + kButtonH / 2),
                 IMG_ARGS(imgPlay[kPlantPointer]));
   }

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "render/render.h"
-#include "shell/shell.h"
+#include "render/screen.h"
 
 struct HudRgb {
   int r, g, b;

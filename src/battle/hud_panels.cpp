@@ -9,8 +9,8 @@
 #include "player/flags.h"
 #include "render/render.h"
 #include "resources/image.h"
-#include "shell/shell.h"
-#include "shell/touch.h"
+#include "render/screen.h"
+#include "render/touch.h"
 #include "units/units.h"
 #include "world/world.h"
 

@@ -6,7 +6,7 @@
 #include "battle/hud_kit.h"
 #include "render/render.h"
 #include "resources/image.h"
-#include "shell/shell.h"
+#include "render/screen.h"
 
 HudRecord g_hud;
 

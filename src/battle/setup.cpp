@@ -14,7 +14,7 @@
 #include "magic/magic.h"
 #include "progress/progress.h"
 #include "shell/engine/engine.h"
-#include "shell/shell.h"
+#include "render/screen.h"
 #include "units/units.h"
 #include "world/world.h"
 

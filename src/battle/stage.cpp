@@ -11,7 +11,7 @@
 #include "progress/progress.h"
 #include "resources/resources.h"
 #include "shell/engine/engine.h"
-#include "shell/shell.h"
+#include "render/screen.h"
 
 StageRecord g_dbStage[kMaxStages];
 

@@ -13,8 +13,7 @@
 #include "progress/progress.h"
 #include "render/render.h"
 #include "shell/engine/engine.h"
-#include "shell/shell.h"
-#include "tutorial/tutorial.h"
+#include "render/screen.h"
 #include "units/units.h"
 #include "world/world.h"
 
@@ -316,7 +315,7 @@ void RunWaveSec() {
   if (g.state != GS_PLAY || stBattle.phase != Running) return;
 
   if (stBattle.mode == Infinity) {
-    if (stBattle.floorState > 1 || IsTutorialWait() != 0) return;
+    if (stBattle.floorState > 1 || LessonHoldsBattle() != 0) return;
     if (FloorStillFought() && stBattle.seconds % 2 == 0 &&
         stBattle.liveEnemies <= kFloorCrowdPerBoss * (stBattle.floorBossCount > 0 ? stBattle.floorBossCount : 1)) {
       MakeEnemyInRegenSpot_Infinity();
@@ -351,7 +350,7 @@ coming.
 ==============
 */
 void RunWave() {
-  if (stBattle.championMode == 0 || !LeaderAlive() || IsTutorialWait() != 0) return;
+  if (stBattle.championMode == 0 || !LeaderAlive() || LessonHoldsBattle() != 0) return;
 
   if (stBattle.sectionLeft < 1) {
     const _AVATAR* champion = GetChampionAvt();

@@ -4,33 +4,11 @@
 // the screens that follow a battle and run between battles.
 #pragma once
 
+#include "render/button_keys.h"
+
 struct _OBJECT;
 
 // Buttons of the play screen and the pause menu.
-enum PlayKey : int {
-  KEY_CLOSE = 4,
-  KEY_PAUSE = 3,
-  KEY_RESUME = 3,
-  KEY_SHOP = 26,
-  KEY_PLANT_FLAG = 25,
-  KEY_EAGLE_EYE = 27,
-  KEY_BUILD = 28,
-  KEY_SPEED = 30,
-  KEY_GIVE_UP = 33,
-  KEY_RESTART = 33,
-  KEY_REVIVE = 34,
-  KEY_EXIT = 35,
-  KEY_ITEM_SLOT = 48,     // 48..50
-  KEY_TROOP_SLOT = 54,    // 54..58
-  KEY_SKILL_SLOT = 59,    // 59..63
-  KEY_FLAG_KIND = 64,     // 64..76
-};
-constexpr int kItemSlotKeys = 3;
-constexpr int kTroopSlotKeys = 5;
-constexpr int kSkillSlotKeys = 5;
-constexpr int kFlagKindKeys = 13;
-constexpr int kHudStrip = 54;      // the bottom strip of the screen belongs to the HUD
-
 // Pause menu sub-states.
 enum PauseStep : int { PAUSE_OPEN = 0, PAUSE_SHOWN = 1, PAUSE_EXIT = 2, PAUSE_RESTART = 3 };
 
@@ -45,7 +23,6 @@ void RenderGame();               // draws the field, objects, effects, fog and H
 void TouchGame();                // a touch on the battlefield
 void KeyGame();                  // a button of the battle screen
 void ManagerPlayBGM();           // the battle music
-void DrawShadow(const _OBJECT* obj);   // the soft shadow on the ground under an object
 // A new game started straight in one stage's battle (the --stage option):
 // 0, or -1 when the first campaign has no such stage.
 // With loadout, the battle starts with a tester's army in the slots.

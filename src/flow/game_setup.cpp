@@ -13,7 +13,7 @@
 #include "progress/progress.h"
 #include "render/render.h"
 #include "shell/host/host.h"
-#include "shell/shell.h"
+#include "render/screen.h"
 #include "battle/fog.h"
 #include "units/slots.h"
 #include "units/units.h"

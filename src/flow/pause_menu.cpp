@@ -7,9 +7,9 @@
 #include "menus/menus.h"
 #include "progress/progress.h"
 #include "render/render.h"
-#include "shell/screens.h"
-#include "shell/shell.h"
-#include "shell/touch.h"
+#include "flow/front_screens.h"
+#include "render/screen.h"
+#include "render/touch.h"
 #include "units/units.h"
 #include "world/world.h"
 

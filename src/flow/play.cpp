@@ -17,7 +17,7 @@
 #include "render/render.h"
 #include "resources/image.h"
 #include "shell/host/host.h"
-#include "shell/shell.h"
+#include "render/screen.h"
 #include "tutorial/tutorial.h"
 #include "units/units.h"
 #include "world/world.h"
@@ -30,8 +30,6 @@ constexpr int kSecondBattleMusic = 4;
 constexpr int kFrameLeft = 22;     // imgClear: the bottom frame of the battle view
 constexpr int kFrameRight = 23;
 constexpr int kFrameRightX = 240;
-constexpr int kShadowImage = 9;    // imgPlay
-constexpr int kShadowAlpha = 2;    // half transparent
 constexpr int kBackLayer = 0;
 constexpr int kFrontLayer = 1;
 
@@ -57,7 +55,7 @@ player's orders first, the bodies they act on after.
 */
 void PlayGame() {
   if (mg.suspended) return;
-  CBST_Hide(0);
+  Interstitial_Hide(0);
   if (PlayTutorial() != 0) return;
   if (!IsPlayGame()) return;
 
@@ -115,22 +113,4 @@ void ManagerPlayBGM() {
     return;
   }
   PlayBGM(gm.reserved0 != 0 ? kSecondBattleMusic : kBattleMusic);
-}
-
-/*
-==============
-DrawShadow
-
-The soft round shadow on the ground under an object, wherever it is in
-the air.
-==============
-*/
-void DrawShadow(const _OBJECT* obj) {
-  if (obj == nullptr) return;
-  const float sx = obj->x - static_cast<float>(GetCamX());
-  const float sy = static_cast<float>(swTY) + obj->z - static_cast<float>(GetCamY());
-  const int alpha = GetImageAlpha();
-  SetImageAlpha(kShadowAlpha);
-  M_CopyImage(sx, sy, IMG_ARGS(imgPlay[kShadowImage]));
-  SetImageAlpha(alpha);
 }

@@ -7,7 +7,7 @@
 
 #include "menus/menus.h"
 #include "render/render.h"
-#include "shell/shell.h"
+#include "render/screen.h"
 
 void PlayGameOverSec() {}
 

@@ -9,9 +9,9 @@
 #include "render/render.h"
 #include "resources/image.h"
 #include "resources/resources.h"
-#include "shell/bridge.h"
+#include "render/screen.h"
 #include "shell/engine/engine.h"
-#include "shell/shell.h"
+#include "render/screen.h"
 #include "units/slots.h"
 
 namespace {

@@ -1,38 +1,11 @@
-// menus.h — world map, champion and troops menus, shop, the confirmation
-// popup and the guide's speech box.
+// menus.h — world map, champion and troops menus, the shop and the reward
+// window.
 #pragma once
 
 #include <cstdint>
 
-// The confirmation popup's questions: the yes-action is called with 1, the
-// no-action with 0.
-using SelectAction = void (*)(int);
+#include "render/popup.h"   // the confirmation popup and the guide's speech box
 
-constexpr int kSelectTextMax = 258;   // longer questions are cut
-
-// The one popup of the game. Cleared by CloseSelect and InitSelect; open
-// from OpenSelect until one of its actions closes it.
-struct SelectRecord {
-  uint8_t isOpen;
-  char text[kSelectTextMax + 1];
-  SelectAction yesAction;
-  SelectAction noAction;
-};
-extern SelectRecord SelMenu;
-
-void OpenSelect(const char* text, SelectAction yesAction, SelectAction noAction);
-void CloseSelect(int answer);   // closes with the click sound; most questions' no-action
-void InitSelect();              // closes without a sound
-int IsSelect();                 // non-zero while the popup is open
-int KeySelect();                // non-zero when the popup took the key
-void DrawSelect();              // once a frame, after the screen's own drawing
-void SelectYes(int answer);     // yes to "Insufficient war funds": the gold dialog
-void OpenNoFunds();             // asks "Insufficient war funds", yes leading to the gold dialog
-
-// The guide character's speech box. kind 1 and 2 the narrow balloon (2 leaves
-// room for the popup's buttons), any other the wide one; arrow shows the tap
-// hint.
-void DrawZuruzanGuide(const char* text, int kind, int arrow);
 void DrawStoreMenu(int a, int b);
 void OpenBuyGold();             // the gold dialog of the shop
 

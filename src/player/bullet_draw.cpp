@@ -3,7 +3,6 @@
 // drawn), and sounds played from a place on the field, quieter the farther
 // they are from the champion.
 #include "avatar/avatar.h"
-#include "flow/flow.h"
 #include "player/bullets.h"
 #include "player/towers.h"
 #include "render/render.h"

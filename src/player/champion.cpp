@@ -15,7 +15,7 @@
 #include "progress/progress.h"
 #include "render/render.h"
 #include "shell/host/host.h"
-#include "shell/shell.h"
+#include "render/screen.h"
 #include "units/slots.h"
 #include "units/units.h"
 #include "units/units_internal.h"

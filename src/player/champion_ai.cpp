@@ -12,7 +12,7 @@
 #include "player/champion_internal.h"
 #include "player/flags.h"
 #include "render/render.h"
-#include "shell/shell.h"
+#include "render/screen.h"
 #include "units/units.h"
 #include "units/units_internal.h"
 #include "world/world.h"

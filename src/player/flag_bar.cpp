@@ -5,15 +5,15 @@
 #include <cstdio>
 
 #include "battle/battle.h"
-#include "flow/flow.h"
+#include "render/button_keys.h"
 #include "player/champion.h"
 #include "player/flags.h"
 #include "player/player.h"
 #include "render/render.h"
 #include "resources/image.h"
 #include "resources/resources.h"
-#include "shell/shell.h"
-#include "shell/touch.h"
+#include "render/screen.h"
+#include "render/touch.h"
 
 namespace {
 

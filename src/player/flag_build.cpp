@@ -1,7 +1,7 @@
 // flag_build.cpp — planting a flag the player buys on the spot the champion
 // stands on; a flag already there gives way to the new one.
 #include "battle/battle.h"
-#include "menus/menus.h"
+#include "render/popup.h"
 #include "player/champion.h"
 #include "player/flags.h"
 #include "player/player.h"

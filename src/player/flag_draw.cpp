@@ -13,7 +13,7 @@
 #include "player/towers.h"
 #include "render/render.h"
 #include "resources/image.h"
-#include "shell/shell.h"
+#include "render/screen.h"
 #include "units/units.h"
 #include "world/world.h"
 

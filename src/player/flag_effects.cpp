@@ -18,7 +18,7 @@
 #include "progress/progress.h"
 #include "render/render.h"
 #include "resources/image.h"
-#include "shell/shell.h"
+#include "render/screen.h"
 #include "units/units.h"
 #include "world/world.h"
 

@@ -14,7 +14,7 @@
 #include <cstdio>
 
 #include "progress/progress.h"
-#include "shell/shell.h"
+#include "render/screen.h"
 
 namespace {
 

@@ -12,8 +12,7 @@
 #include "player/flags.h"
 #include "render/render.h"
 #include "resources/image.h"
-#include "shell/shell.h"
-#include "tutorial/tutorial.h"
+#include "render/screen.h"
 #include "units/units.h"
 #include "units/units_internal.h"
 #include "world/world.h"
@@ -131,7 +130,7 @@ finger was; the ground point is kept inside the band the champion can walk.
 ==============
 */
 void SetPlayerTar(float worldX, float worldY) {
-  if (IsTutorialWait() || IsPlayerMenuOpen() || !IsChampionReady()) return;
+  if (LessonHoldsBattle() || IsPlayerMenuOpen() || !IsChampionReady()) return;
   const float fieldY = ClampFieldY(worldY);
 
   if (pm.pendingSkill != 0) {
@@ -169,7 +168,7 @@ frame while the finger is down so the champion follows it.
 ==============
 */
 void SetPlayerMovTar(float screenX, float screenY) {
-  if (pm.pendingSkill != 0 || IsTouchScroll() || IsPlayerMenuOpen() || IsTutorialWait()) return;
+  if (pm.pendingSkill != 0 || IsTouchScroll() || IsPlayerMenuOpen() || LessonHoldsBattle()) return;
   if (!IsChampionReady()) return;
   pm.dragging = 1;
   pm.dragX = screenX;

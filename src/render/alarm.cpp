@@ -5,9 +5,9 @@
 // underneath does not dismiss a message the player has not seen.
 #include <cstring>
 
-#include "menus/menus.h"
+#include "render/popup.h"
 #include "render/render.h"
-#include "shell/touch.h"
+#include "render/touch.h"
 
 AlarmRecord Alarm;
 

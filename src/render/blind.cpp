@@ -8,7 +8,7 @@
 #include "render/menu_pictures.h"
 #include "render/render.h"
 #include "resources/image.h"
-#include "shell/shell.h"
+#include "render/screen.h"
 
 int g_blindFrame = 8;
 bool g_isBlindOpen = true;

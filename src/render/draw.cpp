@@ -8,7 +8,7 @@
 #include "render/render.h"
 #include "resources/image.h"
 #include "shell/engine/engine.h"
-#include "shell/shell.h"
+#include "render/screen.h"
 
 int8_t g_alpha4 = 0;
 int32_t g_ImageLayer = 0;

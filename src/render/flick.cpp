@@ -7,7 +7,7 @@
 #include "render/menu_pictures.h"
 #include "render/render.h"
 #include "resources/image.h"
-#include "shell/shell.h"
+#include "render/screen.h"
 
 namespace {
 constexpr float kMomentumDecay = 1.4f;

@@ -5,14 +5,13 @@
 // All of them are screen furniture: they ignore the battlefield zoom and
 // leave the drawing state as they found it.
 
-#include "player/player.h"
 #include "progress/progress.h"
 #include "render/draw_internal.h"
 #include "render/menu_pictures.h"
 #include "render/render.h"
 #include "resources/image.h"
-#include "shell/shell.h"
-#include "shell/touch.h"
+#include "render/screen.h"
+#include "render/touch.h"
 
 namespace {
 constexpr int kBarWidth = 480;          // both bars are two mirrored halves of 240
@@ -137,7 +136,7 @@ void DrawMenuTail(int x, int y) {
     SetFontColorRGB(255, 255, 255);
     DrawStr(static_cast<float>(x + 255), static_cast<float>(y + 26), stage, 0);
 
-    const int goldWidth = DrawNum(x + 402, y + 19, GetGold(), kGoldFont, 2);
+    const int goldWidth = DrawNum(x + 402, y + 19, gm.gold, kGoldFont, 2);
     M_CopyImage(static_cast<float>(x + 402 - goldWidth - 3), static_cast<float>(y + 26),
                 IMG_ARGS(imgMenu[menupic::kGoldIcon]));
 

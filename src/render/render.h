@@ -73,8 +73,11 @@ void SetZoomLock(bool lock);
 void SetZoomIn(float z);
 void SetZoomOut(float z);
 void StopZoomInOut();
-void PlayZoom();
-void SetZoomRate(float d);
+float ClampZoom(float z, float lo, float hi);
+// The zoom as the view's animation and pinch steps leave it, unclamped, and
+// the last pinch step.
+void SetZoomDirect(float z);
+void SetZoomStep(float d);
 
 // ---------------------------------------------------------------------------
 // Text

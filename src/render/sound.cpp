@@ -6,7 +6,7 @@
 
 #include "render/render.h"
 #include "shell/engine/engine.h"
-#include "shell/shell.h"
+#include "render/screen.h"
 
 float g_MainVolume = 1.0f;
 int32_t g_PlayBGM = -1;

@@ -9,8 +9,8 @@
 #include "resources/resources.h"
 #include "shell/engine/engine.h"
 #include "shell/host/host.h"
-#include "shell/shell.h"
-#include "shell/touch.h"
+#include "render/screen.h"
+#include "render/touch.h"
 
 float g_fontR = 0.0f, g_fontG = 0.0f, g_fontB = 0.0f;
 int32_t g_TextLayer = 1;

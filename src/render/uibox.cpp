@@ -5,8 +5,8 @@
 #include "render/draw_internal.h"
 #include "render/render.h"
 #include "resources/image.h"
-#include "shell/shell.h"
-#include "shell/touch.h"
+#include "render/screen.h"
+#include "render/touch.h"
 
 namespace {
 struct Rgb {

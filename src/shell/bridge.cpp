@@ -7,9 +7,6 @@
 #include "shell/host/host.h"
 #include "shell/shell.h"
 
-bool isGameStart = false;
-
-void GameStart() { isGameStart = true; }
 
 void GamePause() {
   Eng_Log("host: pause");

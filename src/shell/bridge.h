@@ -4,7 +4,8 @@
 // engine's pause and audio switches; the frame reads the flags.
 #pragma once
 
-void GameStart();        // the logo screen has run: host calls count from now
+#include "render/screen.h"   // GameStart: the logo screen has run, host calls count from now
+
 void GamePause();
 void GameResume();
 void GameExit();

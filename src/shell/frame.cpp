@@ -82,7 +82,7 @@ void HandleBackKey() {
 void CollectOfferWallGold() {
   const int s = g.state;
   if (s != GS_PLAY && s != GS_HERO && s != GS_TROOPS && s != 13 && s != GS_WORLDMAP) return;
-  const int points = Tapjoy_GetPoint(0);
+  const int points = OfferWall_GetPoint(0);
   if (points <= 0) return;
 
   char text[sizeof(Alarm.text)];
@@ -90,7 +90,7 @@ void CollectOfferWallGold() {
   OpenAlarm(text);
   AddGold(points);
   Save(0);
-  Tapjoy_SendPoint(points);
+  OfferWall_SendPoint(points);
 }
 
 // One second more on a play clock; hours are not bounded.

@@ -7,6 +7,7 @@
 
 #include "avatar/avatar.h"
 #include "effects/effects.h"
+#include "menus/menus.h"
 #include "progress/progress.h"
 #include "render/render.h"
 #include "resources/files.h"
@@ -15,18 +16,10 @@
 #include "shell/fonts.h"
 #include "shell/host/host.h"
 #include "shell/screens.h"
+#include "shell/touch.h"
 #include "tutorial/tutorial.h"
 #include "units/units.h"
 #include "world/world.h"
-
-int scrWidth = 0, scrHeight = 0;
-int scrCx = 0, scrCy = 0;
-int scrY = 0;
-int swFrame = 0;
-int swKey = 0;
-
-GameRecord g;
-MainRecord mg;
 
 namespace {
 // The smallest window the screens are laid out for.
@@ -77,14 +70,8 @@ translated strings of the host's language, then starts the game logic.
 void InitShell() {
   std::memset(&mg, 0, sizeof(mg));
 
-  mg.screenW = Eng_WinWidth();
-  mg.screenH = Eng_WinHeight();
-  scrWidth = static_cast<int>(mg.screenW);
-  scrHeight = static_cast<int>(mg.screenH);
-  scrCx = scrWidth / 2;
-  scrCy = scrHeight / 2;
-  scrY = 0;
-  swFrame = 0;
+  SetScreenMetrics(Eng_WinWidth(), Eng_WinHeight());
+  RegisterLayerHooks();
   mg.opacity = 255;
 
   SetZoom(1.0f);
@@ -136,13 +123,5 @@ void Main() {
   InitOption();
   InitGameState(GS_LOGO);
 }
-
-void SetGameFrame(float n) {
-  if (static_cast<float>(mg.gameFrame) == n) return;
-  mg.gameFrame = static_cast<int32_t>(n);
-  Eng_SetAnimationInterval(n / 60.0);
-}
-
-int GetGameFrame() { return mg.gameFrame; }
 
 void Exit() { SaveResearch(); }

@@ -8,99 +8,12 @@
 
 #include <cstdint>
 
-// ---------------------------------------------------------------------------
-// Screen states
-// ---------------------------------------------------------------------------
+#include "render/screen.h"
 
-constexpr int kGameStateCount = 21;
-
-enum GameStateId : int {
-  GS_LOGO = 0,
-  GS_TITLE = 2,
-  GS_INTRO = 3,
-  GS_ENDING = 4,
-  GS_START = 5,
-  GS_LOAD = 6,
-  GS_PLAY = 8,
-  GS_PAUSE = 9,
-  GS_CLEAR = 10,
-  GS_HERO = 11,
-  GS_TROOPS = 12,
-  GS_WORLDMAP = 15,
-  GS_GAMEOVER = 19,
-  GS_ALARM = 20,
-};
-
+// The per-state play and key functions of the state table.
 using GameStateFn = void (*)();
 extern GameStateFn pGamePlay[kGameStateCount];
 extern GameStateFn pGameKeyPress[kGameStateCount];
-
-// ---------------------------------------------------------------------------
-// Screen metrics, set once by InitShell from the window size in design units
-// ---------------------------------------------------------------------------
-
-extern int scrWidth, scrHeight;
-extern int scrCx, scrCy;
-extern int scrY;
-extern int swFrame;   // frames since the current state was entered
-extern int swKey;     // key of the last touch (0 none, -1 on a button, >0 released)
-
-// ---------------------------------------------------------------------------
-// The shell record: screen state, menu cursors, small shared flags.
-// One static instance, zeroed by Main.
-// ---------------------------------------------------------------------------
-
-struct GameRecord {
-  int32_t state;
-  int32_t step;
-  int32_t resultStep;
-  int32_t resultCount;
-  int32_t stageCount;
-  int32_t mapIndex;
-  int32_t mapSubIndex;
-  int32_t loadedMap;
-  int32_t mapReload[3];
-  int32_t cursor;
-  int32_t goldShowFrames;
-  int8_t toggle;
-  int8_t goldDialog;
-  int32_t menuTab;
-  int32_t skillCursor;
-  int32_t troopCursor;
-  char goldText[32];
-  int8_t rewardOpen;
-  int8_t dailyBonusDue;
-  int32_t dropRand[100];
-};
-extern GameRecord g;
-
-// ---------------------------------------------------------------------------
-// The main record: language, window, frame interval, drawing state and host
-// flags. One static instance, zeroed by InitShell.
-// ---------------------------------------------------------------------------
-
-struct MainRecord {
-  int32_t language;          // 0 Korean, 2 Japanese, other English
-  float screenW, screenH;    // window in design units
-  int32_t gameFrame;         // frame interval in sixtieths of a second
-  float imageFx;             // additive blending when non-zero
-  uint8_t colorR, colorG, colorB;
-  uint8_t opacity;
-  uint8_t tintR, tintG, tintB;
-  int8_t suspended;
-  int8_t pausePending;
-  int8_t musicPaused;
-  int8_t soundMute;
-  int8_t touchScroll;
-  int8_t backPressed;
-  int32_t nowTime;
-  int32_t lookAt;
-  float zoom, zoomMin, zoomMax, zoomStep, zoomTarget;
-  int8_t zoomAnim;
-};
-extern MainRecord mg;
-
-extern bool isGameStart;    // set when the logo screen first runs
 
 // ---------------------------------------------------------------------------
 // Start-up, the frame and the ticks
@@ -115,16 +28,15 @@ void DrawShell();     // the layer's draw hook: SetLookAt(0), InitPlayFXFrame, R
 void TickShell();     // every frame: swFrame += 1
 void ExitShell();     // Exit, then FreeWipi
 void Main();
+// Hands every lower layer the functions it calls in the higher ones; run by
+// InitShell before anything else, and by test fixtures that need them.
+void RegisterLayerHooks();
 
 void InitGameState(int state);
-void SetGameState(int state);
-int GetGameState();
 void GameKeyPress();
 
 void Run();
 void RunSec();
 void RunSysSec();
 
-void SetGameFrame(float n);
-int GetGameFrame();
 void Exit();

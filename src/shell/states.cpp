@@ -54,15 +54,6 @@ void InitGameState(int state) {
   }
 }
 
-// Entering a state, even the current one, starts it from its first step.
-void SetGameState(int state) {
-  g.state = state;
-  g.step = 0;
-  swFrame = 0;
-}
-
-int GetGameState() { return g.state; }
-
 void GameKeyPress() {
   if (g.state < 0 || g.state >= kGameStateCount) return;
   if (pGameKeyPress[g.state]) pGameKeyPress[g.state]();

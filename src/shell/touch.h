@@ -1,57 +1,9 @@
-// touch.h — the touch record, gestures and the per-frame button registry.
-//
-// The game has no keys: every control is a touch. The layer's callbacks fill
-// mTouch and route it through TouchEvent; buttons are re-registered by every
-// drawn frame with MakeMBtn and a touch is tested against the last frame's.
+// touch.h — the touch router: each touch of the layer's callbacks goes to an
+// open alarm, the buttons of the last frame, the tutorial or the battlefield.
 #pragma once
 
-#include <cstdint>
+#include "render/touch.h"
 
-struct _IMAGE;
-
-enum GestureCode : int {
-  GESTURE_NONE = 0,
-  GESTURE_TAB = 1,
-  GESTURE_PINCH = 4,
-  GESTURE_VERTICAL = 6,
-  GESTURE_HORIZONTAL = 7,
-  GESTURE_PAN_VERTICAL = 9,
-  GESTURE_PAN_HORIZONTAL = 10,
-};
-
-// The touch record. Design units, origin top-left, y down.
-struct TouchRecord {
-  int32_t state;       // 1 began, 2 moved, 3 ended
-  int32_t count;
-  int32_t gesture;
-  float startX, startY;
-  float x, y;
-  float dragX, dragY;
-  float liveDragX, liveDragY;
-};
-extern TouchRecord mTouch;
-
-constexpr int kMaxMBtn = 64;
-
-struct MBtnEntry {
-  int32_t used;
-  int32_t x, y, w, h;
-  int32_t key;
-  const _IMAGE* image;
-  const _IMAGE* pressedImage;
-};
-extern MBtnEntry MBtn[kMaxMBtn];
-extern int PressMBtn, PressMBtnKey, ClickMBtn, ClickMBtnKey;
-
-// The game layer's pinch memory.
-extern float pinchStart, pinchApplied;
-
-// The layer's touch callbacks (points in design units, top-left origin).
-void OnTouchesBegan(const float* xs, const float* ys, int n);
-void OnTouchesMoved(const float* xs, const float* ys, int n);
-void OnTouchesEnded(const float* xs, const float* ys, int n);
-
-void InitMBtn();
-int MakeMBtn(int x, int y, int w, int h, int key, const _IMAGE* image, const _IMAGE* pressedImage);
-int CheckMBtn(int x, int y, int state);
 void TouchEvent();
+// Hands the router to the layer's touch callbacks.
+void RegisterTouchRouter();

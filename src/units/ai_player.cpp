@@ -3,14 +3,21 @@
 // the gate, the healer follows the wounded, marching casters walk and cast.
 // The attack signal of the shared behaviour becomes the unit's skill.
 #include "battle/battle.h"
-#include "menus/menus.h"
 #include "player/champion.h"
 #include "player/towers.h"
 #include "progress/progress.h"
 #include "render/render.h"
-#include "shell/shell.h"
+#include "render/screen.h"
 #include "units/units.h"
 #include "units/units_internal.h"
+
+namespace {
+PreviewSkillSource g_previewSkillSource = nullptr;
+}  // namespace
+
+void SetPreviewSkillSource(PreviewSkillSource source) { g_previewSkillSource = source; }
+
+int PreviewSkill() { return g_previewSkillSource ? g_previewSkillSource() : 0; }
 
 namespace {
 
@@ -85,7 +92,7 @@ void StartAttack(_UNIT* u) {
   if (a->skillBase != 0) {
     UseUnitSkill(u, a->skillBase, gm.troopSkillLevel);
   } else if (g.state == GS_HERO && u->skillCooldown == 0) {
-    UseUnitSkill(u, GetPreviewSkillPointer(), 1);
+    UseUnitSkill(u, PreviewSkill(), 1);
   } else {
     UseUnitSkill(u, 0, 0);
   }

@@ -1,7 +1,7 @@
 // picking.cpp — the bodies under the player's finger, the touch box at a
 // body's feet, showing the health of touched soldiers, and blocking between
 // bodies of both sides standing in the same lane.
-#include "shell/touch.h"
+#include "render/touch.h"
 #include "units/units.h"
 #include "units/units_internal.h"
 #include "world/world.h"

@@ -12,8 +12,8 @@
 #include "progress/progress.h"
 #include "render/render.h"
 #include "resources/image.h"
-#include "shell/shell.h"
-#include "shell/touch.h"
+#include "render/screen.h"
+#include "render/touch.h"
 #include "units/units.h"
 
 namespace {

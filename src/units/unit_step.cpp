@@ -14,7 +14,7 @@
 #include "player/champion.h"
 #include "player/towers.h"
 #include "render/render.h"
-#include "shell/shell.h"
+#include "render/screen.h"
 #include "units/units.h"
 #include "units/units_internal.h"
 #include "world/world.h"

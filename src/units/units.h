@@ -257,3 +257,9 @@ _SKILL* UseUnitSkill(_UNIT* u, int32_t skill, int32_t level);
 // Magic type 8: one magic at every body within the skill's reach.
 int MakeUnitMagic(int team, _AVATAR* caster, _SKILL* skill, int level);
 void DrawUnit(int32_t index);
+
+// The skill the champion menu's preview body demonstrates, asked of the menu
+// that registers itself at start-up; 0 (the plain attack) without one.
+using PreviewSkillSource = int (*)();
+void SetPreviewSkillSource(PreviewSkillSource source);
+int PreviewSkill();

@@ -9,8 +9,8 @@
 #include <cstring>
 
 #include "render/render.h"
-#include "shell/shell.h"
-#include "shell/touch.h"
+#include "render/screen.h"
+#include "render/touch.h"
 #include "world/map.h"
 
 _CAMERA Cam;
@@ -71,6 +71,7 @@ InitCam
 void InitCam() {
   std::memset(&Cam, 0, sizeof(Cam));
   g_camMove[0] = g_camMove[1] = 0.0f;
+  SetPinchHandler(SetZoomRate);
 }
 
 /*

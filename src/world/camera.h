@@ -32,6 +32,11 @@ void PlayCam();
 // Moves the camera against a drag (screen pixels) and keeps it in the map.
 void RevisionCam(float dx, float dy);
 
+// The zoom as it moves the view: one step of the zoom animation a frame, and
+// one pinch step of d (also the layer's pinch handler, registered by InitCam).
+void PlayZoom();
+void SetZoomRate(float d);
+
 int GetCamX();
 int GetCamY();
 int GetCamW();

@@ -101,3 +101,6 @@ void MoveStep(int i, const _OBJECT* obj);
 int GetStepY(int i);
 void FreeStep(int i);
 int CheckStep();
+
+// The soft shadow on the ground under an object, wherever it is in the air.
+void DrawShadow(const _OBJECT* obj);

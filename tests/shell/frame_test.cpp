@@ -142,7 +142,7 @@ TEST_F(FrameTest, OfferWallGoldIsPaidOnceOnScreensThatShowGold) {
   Draw();
   EXPECT_EQ(GetGold(), 150);
   EXPECT_STREQ(Alarm.text, "I have earned 150 Golds!!");
-  EXPECT_EQ(Tapjoy_GetPoint(0), 0);
+  EXPECT_EQ(OfferWall_GetPoint(0), 0);
 
   CloseAlarm();
   Draw();

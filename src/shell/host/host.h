@@ -11,31 +11,36 @@ struct HostConfig {
 };
 void Host_Configure(const HostConfig& config);
 
+// What the host runs when the player confirms quitting in its exit window:
+// the shell's orderly exit, registered at start-up.
+using HostExitHandler = void (*)();
+void Host_SetExitHandler(HostExitHandler handler);
+
 int GetLanguageCode();
 int64_t GetCurrentTime1970();   // milliseconds since 1970
 void GetAgreementTerm();
 void ShowExitWindow(int flag);
 void ShowRate(int flag);
-void CBST_Load(int flag);
-void CBST_Show(int flag);
-void CBST_Hide(int flag);
-int CBST_GetState(int flag);
-// Banner advert states reported by Mopub_GetState.
-constexpr int kMopubStateOk = 0;          // nothing wrong to report
-constexpr int kMopubStateNoNetwork = -1;  // the advert could not reach the network
-void Mopub_Show(int flag);
-void Mopub_Hide(int flag);
-int Mopub_GetState(int flag);
+void Interstitial_Load(int flag);
+void Interstitial_Show(int flag);
+void Interstitial_Hide(int flag);
+int Interstitial_GetState(int flag);
+// Banner advert states reported by Banner_GetState.
+constexpr int kBannerStateOk = 0;          // nothing wrong to report
+constexpr int kBannerStateNoNetwork = -1;  // the advert could not reach the network
+void Banner_Show(int flag);
+void Banner_Hide(int flag);
+int Banner_GetState(int flag);
 void Notice_Show(int flag);
 void Notice_Hide(int flag);
 int Notice_IsShow();
 void HUB_ShowIcon(int flag);
 void HUB_HideIcon(int flag);
 int HUB_IsShowMain(int flag);
-void Tapjoy_Connect(int flag);
-void Tapjoy_Show(int flag);
-int Tapjoy_GetPoint(int flag);
-void Tapjoy_SendPoint(int points);
+void OfferWall_Connect(int flag);
+void OfferWall_Show(int flag);
+int OfferWall_GetPoint(int flag);
+void OfferWall_SendPoint(int points);
 // One play-log entry: the host receives 0, i1, i2, i3, the label and the
 // text "[n]text". The desktop appends it as one JSON object a line to
 // "playlog.jsonl" in the writable directory.

@@ -9,7 +9,6 @@
 
 #include "shell/engine/engine.h"
 #include "shell/host/host.h"
-#include "shell/shell.h"
 
 bool isNoticeShown = false;
 
@@ -19,6 +18,7 @@ constexpr int kLanguageEnglish = 1;
 constexpr int kLanguageJapanese = 2;
 
 HostConfig g_config;
+HostExitHandler g_exitHandler = nullptr;
 int g_offerPoints = 0;
 
 bool StartsWith(const char* text, const char* prefix) {
@@ -39,6 +39,8 @@ int LanguageFromLocale() {
   return kLanguageEnglish;
 }
 }  // namespace
+
+void Host_SetExitHandler(HostExitHandler handler) { g_exitHandler = handler; }
 
 void Host_Configure(const HostConfig& config) {
   g_config = config;
@@ -61,22 +63,22 @@ void GetAgreementTerm() { Eng_Log("host: no terms to show"); }
 void ShowExitWindow(int) {
   Eng_Log("host: exit window");
   if (Eng_AskYesNo("Zuruza", "Do you want to quit the game?") != 1) return;
-  ExitShell();
+  if (g_exitHandler) g_exitHandler();
   Eng_Quit();
 }
 
 void ShowRate(int) { Eng_Log("host: no rating prompt on the desktop"); }
 
 // Full-screen adverts: none is ever showing.
-void CBST_Load(int) {}
-void CBST_Show(int) {}
-void CBST_Hide(int) {}
-int CBST_GetState(int) { return 0; }
+void Interstitial_Load(int) {}
+void Interstitial_Show(int) {}
+void Interstitial_Hide(int) {}
+int Interstitial_GetState(int) { return 0; }
 
 // The banner advert: nothing shows, and it never reports a lost network.
-void Mopub_Show(int) { Eng_Log("host: banner advert show"); }
-void Mopub_Hide(int) { Eng_Log("host: banner advert hide"); }
-int Mopub_GetState(int) { return kMopubStateOk; }
+void Banner_Show(int) { Eng_Log("host: banner advert show"); }
+void Banner_Hide(int) { Eng_Log("host: banner advert hide"); }
+int Banner_GetState(int) { return kBannerStateOk; }
 
 // The news banner: the game keeps its own idea of whether it shows.
 void Notice_Show(int) { isNoticeShown = true; }
@@ -88,12 +90,12 @@ void HUB_ShowIcon(int) {}
 void HUB_HideIcon(int) {}
 int HUB_IsShowMain(int) { return 0; }
 
-void Tapjoy_Connect(int) { Eng_Log("host: offer wall connected, %d points", g_offerPoints); }
-void Tapjoy_Show(int) { Eng_Log("host: no offer wall on the desktop"); }
-int Tapjoy_GetPoint(int) { return g_offerPoints; }
+void OfferWall_Connect(int) { Eng_Log("host: offer wall connected, %d points", g_offerPoints); }
+void OfferWall_Show(int) { Eng_Log("host: no offer wall on the desktop"); }
+int OfferWall_GetPoint(int) { return g_offerPoints; }
 
 // The game has credited these points: they are not reported again.
-void Tapjoy_SendPoint(int points) {
+void OfferWall_SendPoint(int points) {
   if (points <= 0) return;
   g_offerPoints = points >= g_offerPoints ? 0 : g_offerPoints - points;
 }

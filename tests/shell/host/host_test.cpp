@@ -76,15 +76,15 @@ TEST(HostLanguage, FromTheCommandLineElseTheLocale) {
 TEST(HostOfferWall, ReportsItsPointsUntilTheGameSendsThemBack) {
   HostConfig config;
   Host_Configure(config);
-  EXPECT_EQ(Tapjoy_GetPoint(0), 0);
+  EXPECT_EQ(OfferWall_GetPoint(0), 0);
 
   config.offerPoints = 300;
   Host_Configure(config);
-  EXPECT_EQ(Tapjoy_GetPoint(0), 300);
-  Tapjoy_SendPoint(100);
-  EXPECT_EQ(Tapjoy_GetPoint(0), 200);
-  Tapjoy_SendPoint(500);
-  EXPECT_EQ(Tapjoy_GetPoint(0), 0);
+  EXPECT_EQ(OfferWall_GetPoint(0), 300);
+  OfferWall_SendPoint(100);
+  EXPECT_EQ(OfferWall_GetPoint(0), 200);
+  OfferWall_SendPoint(500);
+  EXPECT_EQ(OfferWall_GetPoint(0), 0);
   Host_Configure(HostConfig{});
 }
 
@@ -94,9 +94,9 @@ TEST(HostConstants, BuildConstantsAndNothingShowing) {
   EXPECT_EQ(GetFlatform(), 0);
   EXPECT_EQ(GetMarket(), 0);
   EXPECT_EQ(IsConnectToNetwork(), 0);
-  EXPECT_EQ(CBST_GetState(0), 0);
+  EXPECT_EQ(Interstitial_GetState(0), 0);
   EXPECT_EQ(HUB_IsShowMain(0), 0);
-  EXPECT_EQ(Mopub_GetState(0), kMopubStateOk);
+  EXPECT_EQ(Banner_GetState(0), kBannerStateOk);
   // Milliseconds since 1970: well after 2020.
   EXPECT_GT(GetCurrentTime1970(), 1577836800000LL);
 }

@@ -1,15 +1,12 @@
 // buttons.cpp — the per-frame button registry: screens register (and draw)
-// their buttons while drawing, touches are tested against the last frame's
-// buttons, and TouchEvent routes each touch to the popup, the screen's keys,
-// the tutorial or the battlefield.
+// their buttons while drawing, and touches are tested against the last
+// frame's buttons.
 #include <cstring>
 
-#include "flow/flow.h"
 #include "render/render.h"
 #include "resources/image.h"
-#include "shell/shell.h"
-#include "shell/touch.h"
-#include "tutorial/tutorial.h"
+#include "render/screen.h"
+#include "render/touch.h"
 
 MBtnEntry MBtn[kMaxMBtn];
 int PressMBtn = -1;
@@ -18,7 +15,6 @@ int ClickMBtn = -1;
 int ClickMBtnKey = 0;
 
 namespace {
-constexpr int kKeyBackButton = 1;
 constexpr int kTouchBegan = 1;
 constexpr int kTouchMoved = 2;
 constexpr int kPressedDrop = 2;        // a pressed button sinks this far
@@ -103,35 +99,3 @@ int CheckMBtn(int x, int y, int state) {
   return (index == PressMBtn && key == PressMBtnKey) ? key : -1;
 }
 
-/*
-==============
-TouchEvent
-
-An open alarm takes every touch; then the buttons of the last frame; then
-the tutorial; in a battle, what is left goes to the field unless it is a
-two-finger drag.
-==============
-*/
-void TouchEvent() {
-  if (IsAlarm()) {
-    KeyAlarm();
-    return;
-  }
-
-  swKey = CheckMBtn(static_cast<int>(mTouch.x), static_cast<int>(mTouch.y), mTouch.state);
-  if (swKey == kKeyBackButton) {
-    mg.backPressed = 1;
-    return;
-  }
-  if (swKey > kKeyBackButton) {
-    GameKeyPress();
-    return;
-  }
-  if (swKey == -1) return;
-
-  if (IsTutorial() && KeyTutorial()) return;
-  if (g.state == GS_PLAY && mTouch.gesture != GESTURE_PAN_VERTICAL &&
-      mTouch.gesture != GESTURE_PAN_HORIZONTAL) {
-    TouchGame();
-  }
-}

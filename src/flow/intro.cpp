@@ -4,9 +4,9 @@
 #include "flow/flow.h"
 #include "render/render.h"
 #include "resources/image.h"
-#include "shell/screens.h"
-#include "shell/shell.h"
-#include "shell/touch.h"
+#include "flow/front_screens.h"
+#include "render/screen.h"
+#include "render/touch.h"
 
 int32_t introStep = 0;
 int32_t introFrame = 0;

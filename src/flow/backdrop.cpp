@@ -3,8 +3,8 @@
 // outer quarters filling the sides of wider windows.
 #include "render/render.h"
 #include "resources/image.h"
-#include "shell/screens.h"
-#include "shell/shell.h"
+#include "flow/front_screens.h"
+#include "render/screen.h"
 
 namespace {
 constexpr int kMirrorX = 1;   // M_CopyImageDir: mirror horizontally

@@ -1,11 +1,11 @@
 // guide.cpp — the guide's speech box: the guide figure at the lower left
 // with a speech balloon holding a text, used by the popup, the alarm and the
 // lessons. Her face moves at random so she seems to speak and blink.
-#include "menus/menus.h"
+#include "render/popup.h"
 #include "render/menu_pictures.h"
 #include "render/render.h"
 #include "resources/image.h"
-#include "shell/shell.h"
+#include "render/screen.h"
 
 namespace {
 constexpr int kGuideImageLayer = 99;

@@ -3,11 +3,17 @@
 // question was opened with.
 #include <cstring>
 
-#include "menus/menus.h"
+#include "render/popup.h"
 #include "render/render.h"
 #include "resources/image.h"
-#include "shell/shell.h"
-#include "shell/touch.h"
+#include "render/screen.h"
+#include "render/touch.h"
+
+namespace {
+GoldDialogOpener g_goldDialogOpener = nullptr;
+}  // namespace
+
+void SetGoldDialogOpener(GoldDialogOpener opener) { g_goldDialogOpener = opener; }
 
 SelectRecord SelMenu;
 
@@ -123,7 +129,7 @@ Yes to "Insufficient war funds": the gold dialog offers a way to more gold.
 */
 void SelectYes(int) {
   CloseSelect(1);
-  OpenBuyGold();
+  if (g_goldDialogOpener) g_goldDialogOpener();
 }
 
 /*

@@ -6,9 +6,9 @@
 #include "render/render.h"
 #include "resources/image.h"
 #include "shell/host/host.h"
-#include "shell/screens.h"
-#include "shell/shell.h"
-#include "shell/touch.h"
+#include "flow/front_screens.h"
+#include "render/screen.h"
+#include "render/touch.h"
 
 int32_t showNoticeFrame = 0;
 int32_t hubShown = 0;
@@ -60,7 +60,7 @@ void AskHostForBanners() {
 
 void EnterTitle() {
   hubShown = 0;
-  CBST_Load(0);
+  Interstitial_Load(0);
   g.step = 1;
   SetColorRGB(0, 0, 0);
   ClearFrame(120);
@@ -90,8 +90,8 @@ void LeaveTitle() {
   HUB_HideIcon(0);
   DrawTitle();
   const bool closed = DrawBlind(0) != 0;
-  if (!closed || CBST_GetState(0) != 0) return;
-  CBST_Hide(0);
+  if (!closed || Interstitial_GetState(0) != 0) return;
+  Interstitial_Hide(0);
   SetGameState(IsSaveFile() ? GS_START : GS_INTRO);
 }
 }  // namespace
@@ -112,6 +112,6 @@ void Gp_Title_KeyPress() {
   if (swKey == kKeyStart) {
     g.step = 2;
     PlaySound("623.caf");
-    CBST_Show(0);
+    Interstitial_Show(0);
   }
 }

@@ -4,11 +4,27 @@
 
 #include "render/render.h"
 #include "shell/engine/engine.h"
-#include "shell/touch.h"
+#include "render/touch.h"
 
 TouchRecord mTouch;
 float pinchStart = 0.0f;
 float pinchApplied = 0.0f;
+
+namespace {
+TouchRouter g_touchRouter = nullptr;
+PinchHandler g_pinchHandler = nullptr;
+
+void ApplyPinch(float amount) {
+  if (g_pinchHandler) g_pinchHandler(amount);
+}
+
+void RouteTouch() {
+  if (g_touchRouter) g_touchRouter();
+}
+}  // namespace
+
+void SetTouchRouter(TouchRouter router) { g_touchRouter = router; }
+void SetPinchHandler(PinchHandler handler) { g_pinchHandler = handler; }
 
 namespace {
 constexpr float kGestureTravel = 12.0f;   // at least this far along the gesture's axis
@@ -63,12 +79,12 @@ void MovePinch(const float* xs, const float* ys) {
   if (d - pinchStart > kPinchDeadZone) {
     mTouch.gesture = GESTURE_PINCH;
     const float v = d - pinchStart - kPinchDeadZone;
-    SetZoomRate((v - pinchApplied) * kZoomPerUnit);
+    ApplyPinch((v - pinchApplied) * kZoomPerUnit);
     pinchApplied = v;
   } else if (pinchStart - d > kPinchDeadZone) {
     mTouch.gesture = GESTURE_PINCH;
     const float v = pinchStart - d - kPinchDeadZone;
-    SetZoomRate((pinchApplied - v) * kZoomPerUnit);
+    ApplyPinch((pinchApplied - v) * kZoomPerUnit);
     pinchApplied = v;
   } else {
     mTouch.x = xs[0];
@@ -89,7 +105,7 @@ void OnTouchesBegan(const float* xs, const float* ys, int n) {
     mTouch.liveDragX = mTouch.liveDragY = 0.0f;
     pinchStart = 0.0f;
     pinchApplied = 0.0f;
-    TouchEvent();
+    RouteTouch();
   } else if (n == 2) {
     mTouch.startX = xs[0];
     mTouch.startY = ys[0];
@@ -107,7 +123,7 @@ void OnTouchesMoved(const float* xs, const float* ys, int n) {
     mTouch.y = ys[0];
     ApplyTravelRule(GESTURE_HORIZONTAL, GESTURE_VERTICAL);
     UpdateDrag();
-    TouchEvent();
+    RouteTouch();
   } else if (n == 2) {
     MovePinch(xs, ys);
   }
@@ -124,5 +140,5 @@ void OnTouchesEnded(const float* xs, const float* ys, int n) {
     mTouch.gesture = GESTURE_TAB;
     Eng_Log("GESTURE_TAB");
   }
-  TouchEvent();
+  RouteTouch();
 }

@@ -6,9 +6,9 @@
 #include "resources/image.h"
 #include "resources/resources.h"
 #include "shell/host/host.h"
-#include "shell/screens.h"
-#include "shell/shell.h"
-#include "shell/touch.h"
+#include "flow/front_screens.h"
+#include "render/screen.h"
+#include "render/touch.h"
 
 OptionRecord gsOp;
 

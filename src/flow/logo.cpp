@@ -5,10 +5,10 @@
 #include "progress/progress.h"
 #include "render/render.h"
 #include "resources/resources.h"
-#include "shell/bridge.h"
+#include "render/screen.h"
 #include "shell/host/host.h"
-#include "shell/screens.h"
-#include "shell/shell.h"
+#include "flow/front_screens.h"
+#include "render/screen.h"
 
 int32_t g_logoState = 0;
 int32_t g_logoStep = 0;
@@ -123,7 +123,7 @@ void CloseLogos() {
   if (!DrawBlind(0)) return;
   for (_IMAGE& image : imgLogo) FreeImage(&image);
   SetGameState(GS_TITLE);
-  Tapjoy_Connect(0);
+  OfferWall_Connect(0);
 }
 }  // namespace
 

@@ -1,0 +1,44 @@
+// screen.cpp — the screen metrics, the frame counter, the shell and main
+// records, and changing the screen state.
+#include "render/screen.h"
+
+#include "shell/engine/engine.h"
+
+int scrWidth = 0, scrHeight = 0;
+int scrCx = 0, scrCy = 0;
+int scrY = 0;
+int swFrame = 0;
+int swKey = 0;
+
+GameRecord g;
+MainRecord mg;
+bool isGameStart = false;
+
+void GameStart() { isGameStart = true; }
+
+void SetScreenMetrics(float designW, float designH) {
+  mg.screenW = designW;
+  mg.screenH = designH;
+  scrWidth = static_cast<int>(designW);
+  scrHeight = static_cast<int>(designH);
+  scrCx = scrWidth / 2;
+  scrCy = scrHeight / 2;
+  scrY = 0;
+  swFrame = 0;
+}
+
+void SetGameState(int state) {
+  g.state = state;
+  g.step = 0;
+  swFrame = 0;
+}
+
+int GetGameState() { return g.state; }
+
+void SetGameFrame(float n) {
+  if (static_cast<float>(mg.gameFrame) == n) return;
+  mg.gameFrame = static_cast<int32_t>(n);
+  Eng_SetAnimationInterval(n / 60.0);
+}
+
+int GetGameFrame() { return mg.gameFrame; }
