@@ -63,6 +63,7 @@ static_assert(sizeof(StageRecord) == kStageRecordSize, "the stage file's record 
 // Loaded from the campaign's stage file; records beyond the loaded count
 // keep what they held.
 extern StageRecord g_dbStage[kMaxStages];
+void ResetStageTable();   // no stage loaded
 
 int LoadStageInfo(int campaign);       // 0, or the container's error
 int GetStageBattleType(int stage);
@@ -154,11 +155,13 @@ struct BattleRecord {
   int32_t floorSpawned;
 };
 extern BattleRecord stBattle;
+// The battle record cleared (the fog and the set-up's error log are reset
+// with InitBattle).
+void ResetBattleRecord();
 
 // Set-up pieces, in the order SetGame calls them.
 void InitBattle();          // zeroes the record and the fog
 void FinishBattle();        // the same, when the defeat screen ends a battle
-void InitField();           // every battle table back to empty
 int LoadField(int mapX, int width);
 void SetBattleType(int mode, int phase);
 void SetBattleChampionMode(int section);

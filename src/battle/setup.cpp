@@ -57,31 +57,15 @@ int CheckedMode(int mode) {
 InitBattle
 ==============
 */
+void ResetBattleRecord() { std::memset(&stBattle, 0, sizeof(stBattle)); }
+
 void InitBattle() {
-  std::memset(&stBattle, 0, sizeof(stBattle));
+  ResetBattleRecord();
   InitFogAll();
   ClearStageAssetErrors();
 }
 
 void FinishBattle() { InitBattle(); }
-
-/*
-==============
-InitField
-
-Every table a battle fills is emptied before the next one is set up.
-==============
-*/
-void InitField() {
-  ResetAvtMotDB();
-  InitObjPtr();
-  InitFXAll();
-  InitParticleAll();
-  InitUIFX();
-  InitUnitAll();
-  InitMagicAll();
-  InitDropItemAll();
-}
 
 /*
 ==============
@@ -92,7 +76,6 @@ than one screen of 480).
 ==============
 */
 int LoadField(int, int width) {
-  InitField();
   if (width < kMinMapWidth) width = kMinMapWidth;
   const int loaded = LoadMapFreeSize(kMapName, g.mapIndex, g.mapSubIndex, width, 0);
   g.loadedMap = g.mapIndex;

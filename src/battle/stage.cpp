@@ -15,6 +15,8 @@
 
 StageRecord g_dbStage[kMaxStages];
 
+void ResetStageTable() { std::memset(g_dbStage, 0, sizeof(g_dbStage)); }
+
 namespace {
 
 // Reads one record from the file's bytes: fields are little-endian and the

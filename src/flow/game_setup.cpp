@@ -13,6 +13,7 @@
 #include "progress/progress.h"
 #include "render/render.h"
 #include "shell/host/host.h"
+#include "render/record_scope.h"
 #include "render/screen.h"
 #include "battle/fog.h"
 #include "units/slots.h"
@@ -51,19 +52,9 @@ the first campaign.
 ==============
 */
 void InitGame() {
-  // The screen being shown stays: only the screen that called knows where
-  // the game goes next.
-  const int32_t state = g.state;
-  const int32_t step = g.step;
-  std::memset(&g, 0, sizeof(g));
-  g.state = state;
-  g.step = step;
-  std::memset(&gm, 0, sizeof(gm));
-  std::memset(&stBattle, 0, sizeof(stBattle));
-  InitHeroSlotAll();
-  InitPlayer();
-  InitTowerAll();
-  InitFogAll();
+  // The screen being shown stays (the shell record keeps it): only the
+  // screen that called knows where the game goes next.
+  ResetRecordsTo(RecordScope::Game);
 
   gm.campaign = kFirstCampaign;
   gm.stage = 0;
@@ -92,7 +83,7 @@ Sets up the battle of the current stage and enters the play screen.
 ==============
 */
 void SetGame() {
-  InitBattle();
+  ResetRecordsTo(RecordScope::Battle);
   LoadStageInfo(gm.campaign);
   LoadField(0, stBattle.stage.mapWidth);
   LoadHeroAvtMot();
@@ -101,12 +92,9 @@ void SetGame() {
   SetCamLock(0);
   SetCam(nullptr, scrWidth, scrHeight, 0, 0, swMapW, swMapH);
 
-  InitPlayer();
   SetPlayer();
-  InitTowerAll();
   SetTower();
   SetTroops();
-  InitBulletAll();
 
   SetGameState(GS_PLAY);
   UploadGS(0, gm.stage, 0, GetGold(), 0, 0, 0, 0, "StartStage", gm.stage, nullptr);

@@ -33,6 +33,8 @@ struct ProgressRecord {
 };
 static_assert(sizeof(ProgressRecord) == 3756, "the save file's record layout");
 extern ProgressRecord gm;
+// The progress of a new game before its first stage is set: all zero.
+void ResetProgress();
 
 struct StageResult {
   int32_t bestGrade, clears, clearStreak, bestClearStreak, fails, failStreak, bestFailStreak;

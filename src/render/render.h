@@ -27,7 +27,8 @@ extern int8_t g_alpha4;
 extern int32_t g_ImageLayer;
 extern bool isZoomLock;
 
-void InitGraphic();
+void InitGraphic();          // the table emptied and the shared rectangles loaded
+void ResetTextureTable();    // the table emptied
 int InsertMTexture(const char* name);
 void M_MakeImage(_IMAGE* img, float x, float y, float w, float h, float pivotX, float pivotY,
                  const char* textureName);

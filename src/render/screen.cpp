@@ -2,6 +2,10 @@
 // records, and changing the screen state.
 #include "render/screen.h"
 
+#include "render/record_scope.h"
+
+#include <cstring>
+
 #include "shell/engine/engine.h"
 
 int scrWidth = 0, scrHeight = 0;
@@ -15,6 +19,16 @@ MainRecord mg;
 bool isGameStart = false;
 
 void GameStart() { isGameStart = true; }
+
+void ResetMainRecord() { std::memset(&mg, 0, sizeof(mg)); }
+
+void ResetShellRecord() {
+  const int32_t state = g.state;
+  const int32_t step = g.step;
+  std::memset(&g, 0, sizeof(g));
+  g.state = state;
+  g.step = step;
+}
 
 void SetScreenMetrics(float designW, float designH) {
   mg.screenW = designW;
@@ -42,3 +56,13 @@ void SetGameFrame(float n) {
 }
 
 int GetGameFrame() { return mg.gameFrame; }
+
+namespace {
+RecordReset g_recordReset = nullptr;
+}  // namespace
+
+void SetRecordReset(RecordReset reset) { g_recordReset = reset; }
+
+void ResetRecordsTo(RecordScope scope) {
+  if (g_recordReset) g_recordReset(scope);
+}

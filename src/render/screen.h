@@ -79,6 +79,12 @@ extern MainRecord mg;
 
 extern bool isGameStart;    // set when the logo screen first runs
 
+// The main record cleared, at start-up before the window is read.
+void ResetMainRecord();
+// The shell record cleared for a new game; the screen being shown and its
+// step stay, since only the screen that asked knows where the game goes next.
+void ResetShellRecord();
+
 // The logo screen has run: the host's pause, resume and music entries count
 // from now.
 void GameStart();

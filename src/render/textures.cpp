@@ -27,9 +27,11 @@ Once at start: the game layer becomes the drawing layer, every registry
 slot is cleared, and the fill square is loaded.
 ==============
 */
+void ResetTextureTable() { std::memset(g_Texture, 0, sizeof(g_Texture)); }
+
 void InitGraphic() {
   g_drawLayerReady = true;
-  std::memset(g_Texture, 0, sizeof(g_Texture));
+  ResetTextureTable();
   M_LoadImageAllFromMotFile("logo.mot", 1, imgRect, 4);
 }
 

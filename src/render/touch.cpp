@@ -1,6 +1,7 @@
 // touch.cpp — the game layer's touch callbacks: one finger becomes the touch
 // record with its gesture, two fingers a pinch zoom or a two-finger drag.
 #include <cmath>
+#include <cstring>
 
 #include "render/render.h"
 #include "shell/engine/engine.h"
@@ -22,6 +23,12 @@ void RouteTouch() {
   if (g_touchRouter) g_touchRouter();
 }
 }  // namespace
+
+void ResetTouch() {
+  std::memset(&mTouch, 0, sizeof(mTouch));
+  pinchStart = 0.0f;
+  pinchApplied = 0.0f;
+}
 
 void SetTouchRouter(TouchRouter router) { g_touchRouter = router; }
 void SetPinchHandler(PinchHandler handler) { g_pinchHandler = handler; }

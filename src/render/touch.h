@@ -31,6 +31,8 @@ struct TouchRecord {
   float liveDragX, liveDragY;
 };
 extern TouchRecord mTouch;
+// The record and the pinch memory cleared.
+void ResetTouch();
 
 constexpr int kMaxMBtn = 64;
 

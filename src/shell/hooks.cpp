@@ -5,12 +5,14 @@
 #include "menus/menus.h"
 #include "render/popup.h"
 #include "shell/host/host.h"
+#include "shell/records.h"
 #include "shell/shell.h"
 #include "shell/touch.h"
 #include "tutorial/tutorial.h"
 #include "units/units.h"
 
 void RegisterLayerHooks() {
+  SetRecordReset(ResetRecords);
   RegisterTouchRouter();
   Host_SetExitHandler(ExitShell);
   SetGoldDialogOpener(OpenBuyGold);

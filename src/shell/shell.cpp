@@ -15,6 +15,7 @@
 #include "shell/engine/engine.h"
 #include "shell/fonts.h"
 #include "shell/host/host.h"
+#include "shell/records.h"
 #include "shell/screens.h"
 #include "shell/touch.h"
 #include "tutorial/tutorial.h"
@@ -68,15 +69,13 @@ translated strings of the host's language, then starts the game logic.
 ==============
 */
 void InitShell() {
-  std::memset(&mg, 0, sizeof(mg));
+  RegisterLayerHooks();
+  ResetRecords(RecordScope::Startup);
 
   SetScreenMetrics(Eng_WinWidth(), Eng_WinHeight());
-  RegisterLayerHooks();
   mg.opacity = 255;
 
   SetZoom(1.0f);
-  InitCam();
-  InitMap();
   InitGraphic();
 
   mg.language = GetLanguageCode();
@@ -110,16 +109,11 @@ opens on the logo screen.
 */
 void Main() {
   SetGameFrame(kDefaultGameFrame);
-  std::memset(&g, 0, sizeof(g));
-  std::memset(&gm, 0, sizeof(gm));
+  ResetRecords(RecordScope::Game);
 
-  InitAlarm();
-  InitTutorial();
   InitHeroInfo();
   InitAvtMotDB();
   InitFXDB();
-  InitUnitAll();
-  InitRecord();
   InitOption();
   InitGameState(GS_LOGO);
 }

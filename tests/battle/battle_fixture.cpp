@@ -1,5 +1,6 @@
 // battle_fixture.cpp — see battle_fixture.h.
 #include "battle/battle_fixture.h"
+#include "support/game_reset.h"
 
 #include <cstring>
 
@@ -36,16 +37,9 @@ void BattleTest::SetUp() {
   tempDir = engine.Root();
   dataDir = engine.DataDir();
 
+  ResetGameTo(RecordScope::Startup);
   ResetScreenMetrics();
-  InitCam();
   SetZoom(1.0f);
-  std::memset(&g, 0, sizeof(g));
-  std::memset(&gm, 0, sizeof(gm));
-  std::memset(&pm, 0, sizeof(pm));
-  std::memset(g_dbStage, 0, sizeof(g_dbStage));
-  InitBattle();
-  InitUnitAll();
-  InitAlarm();
   SetChampionAvt(nullptr);
   for (int i = 0; i < 16; ++i) {
     gm.skillSlot[i] = -1;

@@ -1,5 +1,6 @@
 // effects_fixture.cpp — the shared set-up of the effect tests.
 #include "effects_fixture.h"
+#include "support/game_reset.h"
 
 #include <cstring>
 
@@ -22,16 +23,11 @@ const TestEngine& g_engine =
 }  // namespace
 
 void EffectsTest::SetUp() {
+  // The effect file and its textures load once for the whole program.
+  ResetGameTo(RecordScope::Game);
   ResetScreenRecord();
   ResetScreenMetrics();
   ResetDrawingLayer();
-  InitObjPtr();
-  InitUnitAll();
-  InitFXAll();
-  InitParticleAll();
-  InitUIFX();
-  CloseAlarm();
-  std::memset(&stBattle, 0, sizeof(stBattle));
   swTY = kGround;
   swTH = kDepth;
   swMapW = kMapW;
@@ -40,12 +36,8 @@ void EffectsTest::SetUp() {
 }
 
 void EffectsTest::TearDown() {
-  InitFXAll();
-  InitParticleAll();
-  InitUIFX();
+  ResetGameTo(RecordScope::Battle);
   CloseAlarm();
-  InitUnitAll();
-  InitObjPtr();
   Eng_RemoveAllChildren();
 }
 

@@ -1,5 +1,6 @@
 // flow_fixture.cpp — see flow_fixture.h.
 #include "flow/flow_fixture.h"
+#include "support/game_reset.h"
 
 #include <cstring>
 
@@ -20,20 +21,12 @@ void FlowTest::SetUp() {
       {.tag = "flow", .builtData = UseBuiltData(), .designW = 0, .designH = 0, .mute = true, .initGraphic = false}));
   tempDir = engine.Root();
 
+  ResetGameTo(RecordScope::Startup);
   ResetScreenMetrics();
-  InitCam();
   SetZoom(1.0f);
   mg.screenW = 480.0f;
   mg.screenH = 320.0f;
-  std::memset(&g, 0, sizeof(g));
-  std::memset(&gm, 0, sizeof(gm));
-  std::memset(&pm, 0, sizeof(pm));
   InitGameState(GS_PLAY);
-  InitBattle();
-  InitUnitAll();
-  InitAlarm();
-  InitSelect();
-  InitMBtn();
   SetGameFrame(4.0f);
   SetTouchScroll(0);
   SetChampionAvt(nullptr);
@@ -47,7 +40,7 @@ void FlowTest::SetUp() {
 
 void FlowTest::TearDown() {
   SetChampionAvt(nullptr);
-  InitUnitAll();
+  ResetGameTo(RecordScope::Battle);
   engine.Close();
 }
 

@@ -1,5 +1,6 @@
 // magic_fixture.cpp — the shared set-up of the magic tests.
 #include "magic_fixture.h"
+#include "support/game_reset.h"
 
 #include <cstring>
 #include <vector>
@@ -49,26 +50,18 @@ void MagicTest::SetUp() {
   HoldMotionTables(&g_motion.mot, BuildSpriteTable(kSprites), actions);
 
   Eng_RemoveAllChildren();
+  ResetGameTo(RecordScope::Startup);
   ResetScreenRecord();
   swFrame = 0;
-  InitCam();
   ResetBattleField({.fieldTop = 266, .frontier = 2000, .laneHeight = 60});
-  std::memset(&pm, 0, sizeof(pm));
   SetChampionAvt(nullptr);
-  InitObjPtr();
-  InitUnitAll();
-  InitMagicAll();
-  ResetAvtMotDB();
   InitAvtMotDB();
 }
 
 void MagicTest::TearDown() {
   FreeMotFile(&g_motion.mot);
-  InitMagicAll();
-  InitUnitAll();
-  InitObjPtr();
   SetChampionAvt(nullptr);
-  ResetAvtMotDB();
+  ResetGameTo(RecordScope::Battle);
 }
 
 _SKILL MagicTest::Skill(int magicType, int action, int step, int lifetime) {

@@ -1,5 +1,6 @@
 // champion_fixture.cpp — see champion_fixture.h.
 #include "player/champion_fixture.h"
+#include "support/game_reset.h"
 
 #include <unistd.h>
 
@@ -33,20 +34,14 @@ void ChampionTest::SetUp() {
   config.saveDir = saveDir.c_str();
   ASSERT_EQ(Eng_Init(config), 0);
 
+  ResetGameTo(RecordScope::Startup);
   scrWidth = 480;
   scrHeight = 320;
   scrCx = 240;
   scrCy = 160;
-  std::memset(&g, 0, sizeof(g));
-  std::memset(&gm, 0, sizeof(gm));
-  std::memset(&stBattle, 0, sizeof(stBattle));
   InitHeroInfo();
   ASSERT_NE(GetHeroRow(kChampionKind), nullptr) << "the built data holds the champion's row";
   InitAvtMotDB();
-  InitObjPtr();
-  InitUnitAll();
-  InitMagicAll();
-  InitPlayer();
   SetChampionAvt(nullptr);
   SetZoom(1.0f);
   SetTouchScroll(0);

@@ -1,5 +1,6 @@
 // flag_fixture.cpp — the shared set-up of the flag and bullet tests.
 #include "flag_fixture.h"
+#include "support/game_reset.h"
 
 #include <cstring>
 #include <vector>
@@ -26,11 +27,7 @@ constexpr int kEffectActions = 80;
 }  // namespace
 
 void FlagTest::SetUp() {
-  InitObjPtr();
-  InitUnitAll();
-  std::memset(&stBattle, 0, sizeof(stBattle));
-  std::memset(&pm, 0, sizeof(pm));
-  std::memset(&gm, 0, sizeof(gm));
+  ResetGameTo(RecordScope::Startup);
   swTY = kGround;
   swTH = kDepth;
   swMapW = kMapW;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "player/player.h"
+#include "support/game_reset.h"
 #include "progress/progress.h"
 #include "shell/shell.h"
 
@@ -15,8 +16,7 @@ namespace {
 class GoldTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::memset(&gm, 0, sizeof(gm));
-    std::memset(&g, 0, sizeof(g));
+    ResetGameTo(RecordScope::Game);
     SyncGold();
   }
 };
@@ -73,7 +73,7 @@ TEST_F(GoldTest, GuardTrustsARecordReplacedWhole) {
   AddGold(4000);
   CheckGold();
   // A new game clears the whole record and sets it up afresh.
-  std::memset(&gm, 0, sizeof(gm));
+  ResetProgress();
   gm.campaign = 1;
   gm.skillLevel[0] = 1;
   CheckGold();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "player/player.h"
+#include "support/game_reset.h"
 #include "progress/progress.h"
 #include "render/render.h"
 #include "render_fixture.h"
@@ -22,8 +23,8 @@ class MenuFrameTest : public RenderTest {
     const int tex = FixtureTexture();
     for (int i = 0; i < kImageSetCap; ++i) imgMenu[i] = _IMAGE{i, 0, 20, 20, 0.0f, 1.0f, tex};
     for (int i = 0; i < kImageSetCap; ++i) imgNum[i] = _IMAGE{0, 0, 8, 12, 0.0f, 1.0f, tex};
-    std::memset(&gm, 0, sizeof(gm));
-    std::memset(&g, 0, sizeof(g));
+    ResetGameTo(RecordScope::Game);
+    g.state = g.step = 0;
   }
 
   struct Button {

@@ -28,7 +28,7 @@ void RenderTest::SetUp() {
   ResetScreenRecord();
   ResetScreenMetrics();
   swFrame = 0;
-  std::memset(&mTouch, 0, sizeof(mTouch));
+  ResetTouch();
 
   ResetDrawingLayer();
   InitMBtn();

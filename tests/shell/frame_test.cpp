@@ -158,7 +158,7 @@ TEST_F(FrameTest, NoOfferPointsLeaveGoldAlone) {
 }
 
 TEST(RunSec, PlayClocksRollOverSecondsAndMinutes) {
-  std::memset(&playRec, 0, sizeof(playRec));
+  InitRecord();
   g.state = GS_TITLE;
   playRec.playTime = {2, 59, 59};
   playRec.launchPlayTime = {0, 0, 58};

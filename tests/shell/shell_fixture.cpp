@@ -1,5 +1,6 @@
 // shell_fixture.cpp — starting and stopping the game for one test.
 #include "shell_fixture.h"
+#include "support/game_reset.h"
 
 #include <cstring>
 #include <fstream>
@@ -46,8 +47,7 @@ void ShellTest::Start(int pixelW, int pixelH, int language, int offerPoints) {
   isNoticeShown = false;
   PressMBtn = ClickMBtn = -1;
   PressMBtnKey = ClickMBtnKey = 0;
-  std::memset(&mTouch, 0, sizeof(mTouch));
-  std::memset(&stBattle, 0, sizeof(stBattle));
+  ResetGameTo(RecordScope::Startup);
   SetZoomLock(false);
   StartAppShell(nullptr);
 }

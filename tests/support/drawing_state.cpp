@@ -7,7 +7,7 @@
 #include "shell/shell.h"
 
 void ResetScreenRecord() {
-  std::memset(&mg, 0, sizeof(mg));
+  ResetMainRecord();
   mg.screenW = static_cast<float>(kTestScreenW);
   mg.screenH = static_cast<float>(kTestScreenH);
   mg.opacity = 255;

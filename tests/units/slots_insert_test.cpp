@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "support/game_reset.h"
 #include "avatar/avatar.h"
 #include "magic/skill.h"
 #include "progress/progress.h"
@@ -27,8 +28,7 @@ Five FirstFive(const int32_t* slots) { return {slots[0], slots[1], slots[2], slo
 class SlotsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::memset(&gm, 0, sizeof(gm));
-    InitHeroSlotAll();
+    ResetGameTo(RecordScope::Game);
     table_.assign(static_cast<size_t>(kSkillBase + 16) * kSkillRecordBytes, 0);
     for (int n = 0; n < kSkillBase + 16; ++n) {
       _SKILL rec{};

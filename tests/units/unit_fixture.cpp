@@ -1,5 +1,6 @@
 // unit_fixture.cpp — the shared set-up of the unit tests.
 #include "unit_fixture.h"
+#include "support/game_reset.h"
 
 #include <cstring>
 #include <fstream>
@@ -148,16 +149,11 @@ void UnitTest::SetUp() {
   }
   ClearCapturedLog();
   ResetAssetErrorLog();
+  ResetGameTo(RecordScope::Startup);
   InitHeroInfo();
-  ResetAvtMotDB();
   InitAvtMotDB();
-  InitObjPtr();
-  InitUnitAll();
-  InitPlayer();
   Eng_RemoveAllChildren();
-  std::memset(&g, 0, sizeof(g));
   g.state = GS_PLAY;
-  InitCam();
   ResetBattleField({.fieldTop = 266, .frontier = 1800, .laneHeight = 60});
   stBattle.phase = Running;
   stBattle.troopLimit = 5;
@@ -166,8 +162,7 @@ void UnitTest::SetUp() {
 }
 
 void UnitTest::TearDown() {
-  InitUnitAll();
-  ResetAvtMotDB();
+  ResetGameTo(RecordScope::Battle);
   SetChampionAvt(nullptr);
 }
 

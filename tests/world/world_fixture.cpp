@@ -1,5 +1,6 @@
 // world_fixture.cpp — see world_fixture.h.
 #include "world/world_fixture.h"
+#include "support/game_reset.h"
 
 #include <cstring>
 
@@ -58,14 +59,10 @@ void WorldTest::SetUp() {
   ASSERT_TRUE(engine.Open({.tag = "world", .builtData = UseBuiltData(), .mute = true, .log = TestLogSink::Capture}));
   dataDir = engine.DataDir();
 
+  ResetGameTo(RecordScope::Startup);
   ResetScreenRecord();
   ResetScreenMetrics();
-  std::memset(&mTouch, 0, sizeof(mTouch));
   std::memset(imgTile, 0, sizeof(imgTile));
-
-  InitCam();
-  InitMap();
-  InitObjPtr();
   swMapW = 960;
   swMapH = 720;
   swTY = 266;
