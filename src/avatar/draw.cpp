@@ -65,7 +65,6 @@ int ApplyPieceBlending(int c, int t) {
   if (c != 0) brightness = (c & 7) - 3;
   if (t > 15) SetImageFX(static_cast<float>(t >> 4));
   if (t & 3) SetImageAlpha(t & 3);
-  SetImageGamma(brightness);
   return brightness;
 }
 
@@ -196,7 +195,6 @@ void DrawAvt(_AVATAR* a, int sprite, int flip, float scaleX, float scaleY) {
   const float sy = a->obj.y + a->obj.z - static_cast<float>(GetCamY());
   DrawAvtFrame(a, sx, sy, sprite, a->frameFx, flip, scaleX, scaleY);
   bodyBrightness = 0;
-  SetImageGamma(0);
   SetImageAlpha(0);
 
   if (a->abnKind == ABN_SHOCK) DrawShockOverlay(a, sx, sy, sprite, flip, scaleX, scaleY);

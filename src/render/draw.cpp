@@ -177,12 +177,6 @@ void ClearRGB(int red, int green, int blue) {
 
 void Clear() { ClearRGB(mg.colorR, mg.colorG, mg.colorB); }
 
-// The game draws no outlines.
-void DrawRect(int, int, int, int) {}
-void DrawLine(int, int, int, int) {}
-void DrawHLine(int, int, int) {}
-void DrawVLine(int, int, int) {}
-
 // ---------------------------------------------------------------------------
 // The sticky drawing state
 // ---------------------------------------------------------------------------
@@ -205,7 +199,6 @@ int GetImageAlpha() { return g_alpha4; }
 int GetAlpha() { return mg.opacity; }
 
 void SetImageFX(float n) { mg.imageFx = n; }
-float GetImageFX() { return 0.0f; }
 
 // 255 and 0 are nudged to 254 and 1 so that a tint set this way is always on.
 void SetImageColorRGB(int red, int green, int blue) {
@@ -228,15 +221,9 @@ void SetColorRGB(int red, int green, int blue) {
   mg.colorB = ClampByte(blue);
 }
 
-int GetColor() { return 0; }
 void M_SetImageLayer(int z) { g_ImageLayer = z; }
 void SetLookAt(int on) { mg.lookAt = on; }
 
-// Gamma is not used by this game's art.
-void SetGamma(int) {}
-void SetImageGamma(int) {}
-int GetGamma() { return 0; }
-int GetImageGamma() { return 0; }
 
 // ---------------------------------------------------------------------------
 // DrawStateGuard

@@ -44,27 +44,17 @@ void FillRect(float x, float y, float w, float h);
 void ClearFrame(int t);
 void ClearRGB(int r, int g, int b);
 void Clear();
-void DrawRect(int x, int y, int w, int h);
-void DrawLine(int x1, int y1, int x2, int y2);
-void DrawHLine(int x, int y, int w);
-void DrawVLine(int x, int y, int h);
 
 void SetAlpha(int t);
 void SetImageAlpha(int k);
 int GetImageAlpha();
 int GetAlpha();
 void SetImageFX(float n);
-float GetImageFX();
 void SetImageColorRGB(int r, int g, int b);
 void SetImageColor(int v);
 void SetColorRGB(int r, int g, int b);
-int GetColor();
 void M_SetImageLayer(int z);
 void SetLookAt(int on);
-void SetGamma(int v);
-void SetImageGamma(int v);
-int GetGamma();
-int GetImageGamma();
 
 // Zoom of the battlefield view.
 void SetZoom(float z);
@@ -88,7 +78,6 @@ extern float g_fontR, g_fontG, g_fontB;
 extern int32_t g_TextLayer;
 
 void SetFontColorRGB(float r, float g, float b);
-void SetFontSize(float size);
 void SetTextLayer(int z);
 void DrawStr(float x, float y, const char* text, int mode);
 void DrawText(float x, float y, float w, float h, const char* text, float size, int alignment);
@@ -153,7 +142,6 @@ int DrawTimeEx(int x, int y, int seconds, int font, int type, float scale);
 int DrawNumSlot(int x, int y, int a, int b, int sign, int font, int type);
 void DrawUIBar(int kind, int x, int y, int w, int h, int value, int max);
 void FillRectR(int x, int y, int w, int h);
-void DrawRectR(int x, int y, int w, int h);
 void DrawSelectMenu(const char* text, int size, int unused);
 
 struct AlarmRecord {

@@ -75,8 +75,6 @@ void SetFontColorRGB(float red, float green, float blue) {
 }
 
 // Labels take their size from each call.
-void SetFontSize(float) {}
-
 void SetTextLayer(int z) { g_TextLayer = z; }
 
 /*

@@ -61,8 +61,6 @@ void FillRectR(int x, int y, int w, int h) {
 }
 
 // The game draws no outlines.
-void DrawRectR(int, int, int, int) {}
-
 /*
 ==============
 DrawSelectMenu

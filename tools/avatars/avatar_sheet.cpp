@@ -207,13 +207,11 @@ int main(int argc, char** argv) {
       if (frame.x != 0) used += std::snprintf(label + used, sizeof label - used, " x%d", frame.x);
       if (frame.fx != 0) std::snprintf(label + used, sizeof label - used, " fx%d", frame.fx);
       SetFontColorRGB(0.7f, 0.7f, 0.7f);
-      SetFontSize(9);
       DrawStr(fx - float(e.left) + 3, rowY + 2, label, 0);
     }
     char label[40];
     std::snprintf(label, sizeof label, "%d  (%d) -> %d", a, view.frameCount, view.nextAction);
     SetFontColorRGB(1.0f, 1.0f, 1.0f);
-    SetFontSize(11);
     DrawStr(4, rowY + float(cellH) / 2 - 6, label, 0);
   }
 

@@ -129,7 +129,6 @@ int main(int argc, char** argv) {
       std::snprintf(label, sizeof label, "%d  -", i);
       SetFontColorRGB(0.55f, 0.55f, 0.55f);
     }
-    SetFontSize(11);
     DrawStr(cx + 3, cy + cellH - kLabelHeight, label, 0);
   }
 
