@@ -309,7 +309,8 @@ bool PlayerBookkeeping(_UNIT* u) {
   }
   ++stBattle.liveAllies;
   if (IsChampionUnit(u)) return false;
-  if (a->unitClass == kClassSoldier || a->unitClass == kClassMarcher) {
+  // A marching squad was called without taking a place, so it counts none.
+  if (a->unitClass == kClassSoldier) {
     stBattle.troopsInUse += kSoldierPlace;
   } else if (a->unitClass == kClassHero) {
     stBattle.troopsInUse += kHeroPlace;
