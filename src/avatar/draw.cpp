@@ -234,19 +234,26 @@ int DrawAvtMotion(const _AVTMOT* rec, float sx, float sy, int action, int frame,
   MotSpriteView v;
   if (!GetMotSpriteView(&rec->mot, f.sprite, &v)) return act.frameCount;
 
-  const double radians = GetRadianAngle(angle);
+  // The pictures turn counter-clockwise on screen by the angle, and
+  // clockwise once the flip mirrors them (a horizontal mirror reverses the
+  // sense of the turn); the offsets turn the same way, so a turned frame is
+  // the unturned one rotated as a whole about the point.
+  const double turn = flip ? GetRadianAngle(angle) : -GetRadianAngle(angle);   // clockwise on screen
+  const double turnCos = std::cos(turn);
+  const double turnSin = std::sin(turn);
   for (int i = 0; i < v.nPiece; ++i) {
     const Piece p = ReadPiece(v.pieces + i * kPieceBytes);
     const _IMAGE* img = PiecePicture(rec, p.part, p.picture);
     if (img == nullptr) continue;
 
     // Offsets grow with the pieces, so a scaled effect keeps its pieces
-    // together; a turned one also bends them with the angle.
+    // together.
     float dx = static_cast<float>(flip ? -p.dx : p.dx) * scaleX;
     float dy = static_cast<float>(p.dy) * scaleY;
     if (angle != 0.0f) {
-      dx *= static_cast<float>(std::sin(radians));
-      dy *= static_cast<float>(std::cos(radians));
+      const double ox = dx, oy = dy;
+      dx = static_cast<float>(ox * turnCos - oy * turnSin);
+      dy = static_cast<float>(ox * turnSin + oy * turnCos);
     }
 
     const PieceState before = SavePieceState();

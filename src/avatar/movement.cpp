@@ -108,6 +108,10 @@ void ClampDepth(_AVATAR* a) {
   if (a->obj.z > deepest) a->obj.z = deepest;
 }
 
+// A standing body below a third of its full health stands weary. hp x 3 is
+// compared with maxHp in double, which is exact where maxHp / 3 would round.
+bool IsBelowAThird(const _AVATAR* a) { return static_cast<double>(a->hp) * 3.0 < static_cast<double>(a->maxHp); }
+
 }  // namespace
 
 /*
@@ -131,7 +135,7 @@ void MoveAvt(_AVATAR* a) {
 
   if (a->action > 26 && a->obj.attNum > 0) {
     RunAttackFrame(a);
-  } else if (a->action == AVT_STAND && a->hp < a->maxHp / 3.0f) {
+  } else if (a->action == AVT_STAND && IsBelowAThird(a)) {
     a->action = AVT_WEAK;
   }
 

@@ -259,7 +259,11 @@ The whole field at a tenth of its length and an eighth of its depth.
 void DrawBattleUI_MiniMap() {
   HudColorKeep keepColor;
   const int w = swMapW / 10;
-  const int h = stBattle.fieldDepth / 8 + 4;
+  // Four rows taller than an eighth of the depth: a unit's 4-pixel dot has
+  // its top at 38 + depth / 8, so without them the units in the deepest 32
+  // pixels of the field (where bodies walk and bounce) would fall outside
+  // the box and vanish from the map.
+  const int h = stBattle.fieldDepth / 8 + kDot;
   const int left = scrCx - w / 2;
   DrawMiniMapFrame(left, kMapTop, w, h);
   DrawMiniMapTowers(left);

@@ -43,6 +43,7 @@ constexpr int kMagicHitBarricade = 99;  // a barricade was struck in passing
 // index is its world object's owner value.
 struct _MAGIC {
   uint8_t inUse;
+  uint32_t madeNo;      // order of making; one made during the step first moves on the next frame
   int32_t team;         // the side it belongs to; it strikes the other side
   int32_t magicType;
   _SKILL skill;         // the skill it was made from; skill.magicAction is the action it plays
@@ -68,6 +69,10 @@ struct _MAGIC {
 };
 
 extern _MAGIC Magic[kMaxMagic];
+// Magic made since the table was cleared; MoveMagicAll steps only the magic
+// made before it began, so a link or a copy made during the step waits for
+// the next frame whatever record it took.
+extern uint32_t g_magicMade;
 
 // The battle's magic table: cleared at set-up, emptied by the menu previews.
 void InitMagicAll();

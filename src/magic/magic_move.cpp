@@ -327,11 +327,15 @@ float TraceAxis(float own, int aim, float v) {
 /*
 ==============
 MoveMagicAll
+
+A chain's next link or a meteor's copy made during this step moves from
+the next frame on, in a low record or a high one alike.
 ==============
 */
 void MoveMagicAll() {
+  const uint32_t madeBefore = g_magicMade;
   for (int i = 0; i < kMaxMagic; ++i) {
-    if (Magic[i].inUse) MoveMagic(i);
+    if (Magic[i].inUse && Magic[i].madeNo <= madeBefore) MoveMagic(i);
   }
 }
 

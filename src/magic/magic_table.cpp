@@ -8,6 +8,7 @@
 #include "units/units.h"
 
 _MAGIC Magic[kMaxMagic];
+uint32_t g_magicMade = 0;
 
 /*
 ==============
@@ -16,7 +17,10 @@ InitMagicAll
 Battle set-up clears the object registry itself, so nothing is unregistered.
 ==============
 */
-void InitMagicAll() { std::memset(Magic, 0, sizeof(Magic)); }
+void InitMagicAll() {
+  std::memset(Magic, 0, sizeof(Magic));
+  g_magicMade = 0;
+}
 
 /*
 ==============

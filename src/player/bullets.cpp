@@ -18,6 +18,10 @@ _BULLET stBullet[kMaxBullets];
 
 namespace {
 
+// Bullets made since the table was cleared; DoBulletAll steps only those
+// made before it began.
+uint32_t g_bulletsMade = 0;
+
 constexpr float kFacingRight = 2.0f;
 constexpr float kFacingLeft = -2.0f;
 constexpr float kSinkSpeed = 2.0f;
@@ -136,6 +140,7 @@ InitBulletAll
 void InitBulletAll() {
   for (_BULLET& b : stBullet) DelObjPtr(&b.object);
   std::memset(stBullet, 0, sizeof(stBullet));
+  g_bulletsMade = 0;
 }
 
 /*
@@ -156,6 +161,7 @@ _BULLET* MakeBullet(int side, int kind, int chain, _OBJECT* source, int dx, int 
 
   std::memset(b, 0, sizeof(*b));
   b->inUse = 1;
+  b->madeNo = ++g_bulletsMade;
   b->kind = kind;
   b->side = side;
   b->chainLeft = chain;
@@ -191,10 +197,14 @@ void DelBullet(_BULLET* b) {
 /*
 ==============
 DoBulletAll
+
+A ray's next link made during this step moves from the next frame on, in
+a low record or a high one alike.
 ==============
 */
 void DoBulletAll() {
+  const uint32_t madeBefore = g_bulletsMade;
   for (_BULLET& b : stBullet) {
-    if (b.inUse) DoBullet(&b);
+    if (b.inUse && b.madeNo <= madeBefore) DoBullet(&b);
   }
 }

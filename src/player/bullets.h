@@ -56,6 +56,7 @@ constexpr int kMaxBullets = 255;
 struct _BULLET {
   uint8_t inUse;
   uint8_t launched;
+  uint32_t madeNo;       // order of making; a ray link made during the step first moves on the next frame
   int32_t side;          // the shooter's side
   int32_t kind;
   BulletRow db;          // a copy of the kind's row

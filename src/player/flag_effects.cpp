@@ -263,13 +263,17 @@ void DoTower(_TOWER* t) {
 /*
 ==============
 DoTowerAll
+
+A flag planted during this step acts from the next frame on, in a low
+record or a high one alike.
 ==============
 */
 void DoTowerAll() {
   ClearGateSums();
   pm.spotUnderChampion = nullptr;
+  const uint32_t madeBefore = g_towersMade;
   for (_TOWER& t : stTower) {
-    if (t.inUse) DoTower(&t);
+    if (t.inUse && t.madeNo <= madeBefore) DoTower(&t);
   }
   PublishGateSums();
 }

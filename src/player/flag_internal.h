@@ -3,7 +3,14 @@
 // advance raising flags and the opening chest.
 #pragma once
 
+#include <cstdint>
+
 struct _TOWER;
+
+// Structures made since the table was cleared (MakeTower counts them); the
+// flag step runs only those made before it began, so a flag the leader
+// plants during the step starts on the next frame whatever record it took.
+extern uint32_t g_towersMade;
 
 // Gates (gates.cpp).
 void ClearGateSums();

@@ -9,6 +9,7 @@
 #include "avatar/avatar.h"
 #include "battle/battle.h"
 #include "player/champion.h"
+#include "player/flag_internal.h"
 #include "player/flags.h"
 #include "progress/progress.h"
 #include "render/render.h"
@@ -16,6 +17,7 @@
 #include "world/world.h"
 
 _TOWER stTower[kMaxTowers];
+uint32_t g_towersMade = 0;
 
 namespace {
 
@@ -80,6 +82,7 @@ InitTowerAll
 void InitTowerAll() {
   for (_TOWER& t : stTower) DelObjPtr(&t.object);
   std::memset(stTower, 0, sizeof(stTower));
+  g_towersMade = 0;
 }
 
 /*
@@ -104,6 +107,7 @@ _TOWER* MakeTower(int side, int row, int x, int y, int isBase) {
 
   std::memset(t, 0, sizeof(*t));
   t->inUse = 1;
+  t->madeNo = ++g_towersMade;
   t->row = row;
   t->isBase = isBase ? 1 : 0;
   t->index = static_cast<int32_t>(t - stTower);

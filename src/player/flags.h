@@ -98,6 +98,7 @@ struct _TOWER {
   uint8_t inUse;
   uint8_t isBase;         // a gate placed at set-up
   uint8_t raising;        // an enemy flag still being raised
+  uint32_t madeNo;        // order of making; a flag planted during the flag step first acts on the next frame
   int32_t index;
   int32_t side;           // 0 the player's, 1 the enemy's (the player may strike it)
   int32_t state;          // kBoxOpened once a box has been opened

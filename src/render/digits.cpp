@@ -79,9 +79,14 @@ void TwoCharacters(int n, char* out) {
   out[2] = '\0';
 }
 
+// The width DrawNum00 aligns by: that of the two characters it draws, so a
+// number of three digits or more is aligned as the two it shows. A leading
+// zero counts with its full glyph width.
 int Num00Width(int n, int font) {
-  int width = GetNumWidth(n, font);
-  if (n < 10) width += imgNum[numFont[font]].w;
+  char text[kNumTextCap];
+  TwoCharacters(n, text);
+  int width = TextWidth(text, font);
+  if (n < 10) width += 1;
   return width;
 }
 }  // namespace

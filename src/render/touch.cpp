@@ -71,8 +71,10 @@ void UpdateDrag() {
 MovePinch
 
 Beyond the dead zone every unit of spread zooms in by one step and every
-unit of squeeze zooms out; only the part not yet applied is passed on, so
-the zoom follows the fingers without drifting.
+unit of squeeze zooms out. pinchApplied is the signed amount already turned
+into zoom (spread positive, squeeze negative), so only the difference is
+passed on: closing the fingers after a spread first takes the spread's zoom
+back and then zooms out.
 ==============
 */
 void MovePinch(const float* xs, const float* ys) {
@@ -83,16 +85,15 @@ void MovePinch(const float* xs, const float* ys) {
     return;
   }
 
-  if (d - pinchStart > kPinchDeadZone) {
+  float amount = 0.0f;
+  const bool spread = d - pinchStart > kPinchDeadZone;
+  const bool squeeze = pinchStart - d > kPinchDeadZone;
+  if (spread) amount = d - pinchStart - kPinchDeadZone;
+  if (squeeze) amount = -(pinchStart - d - kPinchDeadZone);
+  if (spread || squeeze) {
     mTouch.gesture = GESTURE_PINCH;
-    const float v = d - pinchStart - kPinchDeadZone;
-    ApplyPinch((v - pinchApplied) * kZoomPerUnit);
-    pinchApplied = v;
-  } else if (pinchStart - d > kPinchDeadZone) {
-    mTouch.gesture = GESTURE_PINCH;
-    const float v = pinchStart - d - kPinchDeadZone;
-    ApplyPinch((pinchApplied - v) * kZoomPerUnit);
-    pinchApplied = v;
+    ApplyPinch((amount - pinchApplied) * kZoomPerUnit);
+    pinchApplied = amount;
   } else {
     mTouch.x = xs[0];
     mTouch.y = ys[0];

@@ -46,7 +46,8 @@ struct MBtnEntry {
 extern MBtnEntry MBtn[kMaxMBtn];
 extern int PressMBtn, PressMBtnKey, ClickMBtn, ClickMBtnKey;
 
-// The game layer's pinch memory.
+// The game layer's pinch memory: the finger distance when the pinch began
+// and the signed amount already turned into zoom (spread positive).
 extern float pinchStart, pinchApplied;
 
 // The layer's touch callbacks (points in design units, top-left origin).

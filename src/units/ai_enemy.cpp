@@ -25,7 +25,10 @@ constexpr float kSideStepDepth = 8.0f;
 constexpr float kUnderPace = 4.0f;
 constexpr int kUnderBodyReach = 96;
 constexpr int kFxSurface = 68;
-constexpr float kRetreatHealth = 0.3f;
+// Below 30 % of full health an attacker falls back. The share is compared
+// as hp x 100 < 30 x maxHp in double, which is exact, since 0.3f is a little
+// above 0.3 and would also send back a body at exactly 30 %.
+constexpr double kRetreatPercent = 30.0;
 constexpr int kModeRetreat = 2;
 
 bool IsStopped(const _AVATAR* a) { return a->abnKind == ABN_STUN || a->hp <= 0.0f; }
@@ -230,7 +233,7 @@ void AI_Enemy_Boss(_UNIT* u) {
   if (stBattle.mode == Attack) {
     if (CheckInBaseTower(a, kTeamEnemy)) {
       u->aiParam = 0;
-    } else if (a->hp < kRetreatHealth * a->maxHp) {
+    } else if (static_cast<double>(a->hp) * 100.0 < kRetreatPercent * static_cast<double>(a->maxHp)) {
       if (u->aiParam != kModeRetreat) {
         u->aiParam = kModeRetreat;
         a->aiMode = kModeRetreat;

@@ -16,6 +16,7 @@
 #include "world/world.h"
 
 _UNIT stUnit[kMaxUnits];
+uint32_t g_unitsMade = 0;
 
 namespace {
 
@@ -102,7 +103,10 @@ bool IsValidMotionNumber(int motion) { return motion > 0 && motion <= kMaxMotion
 InitUnitAll
 ==============
 */
-void InitUnitAll() { std::memset(stUnit, 0, sizeof(stUnit)); }
+void InitUnitAll() {
+  std::memset(stUnit, 0, sizeof(stUnit));
+  g_unitsMade = 0;
+}
 
 /*
 ==============
@@ -128,6 +132,7 @@ int MakeUnit(int team, int kind, int x, int y, int zOff, int, int isBoss) {
   _UNIT* u = &stUnit[index];
   std::memset(u, 0, sizeof(*u));
   u->inUse = 1;
+  u->madeNo = ++g_unitsMade;
   u->isBoss = isBoss ? 1 : 0;
   _AVATAR* a = &u->avt;
   a->team = team;

@@ -78,13 +78,13 @@ void InitSkillSlotAll() {
 ==============
 InsertSkillSlot
 
-Passive skills never take a slot. The skill records are refreshed even
-when nothing changed, so a new champion always casts what its slots say.
+Passive skills never take a slot. The skill records are refreshed on every
+insert, a passive one or one that changed nothing included, so a new
+champion always casts what its slots say.
 ==============
 */
 void InsertSkillSlot(int skill) {
-  if (skill < kFirstActiveSkill) return;
-  InsertFirstFree(gm.skillSlot, skill);
+  if (skill >= kFirstActiveSkill) InsertFirstFree(gm.skillSlot, skill);
   UpdateSkillSlot();
 }
 

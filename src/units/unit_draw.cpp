@@ -71,7 +71,9 @@ void DrawKindExtras(_UNIT* u, float sx) {
 void DrawHpBar(_UNIT* u, float sx, float sy) {
   _AVATAR* a = &u->avt;
   --u->hpBarTimer;
-  if (u->hpBarTimer <= 0 && a->hp >= a->maxHp / 3.0f) return;
+  // The bar stays up below a third of full health (hp x 3 against maxHp,
+  // exact where maxHp / 3 would round).
+  if (u->hpBarTimer <= 0 && static_cast<double>(a->hp) * 3.0 >= static_cast<double>(a->maxHp)) return;
   const bool champion = IsChampionUnit(u);
   SetImageAlpha(1);
   if (u->hpBarTimer > 0 && u->hpBarTimer <= kHpBarFade) SetImageAlpha(4 - u->hpBarTimer / 2);

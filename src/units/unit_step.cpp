@@ -309,7 +309,8 @@ bool PlayerBookkeeping(_UNIT* u) {
   }
   ++stBattle.liveAllies;
   if (IsChampionUnit(u)) return false;
-  if (a->unitClass == kClassSoldier || a->unitClass == kClassMarcher) {
+  // A marching squad was called without taking a place, so it counts none.
+  if (a->unitClass == kClassSoldier) {
     stBattle.troopsInUse += kSoldierPlace;
   } else if (a->unitClass == kClassHero) {
     stBattle.troopsInUse += kHeroPlace;
@@ -350,13 +351,24 @@ void StepUnit(_UNIT* u) {
   else PlayerBookkeeping(u);
 }
 
+// Steps the units of a team made up to madeBefore, so that a unit made
+// while the roster is walked acts from the next frame on, whatever record
+// it took.
+void StepTeam(int team, uint32_t madeBefore) {
+  for (_UNIT& u : stUnit) {
+    if (!u.inUse || u.avt.team != team || u.madeNo > madeBefore) continue;
+    StepUnit(&u);
+  }
+}
+
 }  // namespace
 
 /*
 ==============
 DoUnitAll
 
-The player's side moves first, so the enemy sees where it went.
+The player's side moves first, so the enemy sees where it went. A unit
+made during either side's step waits for the next frame.
 ==============
 */
 void DoUnitAll() {
@@ -366,8 +378,9 @@ void DoUnitAll() {
   stBattle.leadersHP = 0;
   stBattle.leadersMaxHP = 0;
   for (uint8_t& flag : stBattle.heroOnField) flag = 0;
-  DoUnit(kTeamPlayer);
-  DoUnit(kTeamEnemy);
+  const uint32_t madeBefore = g_unitsMade;
+  StepTeam(kTeamPlayer, madeBefore);
+  StepTeam(kTeamEnemy, madeBefore);
 }
 
 /*
@@ -375,9 +388,4 @@ void DoUnitAll() {
 DoUnit
 ==============
 */
-void DoUnit(int team) {
-  for (_UNIT& u : stUnit) {
-    if (!u.inUse || u.avt.team != team) continue;
-    StepUnit(&u);
-  }
-}
+void DoUnit(int team) { StepTeam(team, g_unitsMade); }

@@ -153,6 +153,7 @@ struct _UNIT {
   uint8_t inUse;
   uint8_t active;        // alive and acting this frame
   uint8_t drawn;         // drawn this frame
+  uint32_t madeNo;       // order of making; one made during the unit step first acts on the next frame
   int32_t castOnce;      // made only to cast one skill; freed when it ends
   int32_t appearDelay;   // frames before it acts
   int32_t hideMove;      // wolves: the leap flag; assassins: the side-step flag

@@ -50,6 +50,10 @@ constexpr int kClassMarcher = 3;
 constexpr int kClassSupport = 4;
 constexpr int kClassUntouchable = 5;
 
+// Units made since the roster was cleared (MakeUnit counts them); the unit
+// step runs only the units made before it began.
+extern uint32_t g_unitsMade;
+
 constexpr float kFaceLeft = -2.0f;
 constexpr float kFaceRight = 2.0f;
 

@@ -98,6 +98,20 @@ TEST_F(MovementTest, AWeakBodyStandsInTheWeakStance) {
   b.hp = 34.0f;
   MoveAvt(&b);
   EXPECT_EQ(b.action, AVT_STAND);
+
+  // The float nearest 100 / 3 lies a little below a true third of 100, and
+  // an exactly kept share sees it so; 30 of 90 is a third, not below it.
+  struct Case {
+    float maxHp, hp;
+    int action;
+  } const cases[] = {{100, 100.0f / 3.0f, AVT_WEAK}, {90, 30, AVT_STAND}, {90, 29.99f, AVT_WEAK}};
+  for (const Case& c : cases) {
+    _AVATAR body = MakeBody(20);
+    body.maxHp = c.maxHp;
+    body.hp = c.hp;
+    MoveAvt(&body);
+    EXPECT_EQ(body.action, c.action) << c.hp << " of " << c.maxHp;
+  }
 }
 
 TEST_F(MovementTest, AJumpCarriesTheBodyBackward) {

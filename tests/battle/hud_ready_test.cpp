@@ -216,4 +216,35 @@ TEST_F(HudReadyTest, TheMinimapMarksEachSideInItsColour) {
   InitUnitAll();
 }
 
+// The box is 4 rows taller than an eighth of the depth, so a body at the
+// far edge of the field still shows its whole dot inside it.
+TEST_F(HudReadyTest, TheMinimapShowsABodyAtTheFarEdgeOfTheField) {
+  StartRunning(StageFields{});
+  const int depth = stBattle.fieldDepth;
+  ASSERT_GT(depth, 0);
+  stUnit[0].inUse = 1;
+  stUnit[0].avt.team = 1;
+  stUnit[0].avt.obj.x = 500;
+  stUnit[0].avt.obj.z = static_cast<float>(depth);
+  SetChampionAvt(nullptr);
+
+  Frame(DrawBattleUI_MiniMap);
+  const float boxH = static_cast<float>(depth / 8 + 4);
+  bool boxFound = false, dotFound = false;
+  for (int i = 0; i < Eng_DisplayCount(); ++i) {
+    const EngSprite& s = Eng_DisplayItem(i)->sprite;
+    const float w = s.scaleX * 100.0f, h = s.scaleY * 100.0f;
+    if (w == 192.0f && h == boxH) boxFound = true;
+    if (w == 4.0f && h == 4.0f) {
+      dotFound = true;
+      const float top = 320.0f - s.y;
+      EXPECT_FLOAT_EQ(top, 40 + depth / 8 - 2);
+      EXPECT_LE(top + 4, 38 + boxH) << "the dot lies inside the box";
+    }
+  }
+  EXPECT_TRUE(boxFound) << "a box of " << boxH << " rows";
+  EXPECT_TRUE(dotFound);
+  InitUnitAll();
+}
+
 }  // namespace

@@ -100,6 +100,39 @@ TEST_F(MagicMoveTest, AChainOfCountThreeLaysThreeLinksEachOneStepAhead) {
   EXPECT_EQ(IsNoMagic(), 1) << "each link ends with its action";
 }
 
+// A link laid during the step starts moving on the next frame, whether it
+// takes a record below the chain's (already passed in this step) or above.
+TEST_F(MagicMoveTest, ALinkLaidDuringTheStepMovesFromTheNextFrameInAnyRecord) {
+  struct Case {
+    const char* what;
+    bool freeLowRecord;
+    int linkRecord;
+  } const cases[] = {{"a record below the chain", true, 3}, {"a record above the chain", false, 11}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DelMagicAll();
+    _OBJECT caster = Caster(300.0f, 100.0f);
+    _SKILL parked = Skill(kMagicBolt, kActFlyQuiet, 10);
+    parked.delay = 200;
+    for (int i = 0; i < 10; ++i) ASSERT_EQ(Index(Launch(kTeamPlayer, &caster, parked, 1.0f)), i);
+    _SKILL s = Skill(kMagicChain, kActOnce, 10, 1);
+    s.count = 1;
+    _MAGIC* chain = Launch(kTeamPlayer, &caster, s, 7.0f);
+    ASSERT_EQ(Index(chain), 10);
+    if (c.freeLowRecord) DelMagic(&Magic[3]);
+
+    Frames(1);
+    ASSERT_FALSE(Magic[c.linkRecord].inUse) << "no link before the chain's age reaches its spawn frame";
+    Frames(1);
+    const _MAGIC& link = Magic[c.linkRecord];
+    ASSERT_TRUE(link.inUse);
+    EXPECT_EQ(link.age, 0) << "not stepped in the step that made it";
+    EXPECT_FLOAT_EQ(link.obj.x, 310.0f);
+    Frames(1);
+    EXPECT_EQ(link.age, 1) << "stepped from the next frame on";
+  }
+}
+
 TEST_F(MagicMoveTest, AMeteorFallsLandsAndScattersDelayedCopiesAroundItsMark) {
   _OBJECT caster = Caster(300.0f, 100.0f);
   _SKILL s = Skill(kMagicMeteor, kActFlyQuiet, 6);
@@ -122,7 +155,7 @@ TEST_F(MagicMoveTest, AMeteorFallsLandsAndScattersDelayedCopiesAroundItsMark) {
     EXPECT_FLOAT_EQ(c.range, 40.0f);
     EXPECT_GE(c.obj.z, 61.0f);
     EXPECT_LE(c.obj.z, 140.0f);
-    EXPECT_GE(c.delay, 2 * n - 1);
+    EXPECT_GE(c.delay, 2 * n) << "a copy waits from the frame after it is made";
     EXPECT_LE(c.delay, 2 * n + 3);
     EXPECT_LE(c.obj.y, static_cast<float>(swTY) - 640.0f + 32.0f) << "each copy starts another 320 higher";
   }

@@ -192,9 +192,46 @@ TEST_F(BulletFlight, ARayGrowsOneStepEveryChainDelayUpToItsRange) {
     }
   }
   EXPECT_EQ(LiveBullets(), 0);
-  EXPECT_LT(farthest, 240.0f);
+  // The link made at the range shows for the frame it is made and ends at
+  // its first update, as every link starts updating on the next frame.
+  EXPECT_LE(farthest, 240.0f);
   EXPECT_GE(farthest, 216.0f);
   EXPECT_GE(most, 5);
+}
+
+// A ray's next link starts updating on the frame after it is made, whether
+// it takes a record below the link that made it or above.
+TEST_F(BulletFlight, ARaysNextLinkUpdatesFromTheNextFrameInAnyRecord) {
+  struct Case {
+    const char* what;
+    bool freeLowRecord;
+    int nextRecord;
+  } const cases[] = {{"a record below the first link", true, 3}, {"a record above it", false, 11}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    InitBulletAll();
+    _OBJECT source = SourceAt(600.0f, 100.0f);
+    for (int i = 0; i < 10; ++i) {
+      _BULLET* parked = MakeBullet(kSidePlayer, 0, 0, &source, 0, 0, 0, nullptr);
+      ASSERT_EQ(parked - stBullet, i);
+      parked->launchDelay = 1000;   // waits without moving or striking
+    }
+    _BULLET* first = MakeBullet(kSidePlayer, 2, 1, &source, 0, 0, 0, nullptr);   // next link after 2 frames
+    ASSERT_EQ(first - stBullet, 10);
+    if (c.freeLowRecord) DelBullet(&stBullet[3]);
+
+    DoBulletAll();
+    ASSERT_FALSE(stBullet[c.nextRecord].inUse);
+    DoBulletAll();
+    const _BULLET& next = stBullet[c.nextRecord];
+    ASSERT_TRUE(next.inUse);
+    EXPECT_FLOAT_EQ(next.object.x, 624.0f);
+    EXPECT_EQ(next.age, 0) << "not updated in the step that made it";
+    EXPECT_EQ(next.chainCount, 0);
+    DoBulletAll();
+    EXPECT_EQ(next.age, 1) << "updated from the next frame on";
+    EXPECT_EQ(next.chainCount, 1);
+  }
 }
 
 TEST_F(BulletFlight, ARayLinkHitsADifferentBodyEveryFrame) {

@@ -131,6 +131,35 @@ TEST_F(FlagEffects, LeaderPlantsARaisingFlagOnAFreeSpot) {
   EXPECT_EQ(flag->hp, flag->maxHp);
 }
 
+// A flag the leader plants during the flag step counts its first second on
+// the next frame, whether it takes a record below the spot's or above.
+TEST_F(FlagEffects, AFlagPlantedDuringTheStepActsFromTheNextFrameInAnyRecord) {
+  struct Case {
+    const char* what;
+    bool freeLowRecord;
+    int flagRecord;
+  } const cases[] = {{"a record below the spot", true, 0}, {"a record above it", false, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    InitTowerAll();
+    InitUnitAll();
+    stBattle.seconds = 5;
+    MakeTower(kSidePlayer, kRowSpot, 200, kGround + 100, 0);
+    _TOWER* spot = MakeTower(kSideEnemy, kRowSpot, 1440, kGround + 100, 0);
+    ASSERT_EQ(spot->index, 1);
+    if (c.freeLowRecord) DelTower(&stTower[0]);
+    stBattle.leaderUnit = PlaceUnit(kTeamEnemy, 1450.0f, 100.0f, 500.0f);
+
+    Frame();
+    ASSERT_EQ(spot->spotFlag, c.flagRecord);
+    const _TOWER& flag = stTower[c.flagRecord];
+    EXPECT_EQ(flag.secondCount, 0) << "not stepped in the step that planted it";
+    EXPECT_EQ(flag.newSecond, 0.0f);
+    Frame();
+    EXPECT_EQ(flag.secondCount, 1) << "stepped from the next frame on";
+  }
+}
+
 TEST_F(FlagEffects, TooManyFlagKindsStillPicksAnEnemyFlagRow) {
   stBattle.stage.enemyFlagKinds = 90;
   for (int i = 0; i < 30; ++i) {

@@ -124,6 +124,28 @@ TEST_F(DigitsTest, TwoDigitNumbers) {
   EXPECT_FLOAT_EQ(Drawn()[0].x, 85);
 }
 
+// A number of three or more digits shows its first two, and is aligned by
+// the width of those two ("12" is 4 + 7 wide), not by the width of all.
+TEST_F(DigitsTest, TwoDigitNumbersAreAlignedByWhatIsDrawn) {
+  struct Case {
+    int n, mode;
+    float scale;
+    float firstX;
+    int result;
+  } const cases[] = {
+      {123, 2, 1.0f, 100 - 11, 11},       // right-aligned: ends at x
+      {12, 2, 1.0f, 100 - 11, 11},        // the same as the two-digit number
+      {123, 1, 1.0f, 100 - 5, 6},         // centred: half of 11, rounded down
+      {98765, 2, 2.0f, 100 - 28, 28},     // "98" is 7 + 7 wide, at scale 2
+  };
+  for (const Case& c : cases) {
+    Eng_RemoveAllChildren();
+    EXPECT_EQ(DrawNum00(100, 0, c.n, 0, c.mode, c.scale), c.result) << c.n;
+    ASSERT_EQ(Drawn().size(), 2u) << c.n;
+    EXPECT_FLOAT_EQ(Drawn()[0].x, c.firstX) << c.n;
+  }
+}
+
 TEST_F(DigitsTest, TimeCentredOnTheColon) {
   const int result = DrawTimeEx(200, 30, 125, 0, 1, 1);
   EXPECT_EQ(Text(), "0205:");

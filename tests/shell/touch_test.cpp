@@ -108,6 +108,35 @@ TEST_F(TouchTest, SqueezeZoomsOutByTheSameSteps) {
   EXPECT_NEAR(GetZoom(), 1.0f - 26 * 0.005f, 1e-5);
 }
 
+// After a spread of 26 units beyond the dead zone, closing the fingers takes
+// that zoom back first and then zooms out by the squeeze beyond the dead zone.
+TEST_F(TouchTest, SqueezeAfterASpreadUndoesItAndThenZoomsOut) {
+  struct Case {
+    float squeezeTo;
+    float zoom;
+  } const cases[] = {
+      {60, 1.0f - 16 * 0.005f},   // 16 beyond the dead zone on the squeeze side
+      {50, 1.0f - 26 * 0.005f},
+      {76, 1.0f + 26 * 0.005f},   // back inside the dead zone: nothing applied yet
+  };
+  for (const Case& c : cases) {
+    SetZoom(1.0f);
+    PinchDown(100);
+    PinchMove(150);
+    ASSERT_NEAR(GetZoom(), 1.0f + 26 * 0.005f, 1e-5);
+    PinchMove(c.squeezeTo);
+    EXPECT_NEAR(GetZoom(), c.zoom, 1e-5) << "squeezed to " << c.squeezeTo;
+  }
+}
+
+TEST_F(TouchTest, SpreadAfterASqueezeZoomsBackIn) {
+  PinchDown(150);
+  PinchMove(100);
+  PinchMove(200);   // 26 beyond the dead zone on the spread side
+  EXPECT_NEAR(GetZoom(), 1.0f + 26 * 0.005f, 1e-5);
+  EXPECT_FLOAT_EQ(pinchApplied, 26);
+}
+
 TEST_F(TouchTest, TwoFingersInsideTheDeadZoneDragAndReachNoButton) {
   MakeMBtn(0, 0, 480, 320, 9, nullptr, nullptr);
   PinchDown(60);

@@ -113,6 +113,25 @@ TEST_F(BehaviourTest, AWoundedLeaderOfAnAttackBattleFallsBack) {
   EXPECT_GT(boss->avt.obj.vx, 0.0f);
 }
 
+// "Below 30 %" is exact: a body at exactly 30 % of its health holds on.
+TEST_F(BehaviourTest, ALeaderAtExactlyThirtyPercentHoldsOn) {
+  struct Case {
+    float maxHp, hp;
+    bool fallsBack;
+  } const cases[] = {{100, 30, false}, {200, 60, false}, {1000, 300, false},
+                     {100, 29.99f, true}, {200, 59.5f, true}, {100, 31, false}};
+  stBattle.mode = Attack;
+  for (const Case& c : cases) {
+    InitUnitAll();
+    _UNIT* boss = Make(kTeamEnemy, 39, 900, 100, true);
+    Make(kTeamPlayer, 0, 850, 100);
+    boss->avt.maxHp = c.maxHp;
+    boss->avt.hp = c.hp;
+    AI_Enemy(boss);
+    EXPECT_EQ(boss->aiParam == 2, c.fallsBack) << c.hp << " of " << c.maxHp;
+  }
+}
+
 TEST_F(BehaviourTest, ALeaderOfAChampionBattleWaitsUntilTheFieldIsOpen) {
   stBattle.mode = Champion;
   stBattle.frontier = 1000;

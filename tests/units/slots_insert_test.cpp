@@ -131,6 +131,20 @@ TEST_F(SlotsTest, ANewChampionGetsItsOwnRecords) {
   EXPECT_EQ(GetSkillSlotMP(0), 0) << "no champion and no table row: nothing to cast";
 }
 
+// A passive skill takes no slot, but the insert still reads the records
+// again, so records of a champion that has changed do not survive it.
+TEST_F(SlotsTest, InsertingAPassiveSkillStillRefreshesTheRecords) {
+  InsertSkillSlot(4);
+  body_.skillBase = kSkillBase - 10;
+  InsertSkillSlot(2);
+  EXPECT_EQ(FirstFive(gm.skillSlot), (Five{4, -1, -1, -1, -1}));
+  EXPECT_EQ(GetSkillSlotMP(0), 100 + kSkillBase - 10 + 4);
+
+  SlotSkill[3].mpCost = 77;   // a record left over from slots since emptied
+  InsertSkillSlot(0);
+  EXPECT_EQ(GetSkillSlotMP(3), 0);
+}
+
 TEST_F(SlotsTest, ASkillTheMotionFileLacksStaysEmpty) {
   motion_.mot.resLen[kMotSkillTable] = (kSkillBase + 5) * kSkillRecordBytes;   // records up to 24
   InsertSkillSlot(4);

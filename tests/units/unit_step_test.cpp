@@ -93,6 +93,16 @@ TEST_F(UnitStepTest, TheRosterRecountsTheBattleEveryFrame) {
   EXPECT_EQ(stBattle.leadersMaxHP, 200);
 }
 
+// Squads called without taking a place take none while they march, so they
+// never hold back another call.
+TEST_F(UnitStepTest, MarchingSoldiersTakeNoTroopPlace) {
+  for (int lane = 0; lane < 4; ++lane) Make(kTeamPlayer, kFixtureMarcher, 300, 50 + 30 * lane);
+  Make(kTeamPlayer, 0, 300, 50);
+  Frame();
+  EXPECT_EQ(stBattle.liveAllies, 5);
+  EXPECT_FLOAT_EQ(stBattle.troopsInUse, 0.25f) << "only the soldier of class 0 takes a quarter place";
+}
+
 TEST_F(UnitStepTest, AMarchingCasterAtTheFrontierIsFreed) {
   stBattle.frontier = 600;
   _UNIT* m = Make(kTeamPlayer, kFixtureMarcher, 560, 100);
