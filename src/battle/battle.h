@@ -7,17 +7,14 @@
 //   waves.cpp    spawn spots, leaders, timed waves, boss waves, section and
 //                floor spawns
 //   clock.cpp    the one-second and 0.2-second beats, the end tests
+//   hooks.cpp    what the layers below read and call of the battle
 #pragma once
 
 #include <cstdint>
 
+#include "avatar/field.h"
+
 struct _UNIT;
-
-enum BattleMode : int32_t { Defense = 0, Champion = 1, Attack = 2, Infinity = 3 };
-enum BattlePhase : int32_t { Ready = 0, Running = 1, Finishing = 2 };
-
-// Infinity floor progress; 1 is never used.
-enum FloorState : int32_t { FloorFighting = 0, FloorCleared = 2, FloorExit = 3, FloorLost = 4 };
 
 // ---------------------------------------------------------------------------
 // The stage table
@@ -72,24 +69,18 @@ void GoNextStage();
 // The battle record
 // ---------------------------------------------------------------------------
 
-constexpr int kSlotCount = 16;
-constexpr int kHeroKinds = 19;
 constexpr int kBaseZone = 128;
 constexpr int kColWidth = 48;
 constexpr int kLaneHeight = 60;
 
 // The battle in progress. One static instance, zeroed by InitBattle at every
-// set-up, by InitGame and by FinishBattle; nothing in it is saved.
-struct BattleRecord {
-  int32_t mode;
-  int32_t phase;
+// set-up, by InitGame and by FinishBattle; nothing in it is saved. Its first
+// part, the field context, is what the bodies below the battle read.
+struct BattleRecord : FieldContext {
   int32_t entranceDone;
   int32_t readyStep, readyFrame;
   StageRecord stage;
-  int32_t seconds;
-  int32_t ticks;
   uint8_t objectiveShown;
-  uint8_t championDown;
   float homeGateHP, homeGateMaxHP;
   float enemyGateHP, enemyGateMaxHP;
   _UNIT* leaderUnit;
@@ -100,13 +91,9 @@ struct BattleRecord {
   int32_t infoBoxSlide;
   float troopsInUse;
   float troopRoom;
-  int32_t troopLimit;
   int32_t goldBudget;
-  int32_t deaths;
   int32_t leaderKindAlive, leaderHP, leaderMaxHP;
   int32_t leadersHP, leadersMaxHP;
-  uint8_t championMode;
-  int32_t frontier;
   int32_t section;
   int32_t sectionMaxLive;
   int32_t sectionSpawned;
@@ -125,11 +112,6 @@ struct BattleRecord {
   int32_t bossWaveOn, bossWavesSent, bossPhase, bossTimer;
   int32_t bossMusic;
   int32_t warningTimer;
-  int32_t skillCooldown[kSlotCount];
-  int32_t castLock;
-  int32_t troopCooldown[kSlotCount];
-  int32_t troopDelay[kSlotCount];
-  uint8_t heroOnField[kHeroKinds];
   uint8_t flagButtonShown;
   uint8_t flagBarOpen;
   int32_t shopScroll;
@@ -137,12 +119,7 @@ struct BattleRecord {
   uint8_t shopOpen;
   int32_t shopCursor;
   int32_t shopCursorSaved;
-  int32_t baseZone;
-  int32_t fieldTop;
   int32_t fieldWidth;
-  int32_t fieldDepth;
-  int32_t colWidth;
-  int32_t laneHeight;
   int32_t cols;
   int32_t lanes;
   uint8_t camFollow;
@@ -154,6 +131,11 @@ struct BattleRecord {
   int32_t floorSpawned;
 };
 extern BattleRecord stBattle;
+
+// Hands the layers below the battle (bodies, units, magic) the battle's
+// field context and the hooks through which they reach the battle and the
+// player. Called once at start-up, and by the tests that run those layers.
+void RegisterBattleHooks();
 
 // Set-up pieces, in the order SetGame calls them.
 void InitBattle();          // zeroes the record and the fog

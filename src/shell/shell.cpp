@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "avatar/avatar.h"
+#include "battle/battle.h"
 #include "effects/effects.h"
 #include "progress/progress.h"
 #include "render/render.h"
@@ -125,6 +126,7 @@ void Main() {
   SetGameFrame(kDefaultGameFrame);
   std::memset(&g, 0, sizeof(g));
   std::memset(&gm, 0, sizeof(gm));
+  RegisterBattleHooks();
 
   InitAlarm();
   InitTutorial();

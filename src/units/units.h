@@ -220,7 +220,6 @@ void SetDropItemRand(int kind);
 // Targeting, ranges and hit tests
 // ---------------------------------------------------------------------------
 
-int IsUnitAttRange(const _OBJECT* own, const _OBJECT* other, int r);
 int IsUnitTarRange(const _OBJECT* own, const _OBJECT* other, int r);
 int IsUnitFrontRange(const _OBJECT* own, const _OBJECT* other, int r);
 int IsFrontUnitAvt(int team, const _OBJECT* own, int r);

@@ -26,6 +26,7 @@ StageRecord StageOf(const StageFields& s) {
 }
 
 void BattleTest::SetUp() {
+  RegisterBattleHooks();
   ASSERT_TRUE(engine.Open({.tag = "battle",
                            .builtData = UseBuiltData(),
                            .designW = 0,

@@ -22,6 +22,7 @@ const TestEngine& g_engine =
 }  // namespace
 
 void EffectsTest::SetUp() {
+  RegisterBattleHooks();
   ResetScreenRecord();
   ResetScreenMetrics();
   ResetDrawingLayer();

@@ -16,6 +16,7 @@
 #include "world/world.h"
 
 void FlowTest::SetUp() {
+  RegisterBattleHooks();
   ASSERT_TRUE(engine.Open(
       {.tag = "flow", .builtData = UseBuiltData(), .designW = 0, .designH = 0, .mute = true, .initGraphic = false}));
   tempDir = engine.Root();

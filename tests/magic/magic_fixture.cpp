@@ -38,6 +38,7 @@ _AVTMOT g_motion;
 _AVTMOT* MagicTest::Motion() { return &g_motion; }
 
 void MagicTest::SetUp() {
+  RegisterBattleHooks();
   const Bytes actions =
       BuildActionTable({Action(1, 0, 0), Action(kFlyFrames, 1, kActFlyHit), Action(kFlyFrames, 0, kActFlyQuiet),
                         Action(kImpactFrames, 1, 0), Action(3, 1, 0), Action(2, 1, kActTrapWait), Action(3, 1, 0)});

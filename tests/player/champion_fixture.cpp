@@ -20,6 +20,7 @@
 bool ChampionTest::g_slotsFresh = false;
 
 void ChampionTest::SetUp() {
+  RegisterBattleHooks();
   g_slotsFresh = false;
   std::string pattern = (std::filesystem::temp_directory_path() / "zuruza-player-XXXXXX").string();
   ASSERT_NE(mkdtemp(pattern.data()), nullptr);

@@ -26,6 +26,7 @@ constexpr int kEffectActions = 80;
 }  // namespace
 
 void FlagTest::SetUp() {
+  RegisterBattleHooks();
   InitObjPtr();
   InitUnitAll();
   std::memset(&stBattle, 0, sizeof(stBattle));

@@ -134,6 +134,7 @@ Bytes TableMot(const std::vector<Bytes>& rows, size_t rowSize) {
 }
 
 void UnitTest::SetUp() {
+  RegisterBattleHooks();
   static bool written = false;
   if (!written) {
     std::vector<Bytes> heroes, enemies;
