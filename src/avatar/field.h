@@ -33,6 +33,8 @@ struct FieldContext {
   int32_t colWidth;
   int32_t laneHeight;
   int32_t troopLimit;
+  int32_t goldBudget;        // gold the stage may still drop
+  int32_t dropAllowance;
   int32_t castLock;
   int32_t skillCooldown[kSlotCount];
   int32_t troopCooldown[kSlotCount];

@@ -63,6 +63,9 @@ extern StageRecord g_dbStage[kMaxStages];
 
 int LoadStageInfo(int campaign);       // 0, or the container's error
 int GetStageBattleType(int stage);
+// The motions a battle needs before it starts: the champion/troop rows 0-4
+// and every enemy kind the stage can send.
+void LoadHeroAvtMot();
 void GoNextStage();
 
 // ---------------------------------------------------------------------------
@@ -91,7 +94,6 @@ struct BattleRecord : FieldContext {
   int32_t infoBoxSlide;
   float troopsInUse;
   float troopRoom;
-  int32_t goldBudget;
   int32_t leaderKindAlive, leaderHP, leaderMaxHP;
   int32_t leadersHP, leadersMaxHP;
   int32_t section;
@@ -106,7 +108,7 @@ struct BattleRecord : FieldContext {
   int32_t liveEnemies;
   int32_t liveAllies;
   int32_t troopsLost;
-  int32_t dropAllowance, dropAllowanceTimer;
+  int32_t dropAllowanceTimer;
   int32_t spiritPicked, goldPicked;
   int32_t wavesSent, waveList, waveInterval, waveTimer;
   int32_t bossWaveOn, bossWavesSent, bossPhase, bossTimer;
