@@ -131,6 +131,7 @@ void RegisterUnitHooks() {
   h.orderX = GetPlayerTarX;
   h.orderZ = GetPlayerTarZ;
   h.enemyGone = ForgetPlayerEnemy;
+  h.skillTargetDone = ClearPlayerSkillTarget;
   h.troopPlaces = GetTroopLimit;
   h.drawGauge = DrawBattleUIBar;
   h.beginCount = BeginCount;

@@ -53,6 +53,7 @@ void NamePlayerChampion(_UNIT* u);
 void ForgetPlayerUnit(const _UNIT* u);
 void ForgetPlayerEnemy(const _UNIT* u);
 void StopPlayerWalk();
+void ClearPlayerSkillTarget();
 
 // The champion's own decision step, run by the unit step for its unit.
 void AI_Player(_UNIT* u);

@@ -276,3 +276,10 @@ void StopPlayerWalk() {
   pm.targetX = 0.0f;
   pm.targetZ = 0.0f;
 }
+
+/*
+==============
+ClearPlayerSkillTarget
+==============
+*/
+void ClearPlayerSkillTarget() { pm.skillTarget = nullptr; }

@@ -23,7 +23,7 @@ void NoGold(int) {}
 
 UnitHooks hooks{
     NoValue, NotInBase, NoStrike, NotBase, NoFog,
-    NoUnit,  Nothing,   NoUnit,   Nothing, Nothing, NoOrder, NoOrder, NoConstUnit, NoPlaces, NoGauge,
+    NoUnit,  Nothing,   NoUnit,   Nothing, Nothing, NoOrder, NoOrder, NoConstUnit, Nothing, NoPlaces, NoGauge,
     Nothing, NoUnit,    Nothing,  NoTroop, NoLeader, Nothing, Nothing, NoUnit, Nothing, NoUnit, Nothing, Nothing,
     NoPlacesBack, NoGold,
 };

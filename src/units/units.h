@@ -298,7 +298,8 @@ void SetOrdersContext(const OrdersContext* orders);
 struct _TOWER;
 
 // Filled once at start-up by the battle (RegisterBattleHooks), every hook
-// given. Until then every hook does nothing and finds nothing.
+// given. Until then every hook does nothing and finds nothing. The magic,
+// beside the units, uses them too.
 struct UnitHooks {
   // The structures (flags and gates) on the field.
   int (*closeStructureValue)(int side, const _OBJECT* obj, int range);   // the nearest one's value, 0 for none
@@ -316,6 +317,7 @@ struct UnitHooks {
   float (*orderX)();                   // where the champion is sent (0: nowhere)
   float (*orderZ)();
   void (*enemyGone)(const _UNIT* u);       // the player forgets a destroyed enemy
+  void (*skillTargetDone)();               // a seeker magic reached the aimed unit
   int (*troopPlaces)();                // troop places in use, as a whole number
   void (*drawGauge)(int x, int y, int w, int h, int value, int max, int fromRight);
 
