@@ -8,6 +8,7 @@
 //                floor spawns
 //   clock.cpp    the one-second and 0.2-second beats, the end tests
 //   hooks.cpp    what the layers below read and call of the battle
+//   record_changes.cpp  the changes other folders make to the battle record
 #pragma once
 
 #include <cstdint>
@@ -139,7 +140,29 @@ extern BattleRecord stBattle;
 // player. Called once at start-up, and by the tests that run those layers.
 void RegisterBattleHooks();
 
+// What the player and the flow change in the battle record (record_changes.cpp).
+void SetFlagPick(uint8_t picked, int32_t kind);   // the flag chosen in the flag bar
+void SetFlagBarOpen(uint8_t open);
+void MarkObjectiveShown();
+void MarkEntranceDone();
+void RaiseGateAlarm(int32_t frames);
+void SetGateSums(float homeHP, float homeMaxHP, float enemyHP, float enemyMaxHP);
+void SetChampionAtHome(bool atHome);
+void SetTroopLimit(int32_t limit);                 // the room refilled to it
+void AddTroopPlaces(int32_t places);               // a command flag's places
+// A command flag's places taken back, the limit never below `floor`.
+void ReturnTroopPlaces(int32_t places, int32_t floor);
+void TakeTroopRoom(float places);                  // one call onto the field
+void StartTroopCooldown(int slot, int32_t seconds);
+void ClearTroopState();                            // cooldowns, heroes, places in use
+void NoteChampionDown();                           // one more death
+void NoteChampionUp();
+void StopCamFollow();
+void SetCastLock(int32_t seconds);
+void StartSkillCooldown(int slot, int32_t seconds, int32_t castLock);
+
 // Set-up pieces, in the order SetGame calls them.
+void ClearBattleRecord();   // zeroes the record alone (a new game)
 void InitBattle();          // zeroes the record and the fog
 void FinishBattle();        // the same, when the defeat screen ends a battle
 void InitField();           // every battle table back to empty

@@ -54,11 +54,18 @@ int CheckedMode(int mode) {
 
 /*
 ==============
+ClearBattleRecord
+==============
+*/
+void ClearBattleRecord() { std::memset(&stBattle, 0, sizeof(stBattle)); }
+
+/*
+==============
 InitBattle
 ==============
 */
 void InitBattle() {
-  std::memset(&stBattle, 0, sizeof(stBattle));
+  ClearBattleRecord();
   InitFogAll();
   ClearStageAssetErrors();
 }

@@ -59,7 +59,7 @@ void InitGame() {
   g.state = state;
   g.step = step;
   std::memset(&gm, 0, sizeof(gm));
-  std::memset(&stBattle, 0, sizeof(stBattle));
+  ClearBattleRecord();
   InitHeroSlotAll();
   InitPlayer();
   InitTowerAll();

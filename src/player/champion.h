@@ -55,5 +55,11 @@ void ForgetPlayerEnemy(const _UNIT* u);
 void StopPlayerWalk();
 void ClearPlayerSkillTarget();
 
+// What the battle changes in the player record: the flag bar slides one step
+// in (up to `steps`) or out, giving the new slide; the exit is locked while a
+// cleared floor empties.
+int SlideFlagBar(bool in, int steps);
+void LockPlayerExit();
+
 // The champion's own decision step, run by the unit step for its unit.
 void AI_Player(_UNIT* u);

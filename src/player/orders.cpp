@@ -283,3 +283,24 @@ ClearPlayerSkillTarget
 ==============
 */
 void ClearPlayerSkillTarget() { pm.skillTarget = nullptr; }
+
+/*
+==============
+SlideFlagBar
+==============
+*/
+int SlideFlagBar(bool in, int steps) {
+  if (in) {
+    if (pm.flagBarSlide < steps) pm.flagBarSlide += 1;
+  } else {
+    if (pm.flagBarSlide > 0) pm.flagBarSlide -= 1;
+  }
+  return pm.flagBarSlide;
+}
+
+/*
+==============
+LockPlayerExit
+==============
+*/
+void LockPlayerExit() { pm.exitLocked = 1; }
