@@ -108,6 +108,7 @@ void StartOnce() {
   config.dataDir = g_dataDir.c_str();
   config.saveDir = g_dataDir.c_str();
   Eng_Init(config);
+  RegisterBattleHooks();
   Eng_SetLogSink([](const char*) {});
   Eng_SetDesignResolution(480, 320);
   mg.screenW = 480;

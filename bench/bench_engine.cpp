@@ -5,6 +5,7 @@
 
 #include <climits>
 
+#include "battle/battle.h"
 #include "shell/engine/engine.h"
 
 std::string BuiltDataDir() {
@@ -28,5 +29,6 @@ bool StartBuiltDataEngine() {
   if (Eng_Init(config) != 0) return false;
   Eng_SetLogSink([](const char*) {});
   Eng_SetDesignResolution(480, 320);
+  RegisterBattleHooks();
   return true;
 }

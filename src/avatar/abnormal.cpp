@@ -5,8 +5,6 @@
 #include <cmath>
 
 #include "avatar/avatar.h"
-#include "battle/battle.h"
-#include "effects/effects.h"
 
 namespace {
 
@@ -37,7 +35,7 @@ void ShowStatus(_AVATAR* a, int effect) { SetAvtFX(effect, a, BodyX(a), BodyMidY
 
 void TakeDamageOverTime(_AVATAR* a, int uiEffect) {
   AddAvtHP(a, -a->abnValue);
-  SetUIFX(uiEffect, BodyX(a), BodyTopY(a), 0, static_cast<int>(a->abnValue));
+  AvtHooks().setUIFX(uiEffect, BodyX(a), BodyTopY(a), 0, static_cast<int>(a->abnValue));
 }
 
 // A stunned or frozen body stands in action 20 without walking.
@@ -142,7 +140,7 @@ void SetAdnormal(_AVATAR* a, int code, int duration, float value, int push) {
   if (code == ABN_FREEZE) value = 0.0f;
 
   a->abnKind = static_cast<int8_t>(code);
-  a->abnEnd = stBattle.seconds + duration;
+  a->abnEnd = Field().seconds + duration;
   a->abnValue = value;
   a->abnTick = 0;
 }
@@ -160,7 +158,7 @@ void DoAdnormal(_AVATAR* a) {
   const int tick = a->abnTick;
   RunAbnormal(a, tick);
   ++a->abnTick;
-  if (stBattle.seconds >= a->abnEnd || a->hp <= 0.0f) EndAbnormal(a);
+  if (Field().seconds >= a->abnEnd || a->hp <= 0.0f) EndAbnormal(a);
 }
 
 /*
@@ -186,10 +184,10 @@ and place, otherwise a new one starts.
 */
 void SetAvtFX(int effect, _AVATAR* a, int x, int y, int /*frame*/) {
   if (a == nullptr) return;
-  if (a->fxSlot > 0 && GetFXLive(a->fxSlot - 1)) {
-    SetFXData(a->fxSlot - 1, effect, kStatusLayer, x, y, a->obj.flip);
+  if (a->fxSlot > 0 && AvtHooks().getFXLive(a->fxSlot - 1)) {
+    AvtHooks().setFXData(a->fxSlot - 1, effect, kStatusLayer, x, y, a->obj.flip);
     return;
   }
-  const int slot = SetFX(effect, kStatusLayer, x, y, a->obj.flip, nullptr);
+  const int slot = AvtHooks().setFX(effect, kStatusLayer, x, y, a->obj.flip, nullptr);
   a->fxSlot = slot >= 0 ? slot + 1 : 0;
 }

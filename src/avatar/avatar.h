@@ -6,11 +6,17 @@
 // in turn embeds its world object. Motion records are shared by every body of
 // the same kind and live from their first load in a battle until the next
 // battle set-up releases the database.
+//
+// The bodies sit below the units, effects, magic and the battle: what they
+// read of the battle comes from the field context (avatar/field.h), and what
+// they ask of the layers above goes through the hooks at the end of this
+// header, registered from above at start-up.
 #pragma once
 
 #include <cstdint>
 
-#include "magic/skill.h"
+#include "avatar/field.h"
+#include "avatar/skill.h"
 #include "resources/image.h"
 #include "resources/resources.h"
 #include "world/world.h"
@@ -192,6 +198,8 @@ void DoAdnormal(_AVATAR* a);
 void ResetAdnormal(_AVATAR* a);
 void SetAvtFX(int effect, _AVATAR* a, int x, int y, int frame);
 
+// An attack roll from the body's bounds and bonuses, both ends included.
+int RollAvtAttack(const _AVATAR* a);
 int GetAvtDamage(const _AVATAR* attacker, const _AVATAR* victim);
 float GetAvtDefDamage(const _AVATAR* victim, float damage);
 int UseAvtOrder(_AVATAR* a, int code, int value);
@@ -200,13 +208,15 @@ void SetDamageFX(int unused, int damage, const _OBJECT* source, const _AVATAR* v
 
 int GetSkill(_SKILL* out, const MotRecord* mot, int index);
 _SKILL* UseAvtSkill(int team, _AVATAR* a, int index, int level, _OBJECT* target);
-int MakeAvtMagic(int team, _AVATAR* a, _OBJECT* target);
-int MakeAvtMagic1(int i, int team, _AVATAR* a, _SKILL* skill, _OBJECT* target);
 void DelAvt(_AVATAR* a);
 
 // ---------------------------------------------------------------------------
 // Movement and the shared base behaviour
 // ---------------------------------------------------------------------------
+
+// Attack reach between two objects: r either way along the field, half of
+// that in depth, from the foot up to 48 pixels above it.
+int IsUnitAttRange(const _OBJECT* own, const _OBJECT* other, int r);
 
 void MoveAvt(_AVATAR* a);
 void AI_Avt(_AVATAR* a, _AVATAR* goal, int mode);
@@ -221,3 +231,40 @@ void DrawAvtFrame(const _AVATAR* a, float sx, float sy, int sprite, int frameFx,
 int DrawAvtMotion(const _AVTMOT* rec, float sx, float sy, int action, int frame, int flip, float angle,
                   float scaleX, float scaleY);
 void DrawAvtBuff(const _AVATAR* a);
+
+// ---------------------------------------------------------------------------
+// Hooks: what a body asks of the layers above it
+// ---------------------------------------------------------------------------
+
+// Filled once at start-up by the battle (RegisterBattleHooks). Until then
+// every hook does nothing and finds nothing, so a body can be tested alone.
+struct AvatarHooks {
+  // Effects: an animation of the effect file (the record index, or -1),
+  // restarting or ending one, and the floating numbers and labels.
+  int (*setFX)(int anim, int layer, int x, int y, int flip, _OBJECT* anchor);
+  void (*setFXData)(int index, int anim, int layer, int x, int y, int flip);
+  void (*setFXLive)(int index, int value);
+  int (*getFXLive)(int index);
+  void (*drawFX)(int index);   // draws and advances one effect
+  void (*setUIFX)(int type, int x, int y, int unused, int number);
+  void (*setAvtUIFX)(int type, _OBJECT* anchor, int x, int y, int toRight, int number);
+  // A sound at a field position (x, depth), fading with its distance from
+  // the champion.
+  void (*playSoundAt)(int sound, int x, int z);
+  // Releases the body's current skill's magic; 1 when one was made.
+  int (*makeMagic)(int team, _AVATAR* a, _OBJECT* target);
+  // The nearest body of a side within attack reach of an object, or none.
+  _AVATAR* (*searchAttackAvt)(int team, const _OBJECT* own, int r);
+  // The world object of the nearest standing structure of a side within
+  // reach of an object, or none.
+  _OBJECT* (*closeStructure)(int side, const _OBJECT* obj, int range);
+  // The champion's body, or none.
+  _AVATAR* (*championAvt)();
+  // Picture shift of a table row for the shared motions.
+  int (*pictureShift)(int team, int kind);
+};
+
+// The hooks in use; SetAvatarHooks fills every hook left empty with its
+// do-nothing default.
+const AvatarHooks& AvtHooks();
+void SetAvatarHooks(const AvatarHooks& hooks);

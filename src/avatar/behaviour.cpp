@@ -4,10 +4,7 @@
 #include <cmath>
 
 #include "avatar/avatar.h"
-#include "battle/battle.h"
-#include "player/towers.h"
 #include "render/render.h"
-#include "units/units.h"
 
 namespace {
 
@@ -30,7 +27,7 @@ struct Decision {
 bool IsCharmed(const _AVATAR* a) { return a->abnKind == ABN_CHARM; }
 bool IsWalking(const _AVATAR* a) { return a->state >= AVT_WALK && a->state <= 5; }
 bool IsStanding(const _AVATAR* a) { return a->state <= 2; }
-bool IsWandering() { return stBattle.mode == Champion || stBattle.mode == Infinity; }
+bool IsWandering() { return Field().mode == Champion || Field().mode == Infinity; }
 
 void Face(_AVATAR* a, float dir) {
   a->obj.dir = dir;
@@ -66,18 +63,18 @@ void SearchTargets(_AVATAR* a, Decision* d) {
     if (stopHere) return;
   }
 
-  _AVATAR* found = SearchAttackUnitAvt(opposing, &a->obj, reach);
+  _AVATAR* found = AvtHooks().searchAttackAvt(opposing, &a->obj, reach);
   if (found != nullptr) {
     a->attTarget = &found->obj;
     d->hit = found;
   }
-  if (a->attTarget == nullptr) a->attTarget = GetCloseTower(1 - a->team, &a->obj, reach);
+  if (a->attTarget == nullptr) a->attTarget = AvtHooks().closeStructure(1 - a->team, &a->obj, reach);
 }
 
 // Enemies of the endless floors back off from a stronger champion.
 void UpdateRetreat(_AVATAR* a) {
-  const _AVATAR* champion = GetChampionAvt();
-  if (stBattle.mode != Infinity || champion == nullptr) return;
+  const _AVATAR* champion = AvtHooks().championAvt();
+  if (Field().mode != Infinity || champion == nullptr) return;
 
   const float d = std::fabs(a->obj.x - champion->obj.x);
   const float near = a->range * 2.0f / 3.0f;
@@ -131,7 +128,7 @@ void SteerToGoal(_AVATAR* a, const _AVATAR* goal, float pace) {
   if (WouldPass(o->z, o->vz, gz)) o->vz = 0.0f;
 
   if ((o->vx < 0.0f && o->x + o->vx <= kLeftFieldEdge) || (o->vx > 0.0f && o->x + o->vx >= swMapW)) o->vx = 0.0f;
-  const float depth = static_cast<float>(stBattle.fieldDepth);
+  const float depth = static_cast<float>(Field().fieldDepth);
   if ((o->vz < 0.0f && o->z + o->vz <= 0.0f) || (o->vz > 0.0f && o->z + o->vz >= depth)) o->vz = 0.0f;
 
   if (o->vx == 0.0f && o->vz == 0.0f) SetAction(a, AVT_STAND);
@@ -158,7 +155,7 @@ void HeadForHomeZ(_AVATAR* a) {
 }
 
 // The line a player-side body holds: its reach short of the open field.
-float FormationLine(const _AVATAR* a) { return static_cast<float>(stBattle.frontier) - a->range; }
+float FormationLine(const _AVATAR* a) { return static_cast<float>(Field().frontier) - a->range; }
 
 // Returns false when the body stopped and the step ends.
 bool WalkPlayerSide(_AVATAR* a) {
@@ -185,8 +182,8 @@ void WalkEnemyInLine(_AVATAR* a) {
 
 void WanderEnemy(_AVATAR* a, float pace) {
   _OBJECT* o = &a->obj;
-  if (o->z <= 0.0f || o->z >= static_cast<float>(stBattle.fieldDepth)) o->vz = -o->vz;
-  const float frontier = static_cast<float>(stBattle.frontier);
+  if (o->z <= 0.0f || o->z >= static_cast<float>(Field().fieldDepth)) o->vz = -o->vz;
+  const float frontier = static_cast<float>(Field().frontier);
   if (o->x <= 0.0f || o->x <= frontier - kWanderBackLimit) {
     Face(a, kRight);
     o->vx = pace / 2.0f;
@@ -261,7 +258,7 @@ void MoveFreely(_AVATAR* a, float pace) {
 
 void BounceOffDepthEdges(_AVATAR* a) {
   _OBJECT* o = &a->obj;
-  const float depth = static_cast<float>(stBattle.fieldDepth);
+  const float depth = static_cast<float>(Field().fieldDepth);
   if ((o->vz < 0.0f && o->z + o->vz <= 0.0f) || (o->vz > 0.0f && o->z + o->vz >= depth)) o->vz = -o->vz;
 }
 

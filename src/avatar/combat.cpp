@@ -5,10 +5,7 @@
 #include <cmath>
 
 #include "avatar/avatar.h"
-#include "avatar/avatar_internal.h"
-#include "effects/effects.h"
 #include "render/render.h"
-#include "units/units.h"
 
 namespace {
 
@@ -88,7 +85,7 @@ playing its guard skill blocks: the damage comes back negative.
 */
 float GetAvtDefDamage(const _AVATAR* victim, float damage) {
   if (victim == nullptr) return damage;
-  if (victim == GetChampionAvt()) {
+  if (victim == AvtHooks().championAvt()) {
     damage -= victim->def;
     if (damage <= 0.0f) damage = 1.0f;
   }
@@ -102,7 +99,7 @@ SetDamFX
 ==============
 */
 void SetDamFX(int x, int y, int shake) {
-  SetFX(kHitSparkFirst + Rand(0, kHitSparks), 1, x, y, 0, nullptr);
+  AvtHooks().setFX(kHitSparkFirst + Rand(0, kHitSparks), 1, x, y, 0, nullptr);
   SetCamVib(shake, shake);
 }
 
@@ -122,10 +119,10 @@ void SetDamageFX(int /*unused*/, int damage, const _OBJECT* source, const _AVATA
 
   if (damage < 0) {
     SetDamFX(x, mid, 2);
-    SetAvtUIFX(kUiFxBlocked, nullptr, x, top, v.dir > 0.0f ? 1 : 0, damage);
+    AvtHooks().setAvtUIFX(kUiFxBlocked, nullptr, x, top, v.dir > 0.0f ? 1 : 0, damage);
   } else if (damage == 0) {
     const int toRight = source != nullptr && source->dir > 0.0f ? 1 : 0;
-    SetAvtUIFX(kUiFxMissed, nullptr, x, top, toRight, 0);
+    AvtHooks().setAvtUIFX(kUiFxMissed, nullptr, x, top, toRight, 0);
   } else {
     SetDamFX(x, mid, 2);
   }
@@ -148,7 +145,7 @@ int UseAvtOrder(_AVATAR* a, int code, int value) {
       return 0;
     case kOrderMark:
       if (value <= 0) return 0;
-      SetFX(kFxMarked, 1, 0, -8, a->obj.flip, &a->obj);
+      AvtHooks().setFX(kFxMarked, 1, 0, -8, a->obj.flip, &a->obj);
       return 1;
     case kOrderAttackUp:
       if (value <= 0) return 0;
@@ -179,7 +176,7 @@ stopped, no health left.
 void DelAvt(_AVATAR* a) {
   if (a == nullptr) return;
   DelObjPtr(&a->obj);
-  if (a->fxSlot > 0) SetFXLive(a->fxSlot - 1, 0);
+  if (a->fxSlot > 0) AvtHooks().setFXLive(a->fxSlot - 1, 0);
   a->fxSlot = 0;
   a->hp = 0.0f;
 }

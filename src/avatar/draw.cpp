@@ -11,10 +11,8 @@
 
 #include "avatar/avatar.h"
 #include "avatar/motion_tables.h"
-#include "effects/effects.h"
 #include "render/render.h"
 #include "render/screen.h"
-#include "units/units.h"
 
 namespace {
 
@@ -160,7 +158,7 @@ void DrawAvtFrame(const _AVATAR* a, float sx, float sy, int sprite, int frameFx,
 
   const float ox = scaleX == 0.0f ? 1.0f : scaleX;
   const float oy = scaleY == 0.0f ? 1.0f : scaleY;
-  const int shift = a->motId >= kSharedMotionFirst ? GetUnitPictureShift(a->team, a->kind) : 0;
+  const int shift = a->motId >= kSharedMotionFirst ? AvtHooks().pictureShift(a->team, a->kind) : 0;
 
   for (int i = 0; i < v.nPiece; ++i) {
     Piece p = ReadPiece(v.pieces + i * kPieceBytes);
@@ -202,8 +200,8 @@ void DrawAvt(_AVATAR* a, int sprite, int flip, float scaleX, float scaleY) {
   if (a->flashFrames > 0) --a->flashFrames;
 
   if (a->fxSlot > 0) {
-    DrawFX(a->fxSlot - 1);
-    if (!GetFXLive(a->fxSlot - 1)) a->fxSlot = 0;
+    AvtHooks().drawFX(a->fxSlot - 1);
+    if (!AvtHooks().getFXLive(a->fxSlot - 1)) a->fxSlot = 0;
   }
 }
 
@@ -310,7 +308,7 @@ void DrawAvtBuff(const _AVATAR* a) {
         if (swFrame % 2 == 0) {
           const int fx = static_cast<int>(a->obj.x) - 12 + Rand(0, 24);
           const int fy = static_cast<int>(a->obj.y + a->obj.z) - 48 + Rand(0, 24);
-          SetFX(57, 1, fx, fy, 0, nullptr);
+          AvtHooks().setFX(57, 1, fx, fy, 0, nullptr);
         }
         break;
       default:

@@ -5,9 +5,6 @@
 #include <cmath>
 
 #include "avatar/avatar.h"
-#include "battle/battle.h"
-#include "effects/effects.h"
-#include "player/towers.h"
 
 namespace {
 
@@ -24,13 +21,13 @@ void StopFlat(_AVATAR* a) {
 }
 
 void UpdateBattleFlags(_AVATAR* a) {
-  a->newSecond = stBattle.seconds != a->lastSecond ? 1 : 0;
+  a->newSecond = Field().seconds != a->lastSecond ? 1 : 0;
   if (a->newSecond) {
-    a->lastSecond = stBattle.seconds;
+    a->lastSecond = Field().seconds;
     DoAvtBuffSec(a);
   }
-  a->newTick = stBattle.ticks != a->lastTick ? 1 : 0;
-  if (a->newTick) a->lastTick = stBattle.ticks;
+  a->newTick = Field().ticks != a->lastTick ? 1 : 0;
+  if (a->newTick) a->lastTick = Field().ticks;
 }
 
 // An action that followed by itself (or was set directly) becomes the state.
@@ -63,7 +60,7 @@ void RunStateAfterMove(_AVATAR* a) {
       break;
     case AVT_STANCE:
       ++a->stateCount;
-      if (a->stateCount % 8 == 0) SetFX(kFxStance, 1, 0, a->obj.body.y0, a->obj.flip, &a->obj);
+      if (a->stateCount % 8 == 0) AvtHooks().setFX(kFxStance, 1, 0, a->obj.body.y0, a->obj.flip, &a->obj);
       break;
     case AVT_JUMP: {
       const int before = a->stateCount;
@@ -96,14 +93,14 @@ void RunStateAfterMove(_AVATAR* a) {
 void RunAttackFrame(_AVATAR* a) {
   const _SKILL& s = a->skill;
   if (s.magicType != 0) {
-    if (s.delay == 0) MakeAvtMagic(a->team, a, nullptr);
+    if (s.delay == 0) AvtHooks().makeMagic(a->team, a, nullptr);
   } else if (s.sound > 0) {
-    PlayFXSoundRound(s.sound, static_cast<int>(a->obj.x), static_cast<int>(a->obj.z));
+    AvtHooks().playSoundAt(s.sound, static_cast<int>(a->obj.x), static_cast<int>(a->obj.z));
   }
 }
 
 void ClampDepth(_AVATAR* a) {
-  const float deepest = static_cast<float>(stBattle.fieldDepth) - kDepthMargin;
+  const float deepest = static_cast<float>(Field().fieldDepth) - kDepthMargin;
   if (a->obj.z < kDepthMargin) a->obj.z = kDepthMargin;
   if (a->obj.z > deepest) a->obj.z = deepest;
 }

@@ -7,17 +7,15 @@
 //   waves.cpp    spawn spots, leaders, timed waves, boss waves, section and
 //                floor spawns
 //   clock.cpp    the one-second and 0.2-second beats, the end tests
+//   hooks.cpp    what the layers below read and call of the battle
+//   record_changes.cpp  the changes other folders make to the battle record
 #pragma once
 
 #include <cstdint>
 
+#include "avatar/field.h"
+
 struct _UNIT;
-
-enum BattleMode : int32_t { Defense = 0, Champion = 1, Attack = 2, Infinity = 3 };
-enum BattlePhase : int32_t { Ready = 0, Running = 1, Finishing = 2 };
-
-// Infinity floor progress; 1 is never used.
-enum FloorState : int32_t { FloorFighting = 0, FloorCleared = 2, FloorExit = 3, FloorLost = 4 };
 
 // ---------------------------------------------------------------------------
 // The stage table
@@ -67,30 +65,27 @@ void ResetStageTable();   // no stage loaded
 
 int LoadStageInfo(int campaign);       // 0, or the container's error
 int GetStageBattleType(int stage);
+// The motions a battle needs before it starts: the champion/troop rows 0-4
+// and every enemy kind the stage can send.
+void LoadHeroAvtMot();
 void GoNextStage();
 
 // ---------------------------------------------------------------------------
 // The battle record
 // ---------------------------------------------------------------------------
 
-constexpr int kSlotCount = 16;
-constexpr int kHeroKinds = 19;
 constexpr int kBaseZone = 128;
 constexpr int kColWidth = 48;
 constexpr int kLaneHeight = 60;
 
 // The battle in progress. One static instance, zeroed by InitBattle at every
-// set-up, by InitGame and by FinishBattle; nothing in it is saved.
-struct BattleRecord {
-  int32_t mode;
-  int32_t phase;
+// set-up, by InitGame and by FinishBattle; nothing in it is saved. Its first
+// part, the field context, is what the bodies below the battle read.
+struct BattleRecord : FieldContext {
   int32_t entranceDone;
   int32_t readyStep, readyFrame;
   StageRecord stage;
-  int32_t seconds;
-  int32_t ticks;
   uint8_t objectiveShown;
-  uint8_t championDown;
   float homeGateHP, homeGateMaxHP;
   float enemyGateHP, enemyGateMaxHP;
   _UNIT* leaderUnit;
@@ -101,13 +96,8 @@ struct BattleRecord {
   int32_t infoBoxSlide;
   float troopsInUse;
   float troopRoom;
-  int32_t troopLimit;
-  int32_t goldBudget;
-  int32_t deaths;
   int32_t leaderKindAlive, leaderHP, leaderMaxHP;
   int32_t leadersHP, leadersMaxHP;
-  uint8_t championMode;
-  int32_t frontier;
   int32_t section;
   int32_t sectionMaxLive;
   int32_t sectionSpawned;
@@ -120,17 +110,12 @@ struct BattleRecord {
   int32_t liveEnemies;
   int32_t liveAllies;
   int32_t troopsLost;
-  int32_t dropAllowance, dropAllowanceTimer;
+  int32_t dropAllowanceTimer;
   int32_t spiritPicked, goldPicked;
   int32_t wavesSent, waveList, waveInterval, waveTimer;
   int32_t bossWaveOn, bossWavesSent, bossPhase, bossTimer;
   int32_t bossMusic;
   int32_t warningTimer;
-  int32_t skillCooldown[kSlotCount];
-  int32_t castLock;
-  int32_t troopCooldown[kSlotCount];
-  int32_t troopDelay[kSlotCount];
-  uint8_t heroOnField[kHeroKinds];
   uint8_t flagButtonShown;
   uint8_t flagBarOpen;
   int32_t shopScroll;
@@ -138,12 +123,7 @@ struct BattleRecord {
   uint8_t shopOpen;
   int32_t shopCursor;
   int32_t shopCursorSaved;
-  int32_t baseZone;
-  int32_t fieldTop;
   int32_t fieldWidth;
-  int32_t fieldDepth;
-  int32_t colWidth;
-  int32_t laneHeight;
   int32_t cols;
   int32_t lanes;
   uint8_t camFollow;
@@ -158,6 +138,32 @@ extern BattleRecord stBattle;
 // The battle record cleared (the fog and the set-up's error log are reset
 // with InitBattle).
 void ResetBattleRecord();
+
+// Hands the layers below the battle (bodies, units, magic) the battle's
+// field context and the hooks through which they reach the battle and the
+// player. Called once at start-up, and by the tests that run those layers.
+void RegisterBattleHooks();
+
+// What the player and the flow change in the battle record (record_changes.cpp).
+void SetFlagPick(uint8_t picked, int32_t kind);   // the flag chosen in the flag bar
+void SetFlagBarOpen(uint8_t open);
+void MarkObjectiveShown();
+void MarkEntranceDone();
+void RaiseGateAlarm(int32_t frames);
+void SetGateSums(float homeHP, float homeMaxHP, float enemyHP, float enemyMaxHP);
+void SetChampionAtHome(bool atHome);
+void SetTroopLimit(int32_t limit);                 // the room refilled to it
+void AddTroopPlaces(int32_t places);               // a command flag's places
+// A command flag's places taken back, the limit never below `floor`.
+void ReturnTroopPlaces(int32_t places, int32_t floor);
+void TakeTroopRoom(float places);                  // one call onto the field
+void StartTroopCooldown(int slot, int32_t seconds);
+void ClearTroopState();                            // cooldowns, heroes, places in use
+void NoteChampionDown();                           // one more death
+void NoteChampionUp();
+void StopCamFollow();
+void SetCastLock(int32_t seconds);
+void StartSkillCooldown(int slot, int32_t seconds, int32_t castLock);
 
 // Set-up pieces, in the order SetGame calls them.
 void InitBattle();          // zeroes the record and the fog

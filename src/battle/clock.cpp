@@ -71,7 +71,7 @@ bool IsFloorCleared() {
   if (stBattle.floorState <= 1 && !FloorBossAlive()) {
     if (stBattle.phase != Finishing) {
       DestroyUnitAll(kTeamEnemy);
-      pm.exitLocked = 1;
+      LockPlayerExit();
       stBattle.phase = Finishing;
     }
     if (IsNoUnit() != 0) {

@@ -70,10 +70,9 @@ void DrawBattleUI_TowerMenu() {
   }
 
   if (stBattle.flagBarOpen && pm.spotUnderChampion != nullptr) {
-    if (pm.flagBarSlide < kBarSteps) pm.flagBarSlide += 1;
+    SlideFlagBar(true, kBarSteps);
   } else {
-    if (pm.flagBarSlide > 0) pm.flagBarSlide -= 1;
-    if (pm.flagBarSlide == 0) stBattle.flagBarOpen = 0;
+    if (SlideFlagBar(false, kBarSteps) == 0) stBattle.flagBarOpen = 0;
   }
   if (pm.flagBarSlide > 0) DrawTowerSlot();
 }

@@ -52,13 +52,13 @@ int CheckedMode(int mode) {
 
 }  // namespace
 
+void ResetBattleRecord() { std::memset(&stBattle, 0, sizeof(stBattle)); }
+
 /*
 ==============
 InitBattle
 ==============
 */
-void ResetBattleRecord() { std::memset(&stBattle, 0, sizeof(stBattle)); }
-
 void InitBattle() {
   ResetBattleRecord();
   InitFogAll();

@@ -12,6 +12,7 @@
 #include "resources/resources.h"
 #include "shell/engine/engine.h"
 #include "render/screen.h"
+#include "units/units.h"
 
 StageRecord g_dbStage[kMaxStages];
 
@@ -88,4 +89,17 @@ void GoNextStage() {
   if (gm.stage < g.stageCount) gm.stage += 1;
   LoadStageInfo(gm.campaign);
   SetGameState(GS_WORLDMAP);
+}
+
+/*
+==============
+LoadHeroAvtMot
+==============
+*/
+void LoadHeroAvtMot() {
+  PreloadHeroMotions();
+  const StageRecord& s = stBattle.stage;
+  PreloadEnemyMotions(s.list0, kStageList0);
+  PreloadEnemyMotions(s.list1, kStageList1);
+  PreloadEnemyMotions(s.bossList, kStageBossList);
 }

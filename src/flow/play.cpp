@@ -40,7 +40,7 @@ void ShowObjective() {
     case Attack: OpenAlarm("Attack Object"); break;
     default: OpenAlarm("Champion Object"); break;
   }
-  stBattle.objectiveShown = 1;
+  MarkObjectiveShown();
 }
 
 }  // namespace

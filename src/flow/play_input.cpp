@@ -60,12 +60,10 @@ void ToggleEagleEye() {
 
 void PickFlag(int kind) {
   if (stBattle.flagPicked && stBattle.pickedFlag == kind) {
-    stBattle.flagPicked = 0;
-    stBattle.pickedFlag = kNoFlag;
+    SetFlagPick(0, kNoFlag);
     return;
   }
-  stBattle.flagPicked = 1;
-  stBattle.pickedFlag = kind;
+  SetFlagPick(1, kind);
 }
 
 void UseItemSlot(int slot) {
@@ -95,7 +93,7 @@ void KeyBattleButton(int key) {
     PlayFXSound(kClickSound);
   } else if (key == KEY_PLANT_FLAG) {
     if (ChampionHP() > 0.0f) {
-      stBattle.flagBarOpen = 1;
+      SetFlagBarOpen(1);
       PlayFXSound(kClickSound);
     }
   } else if (key == KEY_EAGLE_EYE) {
@@ -136,8 +134,7 @@ void KeyGame() {
   const int key = swKey;
 
   if (key == KEY_CLOSE && stBattle.infoBoxSlide > 0) {
-    stBattle.flagPicked = 0;
-    stBattle.pickedFlag = kNoFlag;
+    SetFlagPick(0, kNoFlag);
     return;
   }
   if (stBattle.shopOpen || g.rewardOpen || g.goldDialog) {

@@ -72,7 +72,7 @@ int StartStageBattle(int stage, bool loadout) {
   SetGame();
   // A shortcut run is often headless with no one to tap the objective
   // away: the battle starts without it.
-  stBattle.objectiveShown = 1;
+  MarkObjectiveShown();
   SetBlind(1);
   return 0;
 }

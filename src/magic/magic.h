@@ -85,6 +85,12 @@ int IsNoMagic();
 _MAGIC* MakeMagicSkill(int team, _OBJECT* caster, _AVTMOT* mot, _SKILL* skill, int count, _OBJECT* target,
                        float scale);
 
+// The magic of a body's current skill: every copy the skill releases
+// (MakeAvtMagic; 1 when at least one was made), or one copy carrying a fresh
+// attack roll (MakeAvtMagic1; 1 when it was made).
+int MakeAvtMagic(int team, _AVATAR* a, _OBJECT* target);
+int MakeAvtMagic1(int i, int team, _AVATAR* a, _SKILL* skill, _OBJECT* target);
+
 // Moves every magic once; called once per battle frame.
 void MoveMagicAll();
 // One homing step of an object toward a target; 1 when they touch.

@@ -6,7 +6,6 @@
 
 #include "avatar/avatar.h"
 #include "magic/magic.h"
-#include "player/towers.h"
 #include "render/render.h"
 #include "units/units.h"
 
@@ -115,7 +114,7 @@ int StrikeStructures(_MAGIC* m) {
   const float damage = s.abnCode == ABN_BURN ? 1.0f : m->damage;
   if (damage <= 0.0f) return kMagicHitNone;
   _OBJECT* only = m->magicType == kMagicSeeker ? m->targetObj : nullptr;
-  return CheckColTowerCol(OtherTeam(m->team), &m->obj, Trunc(damage), only) != nullptr ? kMagicHitBody
+  return UnitHk().strikeStructure(OtherTeam(m->team), &m->obj, Trunc(damage), only) != nullptr ? kMagicHitBody
                                                                                          : kMagicHitNone;
 }
 

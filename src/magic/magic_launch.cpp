@@ -8,7 +8,6 @@
 
 #include "avatar/avatar.h"
 #include "magic/magic.h"
-#include "player/champion.h"
 #include "render/render.h"
 #include "units/units.h"
 
@@ -38,9 +37,9 @@ bool IsChampionObj(const _OBJECT* obj) {
 // the way it flies.
 void AimBolt(_MAGIC* m) {
   _OBJECT& o = m->obj;
-  const double angle = GetAngle(o.x, o.z, pm.aimX, pm.aimZ);
-  m->angle = static_cast<float>(o.x < pm.aimX ? 90.0 - angle : angle + 90.0);
-  const double a = GetRadian(o.x, o.z, pm.aimX, pm.aimZ);
+  const double angle = GetAngle(o.x, o.z, Orders().aimX, Orders().aimZ);
+  m->angle = static_cast<float>(o.x < Orders().aimX ? 90.0 - angle : angle + 90.0);
+  const double a = GetRadian(o.x, o.z, Orders().aimX, Orders().aimZ);
   const float speed = std::fabs(m->speed);
   o.vx = static_cast<float>(std::sin(a)) * speed;
   o.vz = static_cast<float>(std::cos(a)) * speed;
@@ -50,11 +49,11 @@ void AimBolt(_MAGIC* m) {
 // near it.
 void LaunchMeteor(_MAGIC* m) {
   _OBJECT& o = m->obj;
-  if (pm.aiming) {
-    o.x = pm.aimX;
-    o.z = pm.aimZ;
-    m->startX = Trunc(pm.aimX);
-    m->startZ = Trunc(pm.aimZ);
+  if (Orders().aiming) {
+    o.x = Orders().aimX;
+    o.z = Orders().aimZ;
+    m->startX = Trunc(Orders().aimX);
+    m->startZ = Trunc(Orders().aimZ);
   }
   o.x -= kMeteorLead * m->speed * o.dir;
   o.y -= kMeteorHeight;
@@ -75,15 +74,15 @@ void LaunchScatter(_MAGIC* m) {
 // champion's move point, or a little ahead of the caster.
 void ThrowPoint(const _MAGIC* m, const _OBJECT* target, float* px, float* pz) {
   const _OBJECT& o = m->obj;
-  if (pm.aiming) {
-    *px = pm.aimX;
-    *pz = pm.aimZ;
+  if (Orders().aiming) {
+    *px = Orders().aimX;
+    *pz = Orders().aimZ;
   } else if (target != nullptr) {
     *px = target->x;
     *pz = target->z;
-  } else if (IsChampionObj(m->caster) && pm.targetX != 0.0f && pm.targetZ != 0.0f) {
-    *px = pm.targetX;
-    *pz = pm.targetZ;
+  } else if (IsChampionObj(m->caster) && Orders().targetX != 0.0f && Orders().targetZ != 0.0f) {
+    *px = Orders().targetX;
+    *pz = Orders().targetZ;
   } else {
     *px = o.x + static_cast<float>(m->skill.radius) * o.dir / 2.0f;
     *pz = o.z;
@@ -115,7 +114,7 @@ void LaunchByType(_MAGIC* m, _OBJECT* target) {
   switch (m->magicType) {
     case kMagicBolt:
     case kMagicSeeker:
-      if (pm.aiming) AimBolt(m);
+      if (Orders().aiming) AimBolt(m);
       if (m->magicType == kMagicSeeker) {
         if (target != nullptr) {
           m->targetObj = target;

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "magic/magic.h"
-#include "player/champion.h"
 #include "units/units.h"
 
 _MAGIC Magic[kMaxMagic];
@@ -32,9 +31,9 @@ marker does not outlive the skill aimed at it.
 */
 void DelMagic(_MAGIC* m) {
   if (m == nullptr) return;
-  if (m->magicType == kMagicSeeker && m->targetObj != nullptr && pm.skillTarget != nullptr &&
-      m->targetObj == &pm.skillTarget->avt.obj) {
-    pm.skillTarget = nullptr;
+  if (m->magicType == kMagicSeeker && m->targetObj != nullptr && Orders().skillTarget != nullptr &&
+      m->targetObj == &Orders().skillTarget->avt.obj) {
+    UnitHk().skillTargetDone();
   }
   DelObjPtr(&m->obj);
   std::memset(m, 0, sizeof(*m));

@@ -66,10 +66,9 @@ bool IsZeroSkill(const _SKILL* s) {
 }
 
 void NoteFall() {
-  stBattle.championDown = 1;
-  ++stBattle.deaths;
+  NoteChampionDown();
   UploadGS(0, gm.stage, stBattle.seconds, GetGold(), 0, 0, 0, 0, "Dead", 0, "");
-  if (stBattle.mode == Champion) stBattle.camFollow = 0;
+  if (stBattle.mode == Champion) StopCamFollow();
 }
 
 void FollowWithCamera(const _AVATAR* a) {
@@ -107,10 +106,7 @@ The player record and the troop state of a new battle.
 */
 void InitPlayer() {
   std::memset(&pm, 0, sizeof(pm));
-  std::memset(stBattle.troopCooldown, 0, sizeof(stBattle.troopCooldown));
-  std::memset(stBattle.troopDelay, 0, sizeof(stBattle.troopDelay));
-  std::memset(stBattle.heroOnField, 0, sizeof(stBattle.heroOnField));
-  stBattle.troopsInUse = 0.0f;
+  ClearTroopState();
 }
 
 /*
@@ -181,7 +177,7 @@ untouchable.
 ==============
 */
 void RevivalPlayer() {
-  stBattle.championDown = 0;
+  NoteChampionUp();
   SetPlayer();
   _UNIT* u = GetChampionUnit();
   if (u == nullptr) return;
@@ -213,7 +209,7 @@ void DoPlayer() {
   if (pm.dragging) SetPlayerMovTar(pm.dragX, pm.dragY);
   FollowWithCamera(a);
   PlayFootsteps(a);
-  if (a->action < AVT_SKILL) stBattle.castLock = 0;
+  if (a->action < AVT_SKILL) SetCastLock(0);
 }
 
 /*
@@ -266,8 +262,7 @@ void UsePlayerSlotSkill(int slot) {
 
   pm.pendingSkill = 0;
   a->mp -= static_cast<float>(cost);
-  stBattle.skillCooldown[slot] = record->cooldown;
-  stBattle.castLock = kCastLockSeconds;
+  StartSkillCooldown(slot, record->cooldown, kCastLockSeconds);
   _UNIT* aim = targeted ? pm.skillTarget : pm.target;
   u->goalAvt = aim != nullptr && aim->inUse ? &aim->avt : nullptr;
   UseUnitSkill(u, a->skillBase + skill, SkillLevel(skill));

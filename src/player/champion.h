@@ -9,27 +9,21 @@
 
 #include <cstdint>
 
+#include "units/units.h"
+
 struct _UNIT;
 struct _TOWER;
 
 // The player. Zeroed by InitPlayer at every battle set-up and by InitGame.
-struct PlayerRecord {
-  _UNIT* champion;
-  _UNIT* target;
-  _UNIT* skillTarget;
+// Its first part, the orders context, is what the units and magic read.
+struct PlayerRecord : OrdersContext {
   _TOWER* targetStructure;
   _TOWER* spotUnderChampion;
   int32_t flagBarSlide;
-  uint8_t moving;
-  float targetX, targetZ;
   uint8_t dragging;
   float dragX, dragY;
-  int32_t pendingSkill;
-  uint8_t aiming;
   float aimSize;
-  float aimX, aimZ;
   int32_t stepCount;
-  uint8_t exitLocked;
 };
 extern PlayerRecord pm;
 
@@ -52,6 +46,20 @@ float GetPlayerTarZ();
 void UsePlayerSlotSkill(int slot);
 void AddPlayerMP(float amount);
 void DrawPlayerUI();
+
+// What the units tell the player: the champion's unit, a unit freed (no
+// order may keep pointing at it), an enemy destroyed, a walk order done.
+void NamePlayerChampion(_UNIT* u);
+void ForgetPlayerUnit(const _UNIT* u);
+void ForgetPlayerEnemy(const _UNIT* u);
+void StopPlayerWalk();
+void ClearPlayerSkillTarget();
+
+// What the battle changes in the player record: the flag bar slides one step
+// in (up to `steps`) or out, giving the new slide; the exit is locked while a
+// cleared floor empties.
+int SlideFlagBar(bool in, int steps);
+void LockPlayerExit();
 
 // The champion's own decision step, run by the unit step for its unit.
 void AI_Player(_UNIT* u);

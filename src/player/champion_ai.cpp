@@ -57,7 +57,7 @@ bool RunEntrance(_AVATAR* a) {
   if (a->obj.x >= static_cast<float>(kChampionEntranceX)) {
     a->obj.x = static_cast<float>(kChampionEntranceX);
     Stand(a);
-    stBattle.entranceDone = 1;
+    MarkEntranceDone();
   }
   return true;
 }

@@ -21,9 +21,8 @@ bool IsSpotOpen(const _TOWER* spot) {
 }
 
 void ClosePick() {
-  stBattle.flagPicked = 0;
-  stBattle.pickedFlag = kNoTower;
-  stBattle.flagBarOpen = 0;
+  SetFlagPick(0, kNoTower);
+  SetFlagBarOpen(0);
 }
 
 }  // namespace

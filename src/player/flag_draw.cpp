@@ -280,7 +280,7 @@ chest has been struck, the way to the exit.
 ==============
 */
 void DrawTowerFront() {
-  stBattle.championAtHome = IsChampionAtHome() ? 1 : 0;
+  SetChampionAtHome(IsChampionAtHome());
   if (stBattle.mode == Infinity) {
     DrawFloorFrames();
     DrawExitArrow();

@@ -48,7 +48,7 @@ void StrikeStructure(_TOWER* t, int damage) {
   }
   t->hp -= d;
   if (t->hp < 0.0f) t->hp = 0.0f;
-  if (IsHomeGate(t)) stBattle.gateAlarm = kGateAlarmFrames;
+  if (IsHomeGate(t)) RaiseGateAlarm(kGateAlarmFrames);
 }
 
 }  // namespace

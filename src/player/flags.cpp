@@ -61,11 +61,7 @@ void SetTowerLife(_TOWER* t) {
 // A command flag's troop places go back, never below what the Troop
 // Commander skill gives on its own.
 void TakeBackTroopPlaces(const _TOWER* t) {
-  const int base = gm.skillLevel[kTroopCommanderSkill];
-  stBattle.troopLimit -= t->db.value;
-  if (stBattle.troopLimit < base) stBattle.troopLimit = base;
-  const float limit = static_cast<float>(stBattle.troopLimit);
-  if (stBattle.troopRoom > limit) stBattle.troopRoom = limit;
+  ReturnTroopPlaces(t->db.value, gm.skillLevel[kTroopCommanderSkill]);
 }
 
 bool IsSearchable(const _TOWER& t, int side) {
@@ -120,8 +116,7 @@ _TOWER* MakeTower(int side, int row, int x, int y, int isBase) {
   SetTowerLife(t);
 
   if (t->db.type == TOWER_COMMAND) {
-    stBattle.troopLimit += t->db.value;
-    stBattle.troopRoom += static_cast<float>(t->db.value);
+    AddTroopPlaces(t->db.value);
   }
   if (t->db.type == TOWER_BOX) t->boxKind = RandBoxKind();
   return t;

@@ -79,8 +79,5 @@ void DoGate(_TOWER* t) {
 }
 
 void PublishGateSums() {
-  stBattle.homeGateHP = g_gateSums.homeHP;
-  stBattle.homeGateMaxHP = g_gateSums.homeMaxHP;
-  stBattle.enemyGateHP = g_gateSums.enemyHP;
-  stBattle.enemyGateMaxHP = g_gateSums.enemyMaxHP;
+  SetGateSums(g_gateSums.homeHP, g_gateSums.homeMaxHP, g_gateSums.enemyHP, g_gateSums.enemyMaxHP);
 }

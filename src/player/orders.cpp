@@ -236,3 +236,70 @@ void DrawPlayerUI() {
   }
   DrawAimMarker();
 }
+
+/*
+==============
+NamePlayerChampion
+==============
+*/
+void NamePlayerChampion(_UNIT* u) { pm.champion = u; }
+
+/*
+==============
+ForgetPlayerUnit
+==============
+*/
+void ForgetPlayerUnit(const _UNIT* u) {
+  if (pm.champion == u) pm.champion = nullptr;
+  if (pm.target == u) pm.target = nullptr;
+  if (pm.skillTarget == u) pm.skillTarget = nullptr;
+}
+
+/*
+==============
+ForgetPlayerEnemy
+==============
+*/
+void ForgetPlayerEnemy(const _UNIT* u) {
+  if (pm.target == u) DelPlayerTar();
+  if (pm.skillTarget == u) pm.skillTarget = nullptr;
+}
+
+/*
+==============
+StopPlayerWalk
+==============
+*/
+void StopPlayerWalk() {
+  pm.moving = 0;
+  pm.targetX = 0.0f;
+  pm.targetZ = 0.0f;
+}
+
+/*
+==============
+ClearPlayerSkillTarget
+==============
+*/
+void ClearPlayerSkillTarget() { pm.skillTarget = nullptr; }
+
+/*
+==============
+SlideFlagBar
+==============
+*/
+int SlideFlagBar(bool in, int steps) {
+  if (in) {
+    if (pm.flagBarSlide < steps) pm.flagBarSlide += 1;
+  } else {
+    if (pm.flagBarSlide > 0) pm.flagBarSlide -= 1;
+  }
+  return pm.flagBarSlide;
+}
+
+/*
+==============
+LockPlayerExit
+==============
+*/
+void LockPlayerExit() { pm.exitLocked = 1; }

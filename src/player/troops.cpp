@@ -96,8 +96,7 @@ The battle starts with as many troop places as the Troop Commander level.
 ==============
 */
 void SetTroops() {
-  stBattle.troopLimit = gm.skillLevel[kTroopCommanderSkill];
-  stBattle.troopRoom = static_cast<float>(stBattle.troopLimit);
+  SetTroopLimit(gm.skillLevel[kTroopCommanderSkill]);
 }
 
 /*
@@ -132,8 +131,7 @@ int CallTroopSlot(int slot) {
   if (c->avt.mp < cost) return 0;
   c->avt.mp -= cost;
   StartTroops(kind, slot);
-  stBattle.troopCooldown[slot] = GetTroopDelay(kind);
-  stBattle.troopDelay[slot] = stBattle.troopCooldown[slot];
+  StartTroopCooldown(slot, GetTroopDelay(kind));
   PlayFXSound(kTroopCallSound);
   return 1;
 }
@@ -152,11 +150,11 @@ void StartTroops(int kind, int) {
     case CALL_SQUAD:
       MoveCol_Forward();
       MakeSquad(kind);
-      stBattle.troopRoom -= kPlace;
+      TakeTroopRoom(kPlace);
       break;
     case CALL_HERO:
       MakeSingle(kind);
-      stBattle.troopRoom -= kPlace;
+      TakeTroopRoom(kPlace);
       break;
     case CALL_SUMMON:
       MakeSummon(kind);

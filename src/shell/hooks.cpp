@@ -1,5 +1,5 @@
 // hooks.cpp — hands the lower layers what they ask of the higher ones: the
-// touch router, the host's exit, the shop's gold dialog, the champion menu's
+// battle's hooks for the avatars and units, the touch router, the host's exit, the shop's gold dialog, the champion menu's
 // preview skill and the tutorial's answers to the battle.
 #include "battle/battle.h"
 #include "menus/menus.h"
@@ -13,6 +13,7 @@
 
 void RegisterLayerHooks() {
   SetRecordReset(ResetRecords);
+  RegisterBattleHooks();
   RegisterTouchRouter();
   Host_SetExitHandler(ExitShell);
   SetGoldDialogOpener(OpenBuyGold);

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "avatar/avatar.h"
+#include "battle/battle.h"
 #include "effects/effects.h"
 #include "menus/menus.h"
 #include "progress/progress.h"

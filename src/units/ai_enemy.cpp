@@ -5,10 +5,7 @@
 // beneath the field.
 #include <cmath>
 
-#include "battle/battle.h"
 #include "effects/effects.h"
-#include "player/flags.h"
-#include "player/towers.h"
 #include "render/render.h"
 #include "units/units.h"
 #include "units/units_internal.h"
@@ -32,14 +29,14 @@ constexpr double kRetreatPercent = 30.0;
 constexpr int kModeRetreat = 2;
 
 bool IsStopped(const _AVATAR* a) { return a->abnKind == ABN_STUN || a->hp <= 0.0f; }
-bool IsDefenseOrAttack() { return stBattle.mode == Defense || stBattle.mode == Attack; }
+bool IsDefenseOrAttack() { return Field().mode == Defense || Field().mode == Attack; }
 
 int EnemySight(const _AVATAR* a) {
-  if (stBattle.mode == Infinity) return swMapW;
-  return TruncI((stBattle.championMode ? 3.0f : 2.0f) * a->range);
+  if (Field().mode == Infinity) return swMapW;
+  return TruncI((Field().championMode ? 3.0f : 2.0f) * a->range);
 }
 
-int BossSight(const _AVATAR* a) { return stBattle.mode == Infinity ? swMapW : TruncI(3.0f * a->range); }
+int BossSight(const _AVATAR* a) { return Field().mode == Infinity ? swMapW : TruncI(3.0f * a->range); }
 
 bool IsInTheAir(const _AVATAR* a) { return a->obj.vy != 0.0f && a->obj.y != static_cast<float>(swTY); }
 
@@ -119,7 +116,7 @@ void StartEnemyAttack(_UNIT* u) {
   if (IsAssassin(u) && kind != kKindAssassinStill && u->hideMove == 0) {
     u->hideMove = 1;
     a->obj.vx = a->obj.dir * kSideStepPace;
-    const float from = u->goalAvt != nullptr ? u->goalAvt->obj.z : static_cast<float>(stBattle.fieldDepth / 2);
+    const float from = u->goalAvt != nullptr ? u->goalAvt->obj.z : static_cast<float>(Field().fieldDepth / 2);
     a->obj.vz = a->obj.z > from ? -kSideStepDepth : kSideStepDepth;
   }
   if (a->skillBase < 0) SetAction(a, AVT_STAND);
@@ -133,8 +130,7 @@ bool HasUnderTarget(_UNIT* u) {
   const int reach = TruncI(a->range) > kUnderBodyReach ? TruncI(a->range) : kUnderBodyReach;
   const _AVATAR* b = SearchAttackUnitAvt(kTeamPlayer, &a->obj, reach);
   if (b != nullptr) return b == GetChampionAvt() || b->unitClass == kClassHero;
-  const _TOWER* t = GetCloseTowerRecord(kTeamPlayer, &a->obj, TruncI(a->range));
-  return t != nullptr && t->db.value != 0;
+  return UnitHk().closeStructureValue(kTeamPlayer, &a->obj, TruncI(a->range)) != 0;
 }
 
 void Surface(_UNIT* u) {
@@ -178,13 +174,13 @@ void AI_Enemy(_UNIT* u) {
     return;
   }
   if (u->isBoss) {
-    if (stBattle.mode == Champion && stBattle.frontier < swMapW) return;
+    if (Field().mode == Champion && Field().frontier < swMapW) return;
     AI_Enemy_Boss(u);
     return;
   }
   if (IsStopped(a)) return;
 
-  if (stBattle.phase == Finishing) {
+  if (Field().phase == Finishing) {
     u->aiParam = kModeRetreat;
     a->aiMode = kModeRetreat;
   }
@@ -230,8 +226,8 @@ void AI_Enemy_Boss(_UNIT* u) {
     FaceAvt(a, kFaceLeft);
   }
 
-  if (stBattle.mode == Attack) {
-    if (CheckInBaseTower(a, kTeamEnemy)) {
+  if (Field().mode == Attack) {
+    if (UnitHk().inBaseStructure(a, kTeamEnemy)) {
       u->aiParam = 0;
     } else if (static_cast<double>(a->hp) * 100.0 < kRetreatPercent * static_cast<double>(a->maxHp)) {
       if (u->aiParam != kModeRetreat) {

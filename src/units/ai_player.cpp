@@ -2,9 +2,6 @@
 // line and go for the nearest enemy they see, heroes fight and recover at
 // the gate, the healer follows the wounded, marching casters walk and cast.
 // The attack signal of the shared behaviour becomes the unit's skill.
-#include "battle/battle.h"
-#include "player/champion.h"
-#include "player/towers.h"
 #include "progress/progress.h"
 #include "render/render.h"
 #include "render/screen.h"
@@ -39,7 +36,7 @@ void DropGoalAndStand(_UNIT* u) {
 }
 
 int SoldierSight(const _AVATAR* a) {
-  if (stBattle.phase == Finishing) return kFinishingSight;
+  if (Field().phase == Finishing) return kFinishingSight;
   const int sight = TruncI(2.0f * a->range);
   return sight > kSoldierSightMin ? sight : kSoldierSightMin;
 }
@@ -108,7 +105,7 @@ AI_Unit
 void AI_Unit(_UNIT* u) {
   if (u == nullptr || IsStopped(&u->avt)) return;
   if (IsChampionUnit(u)) {
-    AI_Player(u);
+    UnitHk().championDecision(u);
     return;
   }
   _AVATAR* a = &u->avt;
@@ -149,7 +146,7 @@ void AI_Unit_Hero(_UNIT* u) {
 
   u->goalAvt = SearchTargetUnitAvt(kTeamEnemy, &a->obj, TruncI(2.0f * a->range));
   u->aiParam = kModeFight;
-  if (u->newSecond && CheckInBaseTower(a, kTeamPlayer)) {
+  if (u->newSecond && UnitHk().inBaseStructure(a, kTeamPlayer)) {
     AddAvtHP(a, kGateHealPerSecond);
     if (a->hp >= a->maxHp) u->aiParam = kModeIdle;
   }

@@ -5,9 +5,6 @@
 //
 // Depends on the avatar's combat state, the skill record, the structures
 // and the player record.
-#include "battle/battle.h"
-#include "player/champion.h"
-#include "player/towers.h"
 #include "render/render.h"
 #include "units/units.h"
 #include "units/units_internal.h"
@@ -66,7 +63,7 @@ bool StrikeBarricades(_UNIT* a) {
 }
 
 bool StrikeChampionTarget(_UNIT* a, int limit) {
-  _UNIT* t = pm.target;
+  _UNIT* t = Orders().target;
   if (!IsChampionUnit(a) || limit == 0 || t == nullptr || !t->inUse || !IsStrikable(*t)) return false;
   if (!IsUnitAttCol(a, t) || !SetUnitDamage(a, t)) return false;
   if (IsCharmedAvt(&t->avt)) a->linkAvt = &t->avt;
@@ -109,15 +106,15 @@ void StrikeStructures(_UNIT* a) {
   const int lo = TruncI(b->attMin + b->attMinBonus);
   const int hi = TruncI(b->attMax + b->attMaxBonus);
   const int roll = Rand(lo, hi + 1);
-  _TOWER* t = CheckColTowerCol(1 - b->team, &a->avt.obj, roll, nullptr);
-  if (t != nullptr && IsBaseTower(t)) FuryCloseAvt(b->team, &a->avt, kGateTauntRadius);
+  _TOWER* t = UnitHk().strikeStructure(1 - b->team, &a->avt.obj, roll, nullptr);
+  if (t != nullptr && UnitHk().isBaseStructure(t)) FuryCloseAvt(b->team, &a->avt, kGateTauntRadius);
 }
 
 void ReactToBlow(_UNIT* a, _UNIT* v, int d) {
   _AVATAR* va = &v->avt;
   if (IsChampionUnit(a)) {
     if (v->barricade && a->avt.obj.x > va->obj.x) va->hp -= static_cast<float>(d);
-    if (va->hp <= 0.0f) ++stBattle.championKills;
+    if (va->hp <= 0.0f) UnitHk().championKill();
   }
   v->goalAvt = &a->avt;
   if (va->castFrames <= 0) FaceAvt(va, a->avt.obj.flip ? kFaceLeft : kFaceRight);
@@ -224,20 +221,20 @@ void PlayUnitDamageSound(const _UNIT* a, const _UNIT* v) {
   const int z = TruncI(v->avt.obj.z);
   if (!IsEnemyUnit(v)) {
     static constexpr int kOwnHurt[4] = {154, 154, 163, 164};
-    PlayFXSoundRound(kOwnHurt[Rand(0, 4)], x, z);
+    AvtHooks().playSoundAt(kOwnHurt[Rand(0, 4)], x, z);
     return;
   }
   if (v->barricade) {
-    PlayFXSoundRound(156 + Rand(0, 2), x, z);
+    AvtHooks().playSoundAt(156 + Rand(0, 2), x, z);
     return;
   }
   if (v->avt.hp <= 0.0f) {
     static constexpr int kFallen[4] = {13, 15, 17, 1};
-    PlayFXSoundRound(kFallen[Rand(0, 4)], x, z);
+    AvtHooks().playSoundAt(kFallen[Rand(0, 4)], x, z);
     return;
   }
-  if (IsChampionUnit(a)) PlayFXSoundRound(159 + Rand(0, 4), x, z);
+  if (IsChampionUnit(a)) AvtHooks().playSoundAt(159 + Rand(0, 4), x, z);
   const EnemyRow* row = GetEnemyRow(v->avt.kind);
   const int s = row != nullptr ? row->hurtSound : 0;
-  if (s > 0) PlayFXSoundRound(s + (s <= 179 ? Rand(0, 3) : Rand(0, 2)), x, z);
+  if (s > 0) AvtHooks().playSoundAt(s + (s <= 179 ? Rand(0, 3) : Rand(0, 2)), x, z);
 }

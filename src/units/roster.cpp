@@ -6,8 +6,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "battle/battle.h"
-#include "player/champion.h"
 #include "progress/progress.h"
 #include "render/render.h"
 #include "shell/engine/engine.h"
@@ -50,7 +48,7 @@ int FirstFreeUnit() {
 }
 
 int UnitLevel() {
-  if (stBattle.mode == Infinity) return gm.infinityFloor / kFloorsPerLevel + kFloorLevelBase;
+  if (Field().mode == Infinity) return gm.infinityFloor / kFloorsPerLevel + kFloorLevelBase;
   return 1;
 }
 
@@ -58,10 +56,10 @@ int UnitLevel() {
 // a depth offset, otherwise at the given depth.
 void PlaceUnit(_UNIT* u, int index, int x, int y, int zOff) {
   _OBJECT* o = &u->avt.obj;
-  SetObjOnMap(o, x, y, zOff, stBattle.colWidth, stBattle.laneHeight, index, DrawUnit);
+  SetObjOnMap(o, x, y, zOff, Field().colWidth, Field().laneHeight, index, DrawUnit);
   if (zOff == 0) {
     o->x = static_cast<float>(x);
-    if (stBattle.fieldDepth > 0) o->z = static_cast<float>((y - stBattle.fieldTop) % stBattle.fieldDepth);
+    if (Field().fieldDepth > 0) o->z = static_cast<float>((y - Field().fieldTop) % Field().fieldDepth);
   } else {
     o->y = static_cast<float>(y);
     o->z = static_cast<float>(zOff);
@@ -76,8 +74,8 @@ void ScaleUnitStats(_UNIT* u) {
     a->range *= kBossRange;
   } else if (a->team == kTeamEnemy) {
     a->range *= kEnemyRange;
-    if (stBattle.mode == Attack && stBattle.seconds > kAttackRampSeconds) {
-      const float ramp = static_cast<float>(stBattle.seconds / kAttackRampSeconds);
+    if (Field().mode == Attack && Field().seconds > kAttackRampSeconds) {
+      const float ramp = static_cast<float>(Field().seconds / kAttackRampSeconds);
       a->attMin *= ramp;
       a->attMax *= ramp;
     }
@@ -148,8 +146,7 @@ int MakeUnit(int team, int kind, int x, int y, int zOff, int, int isBoss) {
   a->frame = static_cast<int8_t>(Rand(0, 4));
 
   if (team == kTeamEnemy) {
-    ++stBattle.enemiesMade;
-    if (u->isBoss) stBattle.leaderUnit = u;
+    UnitHk().enemyMade(u);
     a->scale = EnemyBodyScale(u);
   } else {
     u->aiParam = 1;
@@ -182,7 +179,7 @@ void SetUnit(_UNIT* u) {
         a->motId = motion;
       }
     }
-    if (stBattle.mode == Champion || stBattle.mode == Infinity) u->underground = 0;
+    if (Field().mode == Champion || Field().mode == Infinity) u->underground = 0;
   }
   a->hp = a->maxHp;
   SetAction(a, AVT_STAND);
@@ -197,10 +194,7 @@ FreeUnit
 void FreeUnit(_UNIT* u) {
   if (u == nullptr) return;
   DelAvt(&u->avt);
-  if (pm.champion == u) pm.champion = nullptr;
-  if (pm.target == u) pm.target = nullptr;
-  if (pm.skillTarget == u) pm.skillTarget = nullptr;
-  if (stBattle.leaderUnit == u) stBattle.leaderUnit = nullptr;
+  UnitHk().unitFreed(u);
   // Nobody may keep pointing at a body that is gone.
   const _AVATAR* gone = &u->avt;
   for (_UNIT& other : stUnit) {
@@ -336,7 +330,10 @@ bool IsUnitTargetable(const _UNIT* u) {
 // The champion
 // ---------------------------------------------------------------------------
 
-_UNIT* GetChampionUnit() { return pm.champion != nullptr && pm.champion->inUse ? pm.champion : nullptr; }
+_UNIT* GetChampionUnit() {
+  _UNIT* c = Orders().champion;
+  return c != nullptr && c->inUse ? c : nullptr;
+}
 
 bool IsChampionUnit(const _UNIT* u) { return u != nullptr && u == GetChampionUnit(); }
 
@@ -347,7 +344,7 @@ _AVATAR* GetChampionAvt() {
 
 void SetChampionAvt(_AVATAR* a) {
   namedChampionAvt = a;
-  pm.champion = GetUnitFromAvt(a);
+  UnitHk().nameChampion(GetUnitFromAvt(a));
 }
 
 float ObjDistance(const _OBJECT* a, const _OBJECT* b) {

@@ -5,10 +5,7 @@
 #include "units/slots.h"
 
 #include "avatar/avatar.h"
-#include "battle/battle.h"
 #include "magic/skill.h"
-#include "player/army.h"
-#include "player/champion.h"
 #include "progress/progress.h"
 #include "render/render.h"
 #include "resources/image.h"
@@ -100,11 +97,11 @@ bool SelectedTroopWantsSlot() {
 void DrawSkillSlotState(int slot, int sx, int sy, int cost) {
   const _AVATAR* champion = GetChampionAvt();
   if (champion == nullptr) return;
-  if (stBattle.championDown) {
+  if (Field().championDown) {
     DrawGreyCover(sx, sy);
     return;
   }
-  const int cooldown = stBattle.skillCooldown[slot];
+  const int cooldown = Field().skillCooldown[slot];
   if (ChampionCannotAct(champion)) {
     DrawWholeCover(sx, sy, kHalfCover);
   } else if (cooldown > 0) {
@@ -113,19 +110,19 @@ void DrawSkillSlotState(int slot, int sx, int sy, int cost) {
   } else if (champion->mp < static_cast<float>(cost)) {
     DrawWholeCover(sx, sy, kHalfCover);
     DrawCost(sx, sy, cost, true);
-  } else if (stBattle.castLock > 0) {
-    DrawSlotBlind(sx, sy, kSlotSize, kSlotSize, stBattle.castLock, kCastLockSeconds);
+  } else if (Field().castLock > 0) {
+    DrawSlotBlind(sx, sy, kSlotSize, kSlotSize, Field().castLock, kCastLockSeconds);
   }
-  if (pm.pendingSkill == slot + 1) {
+  if (Orders().pendingSkill == slot + 1) {
     M_CopyImage(static_cast<float>(sx + kSlotSize / 2), static_cast<float>(sy - 2 - swFrame % 5),
                 IMG_ARGS(imgMenu[kTargetPointer]));
   }
 }
 
 bool TroopRefused(int kind) {
-  if (stBattle.championDown) return true;
-  if (GetTroopLimit() >= stBattle.troopLimit) return true;
-  return kind >= 0 && kind < kHeroKinds && stBattle.heroOnField[kind] != 0;
+  if (Field().championDown) return true;
+  if (UnitHk().troopPlaces() >= Field().troopLimit) return true;
+  return kind >= 0 && kind < kHeroKinds && Field().heroOnField[kind] != 0;
 }
 
 void DrawTroopSlotState(int slot, int kind, int sx, int sy, int cost) {
@@ -136,10 +133,10 @@ void DrawTroopSlotState(int slot, int kind, int sx, int sy, int cost) {
     DrawSlotBlind(sx, sy, kSlotSize, kSlotSize, 1, 1);
     return;
   }
-  const int cooldown = stBattle.troopCooldown[slot];
+  const int cooldown = Field().troopCooldown[slot];
   if (cooldown > 0) {
     DrawWholeCover(sx, sy, kHalfCover);
-    DrawSlotBlind(sx, sy, kSlotSize, kSlotSize, cooldown, stBattle.troopDelay[slot]);
+    DrawSlotBlind(sx, sy, kSlotSize, kSlotSize, cooldown, Field().troopDelay[slot]);
     DrawSecondsLeft(sx, sy, cooldown);
   } else if (champion->mp < static_cast<float>(cost)) {
     DrawWholeCover(sx, sy, kHalfCover);

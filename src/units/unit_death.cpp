@@ -4,9 +4,7 @@
 //
 // Depends on the drops and records subsystems, the player record and the
 // battle record.
-#include "battle/battle.h"
 #include "items/items.h"
-#include "player/champion.h"
 #include "progress/progress.h"
 #include "render/render.h"
 #include "render/screen.h"
@@ -41,19 +39,17 @@ void DropAt(const _AVATAR* a, int kind, int value) {
 
 void DestroyEnemy(_UNIT* u) {
   DropUnitItem(u);
-  if (pm.target == u) DelPlayerTar();
-  if (pm.skillTarget == u) pm.skillTarget = nullptr;
+  UnitHk().enemyGone(u);
   Record_Kill(u->avt.kind);
-  if (u->isBoss) ++stBattle.leadersKilled;
-  if (stBattle.championMode) --stBattle.sectionLeft;
-  if (stBattle.mode == Infinity) --stBattle.floorEnemiesLeft;
+  if (u->isBoss) UnitHk().leaderKilled();
+  UnitHk().enemyRemoved();
 
   if (!u->isBoss) {
     FreeUnit(u);
     return;
   }
-  if (stBattle.mode == Champion || stBattle.mode == Infinity) {
-    stBattle.leaderHP = 0;
+  if (Field().mode == Champion || Field().mode == Infinity) {
+    UnitHk().leaderGone();
     u->isBoss = 0;
     FreeUnit(u);
     return;
@@ -62,8 +58,8 @@ void DestroyEnemy(_UNIT* u) {
   SetUnit(u);
   u->reviveSec = kLeaderReturnSec;
   u->reviveMax = kLeaderReturnSec;
-  u->avt.obj.x = static_cast<float>(swMapW - stBattle.baseZone / 2);
-  u->avt.obj.z = static_cast<float>(stBattle.fieldDepth / 2);
+  u->avt.obj.x = static_cast<float>(swMapW - Field().baseZone / 2);
+  u->avt.obj.z = static_cast<float>(Field().fieldDepth / 2);
 }
 
 void DestroyPlayerSide(_UNIT* u) {
@@ -72,12 +68,10 @@ void DestroyPlayerSide(_UNIT* u) {
     return;
   }
   if (!IsChampionUnit(u)) {
-    if (u->avt.unitClass == kClassSoldier) stBattle.troopRoom += kSoldierPlace;
-    else if (u->avt.unitClass == kClassHero) stBattle.troopRoom += kHeroPlace;
-    if (stBattle.troopRoom > static_cast<float>(stBattle.troopLimit)) {
-      stBattle.troopRoom = static_cast<float>(stBattle.troopLimit);
-    }
-    ++stBattle.troopsLost;
+    float places = 0.0f;
+    if (u->avt.unitClass == kClassSoldier) places = kSoldierPlace;
+    else if (u->avt.unitClass == kClassHero) places = kHeroPlace;
+    UnitHk().troopLost(places);
   }
   Record_Dead(u->avt.kind);
   FreeUnit(u);
@@ -115,7 +109,7 @@ void DropUnitItem(_UNIT* u) {
   const bool scored = IsStageScored();
 
   const _AVATAR* champion = GetChampionAvt();
-  if (pm.target == u && champion != nullptr && champion->hp < champion->maxHp * 0.75f) {
+  if (Orders().target == u && champion != nullptr && champion->hp < champion->maxHp * 0.75f) {
     if (Rand(0, 100) < 20 && GetDropItemRand(kItemHealthOrb) < kHealthOrbHistoryCap) {
       const int n = Rand(1, 5);
       for (int i = 0; i < n; ++i) DropAt(a, kItemHealthOrb, kHealthOrbWorth / n);
@@ -124,16 +118,15 @@ void DropUnitItem(_UNIT* u) {
   }
 
   int n = Rand(1, 5);
-  int budget = stBattle.goldBudget;
+  int budget = Field().goldBudget;
   if (scored) {
     n = Rand(1, 3);
     budget /= 2;
   }
-  if (budget > 0 && (stBattle.dropAllowance > 0 || u->isBoss) && Rand(0, 100) < 25 &&
+  if (budget > 0 && (Field().dropAllowance > 0 || u->isBoss) && Rand(0, 100) < 25 &&
       GetDropItemRand(kItemGold) < kGoldHistoryCap) {
     for (int i = 0; i < n; ++i) DropAt(a, kItemGold, 1);
-    stBattle.dropAllowance -= n;
-    stBattle.goldBudget -= n;
+    UnitHk().dropGoldSpent(n);
     SetDropItemRand(kItemGold);
   }
 
@@ -146,7 +139,7 @@ void DropUnitItem(_UNIT* u) {
   SetDropItemRand(kItemSpiritOrb);
 
   if (u->isBoss) {
-    const int kind = stBattle.mode == Attack ? kItemSpiritOrb : kItemGold;
+    const int kind = Field().mode == Attack ? kItemSpiritOrb : kItemGold;
     const int more = scored ? kBossDropsScored : kBossDrops;
     for (int i = 0; i < more; ++i) DropAt(a, kind, c);
   }

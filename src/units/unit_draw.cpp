@@ -4,10 +4,7 @@
 //
 // Runs inside the depth-sorted draw pass; drawing state is restored before
 // it returns.
-#include "battle/battle.h"
-#include "battle/hud.h"
 #include "effects/effects.h"
-#include "player/champion.h"
 #include "render/render.h"
 #include "resources/image.h"
 #include "render/screen.h"
@@ -82,13 +79,14 @@ void DrawHpBar(_UNIT* u, float sx, float sy) {
   if (IsEnemyUnit(u)) SetColorRGB(0, 255, 124);
   else SetColorRGB(237, 26, 33);
   const int maxHp = TruncI(a->maxHp);
-  DrawBattleUIBar(TruncI(sx) - 24, TruncI(sy), 48, champion ? 5 : 3, TruncI(a->hp), maxHp, 0);
+  UnitHk().drawGauge(TruncI(sx) - 24, TruncI(sy), 48, champion ? 5 : 3, TruncI(a->hp), maxHp, 0);
   SetImageAlpha(0);
 }
 
 void DrawTargetMark(const _UNIT* u, float sx, float sy) {
   if (!IsEnemyUnit(u) || u->avt.hp <= 0.0f) return;
-  const bool chosen = pm.target == u || (pm.skillTarget == u && pm.pendingSkill != 0);
+  const OrdersContext& o = Orders();
+  const bool chosen = o.target == u || (o.skillTarget == u && o.pendingSkill != 0);
   if (!chosen) return;
   M_CopyImage(sx, sy - static_cast<float>(swFrame % 5), IMG_ARGS(imgPlay[kPictureTargetMark]));
 }
@@ -96,7 +94,7 @@ void DrawTargetMark(const _UNIT* u, float sx, float sy) {
 void DrawAbnormalCountdown(const _AVATAR* a, float sx, float sy) {
   DrawAvtBuff(a);
   if (a->abnKind == 0 || a->abnKind == ABN_CHARM) return;
-  DrawNum(TruncI(sx), TruncI(sy), a->abnEnd - stBattle.seconds, 0, 1);
+  DrawNum(TruncI(sx), TruncI(sy), a->abnEnd - Field().seconds, 0, 1);
 }
 
 // A charm lasts while its caster is drawn, and two seconds after.
@@ -105,7 +103,7 @@ void RenewCharm(const _UNIT* u) {
   if (held == nullptr || held->abnKind == 0) return;
   held->abnKind = ABN_CHARM;
   held->abnTick = 0;
-  held->abnEnd = stBattle.seconds + kCharmRenewSeconds;
+  held->abnEnd = Field().seconds + kCharmRenewSeconds;
 }
 
 void ResetDrawingState() {
@@ -118,7 +116,7 @@ void ResetDrawingState() {
 
 float EnemyBodyScale(const _UNIT* u) {
   const _AVATAR* a = &u->avt;
-  float scale = u->isBoss ? 1.5f : (stBattle.mode == Infinity ? 1.0f : 0.8f);
+  float scale = u->isBoss ? 1.5f : (Field().mode == Infinity ? 1.0f : 0.8f);
   if (InKinds(a->kind, kKindLargeFirst, kKindLargeLast)) scale += 0.4f;
   if (InKinds(a->kind, kKindBomberFirst, kKindBomberLast) && a->state == AVT_SKILL) {
     scale += 0.03f * static_cast<float>(a->frame);
@@ -174,7 +172,7 @@ void DrawUnit(int32_t index) {
   DrawTargetMark(u, sx, sy);
   DrawAbnormalCountdown(a, sx, sy);
   RenewCharm(u);
-  if (IsChampionUnit(u) && pm.exitLocked) {
+  if (IsChampionUnit(u) && Orders().exitLocked) {
     M_CopyImage(sx, a->obj.y + a->obj.z - 80.0f - static_cast<float>(GetCamY()), IMG_ARGS(imgPlay[kPictureExitLock]));
   }
   ResetDrawingState();

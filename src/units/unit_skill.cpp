@@ -1,5 +1,6 @@
 // unit_skill.cpp — a unit starting one of its skills, aimed at its goal, and
 // the strike that puts one magic at every body in reach.
+#include "magic/magic.h"
 #include "units/units.h"
 #include "units/units_internal.h"
 

@@ -7,12 +7,8 @@
 // checks of this folder, the fog, the player record and the drops.
 #include <cmath>
 
-#include "battle/battle.h"
-#include "battle/fog.h"
 #include "effects/effects.h"
 #include "items/items.h"
-#include "player/champion.h"
-#include "player/towers.h"
 #include "render/render.h"
 #include "render/screen.h"
 #include "units/units.h"
@@ -50,12 +46,8 @@ void PlayAppearance(const _AVATAR* a) {
 
 void ReportLeader(_UNIT* u) {
   _AVATAR* a = &u->avt;
-  if (stBattle.mode == Attack && stBattle.phase == Finishing) a->hp = 0.0f;
-  stBattle.leaderKindAlive = a->kind;
-  stBattle.leaderHP = TruncI(a->hp);
-  stBattle.leaderMaxHP = TruncI(a->maxHp);
-  stBattle.leadersHP += TruncI(a->hp);
-  stBattle.leadersMaxHP += TruncI(a->maxHp);
+  if (Field().mode == Attack && Field().phase == Finishing) a->hp = 0.0f;
+  UnitHk().leaderSeen(a);
 }
 
 // Returns true while the unit waits to revive (it does nothing else).
@@ -67,24 +59,22 @@ bool RunReviveWait(_UNIT* u) {
     if (u->reviveSec <= 0) {
       u->reviveSec = 0;
       if (IsChampionUnit(u)) {
-        if (stBattle.mode == Infinity) {
-          stBattle.floorState = FloorLost;
-        } else {
-          stBattle.championDown = 0;
+        UnitHk().championRevived();
+        if (Field().mode != Infinity) {
           SetAction(&u->avt, AVT_STAND);
           u->avt.blinkFrames = kReviveBlinkFrames;
         }
       }
     }
   }
-  if (IsChampionUnit(u) && u->reviveSec > 0 && stBattle.seconds % 2 == 1 && u->newSecond) PlayAppearance(&u->avt);
+  if (IsChampionUnit(u) && u->reviveSec > 0 && Field().seconds % 2 == 1 && u->newSecond) PlayAppearance(&u->avt);
   return true;
 }
 
 // Returns true while the unit waits to appear.
 bool RunAppearDelay(_UNIT* u) {
   if (u->appearDelay <= 0) return false;
-  if (IsEnemyUnit(u) && stBattle.phase == Finishing) return true;
+  if (IsEnemyUnit(u) && Field().phase == Finishing) return true;
   --u->appearDelay;
   if (u->appearDelay == 0) PlayAppearance(&u->avt);
   return true;
@@ -102,11 +92,11 @@ void CountDownTimers(_UNIT* u) {
 // The fallen champion lies down to wait for its revival.
 void StartChampionRevival(_UNIT* u) {
   int seconds = kInfinityReviveSec;
-  if (stBattle.mode != Infinity) {
+  if (Field().mode != Infinity) {
     seconds = kReviveSecPerDeath;
-    if (stBattle.deaths > 0) seconds += kReviveSecPerDeath * (stBattle.deaths - 1);
-    if (stBattle.mode != Champion) {
-      SetPlayer();
+    if (Field().deaths > 0) seconds += kReviveSecPerDeath * (Field().deaths - 1);
+    if (Field().mode != Champion) {
+      UnitHk().placeChampion();
       if (GetChampionUnit() != nullptr) u = GetChampionUnit();
     }
   }
@@ -149,11 +139,11 @@ bool RunDeath(_UNIT* u) {
     const EnemyRow* row = GetEnemyRow(a->kind);
     const int base = row != nullptr ? row->deathSound : 0;
     const int sound = base == 0 ? kDefaultDeathSound : base + Rand(0, 2);
-    PlayFXSoundRound(sound, TruncI(a->obj.x), TruncI(a->obj.z));
+    AvtHooks().playSoundAt(sound, TruncI(a->obj.x), TruncI(a->obj.z));
     ShatterBody(a, Rand(6, 9), -Rand(48, 72), a->scale);
     const bool boss = u->isBoss != 0;
     DestroyUnit(u);
-    if (boss) stBattle.leaderHP = 0;
+    if (boss) UnitHk().leaderGone();
   } else {
     SetAction(a, AVT_DYING);
   }
@@ -165,7 +155,7 @@ bool RunDeath(_UNIT* u) {
 void RunChannel(_UNIT* u) {
   _AVATAR* a = &u->avt;
   ++a->aiCount;
-  if (a->aiCount % 8 == 0) PlayFXSoundRound(kChannelSound + a->aiCount % 3, TruncI(a->obj.x), TruncI(a->obj.z));
+  if (a->aiCount % 8 == 0) AvtHooks().playSoundAt(kChannelSound + a->aiCount % 3, TruncI(a->obj.x), TruncI(a->obj.z));
   if (u->newSecond) ++u->channelSec;
 
   if (u->channelSec >= GetSkillBuffSec(&a->skill)) {
@@ -175,14 +165,12 @@ void RunChannel(_UNIT* u) {
     return;
   }
   StopAvt(a);
-  const float tx = GetPlayerTarX();
-  const float tz = GetPlayerTarZ();
+  const float tx = UnitHk().orderX();
+  const float tz = UnitHk().orderZ();
   if (tx == 0.0f || tz == 0.0f) return;
   const float step = static_cast<float>(a->skill.step);
   if (std::fabs(tx - a->obj.x) <= 16.0f + step && std::fabs(tz - a->obj.z) <= 16.0f + step) {
-    pm.moving = 0;
-    pm.targetX = 0.0f;
-    pm.targetZ = 0.0f;
+    UnitHk().stopWalk();
     return;
   }
   const double angle = GetRadian(a->obj.x, a->obj.z, tx, tz);
@@ -219,8 +207,7 @@ bool RunEnemySpecials(_UNIT* u) {
     if (a->frame == kBomberBurstFrame) {
       ShatterBody(a, 8, -80, 0.0f);
       StopAvt(a);
-      if (stBattle.championMode) --stBattle.sectionLeft;
-      if (stBattle.mode == Infinity) --stBattle.floorEnemiesLeft;
+      UnitHk().enemyRemoved();
       FreeUnit(u);
       return true;
     }
@@ -240,7 +227,7 @@ bool RunEnemySpecials(_UNIT* u) {
 bool KeepEnemyOnField(_UNIT* u) {
   if (g.state != GS_PLAY) return false;
   _OBJECT* o = &u->avt.obj;
-  const float left = static_cast<float>(stBattle.baseZone);
+  const float left = static_cast<float>(Field().baseZone);
   const float right = static_cast<float>(swMapW - kRightEdgeMargin);
   if (o->vx < 0.0f && o->x < left) {
     o->x = left;
@@ -284,9 +271,8 @@ void UpdateAssassinSight(_UNIT* u) {
 
 // Returns true when the unit was freed.
 bool EnemyBookkeeping(_UNIT* u) {
-  ++stBattle.liveEnemies;
-  if (u->isBoss) stBattle.leaderUnit = u;
-  u->fogged = CheckFog(&u->avt) ? 1 : 0;
+  UnitHk().enemyCounted(u);
+  u->fogged = UnitHk().inFog(&u->avt) ? 1 : 0;
   if (u->avt.kind == kKindRedWolf) CheckUnitCol(u);
   if (KeepEnemyOnField(u)) return true;
   if (u->barricade) KeepBarricadeBody(u);
@@ -297,24 +283,23 @@ bool EnemyBookkeeping(_UNIT* u) {
 // Returns true when the unit was freed.
 bool PlayerBookkeeping(_UNIT* u) {
   _AVATAR* a = &u->avt;
-  const float frontier = static_cast<float>(stBattle.frontier);
+  const float frontier = static_cast<float>(Field().frontier);
   if (a->unitClass == kClassMarcher && a->obj.x >= frontier) {
     FreeUnit(u);
     return true;
   }
-  if (stBattle.mode == Champion && a->obj.x > frontier) a->obj.x = frontier;
+  if (Field().mode == Champion && a->obj.x > frontier) a->obj.x = frontier;
   if (a->aiMode == 2 && a->obj.x < static_cast<float>(kLeftRetreatEdge)) {
     FreeUnit(u);
     return true;
   }
-  ++stBattle.liveAllies;
+  UnitHk().allyCounted();
   if (IsChampionUnit(u)) return false;
   // A marching squad was called without taking a place, so it counts none.
   if (a->unitClass == kClassSoldier) {
-    stBattle.troopsInUse += kSoldierPlace;
+    UnitHk().troopCounted(kSoldierPlace, -1);
   } else if (a->unitClass == kClassHero) {
-    stBattle.troopsInUse += kHeroPlace;
-    if (a->kind >= 0 && a->kind < kHeroKinds) stBattle.heroOnField[a->kind] = 1;
+    UnitHk().troopCounted(kHeroPlace, a->kind);
     GetDropItem(&a->obj, kCollectRange);
   }
   return false;
@@ -325,8 +310,8 @@ void StepUnit(_UNIT* u) {
   if (IsEnemyUnit(u) && u->isBoss) ReportLeader(u);
 
   u->active = 0;
-  u->newSecond = stBattle.seconds != u->lastSecond ? 1 : 0;
-  if (u->newSecond) u->lastSecond = stBattle.seconds;
+  u->newSecond = Field().seconds != u->lastSecond ? 1 : 0;
+  if (u->newSecond) u->lastSecond = Field().seconds;
 
   if (RunReviveWait(u)) return;
   if (RunAppearDelay(u)) return;
@@ -372,12 +357,7 @@ made during either side's step waits for the next frame.
 ==============
 */
 void DoUnitAll() {
-  stBattle.liveEnemies = 0;
-  stBattle.liveAllies = 0;
-  stBattle.troopsInUse = 0.0f;
-  stBattle.leadersHP = 0;
-  stBattle.leadersMaxHP = 0;
-  for (uint8_t& flag : stBattle.heroOnField) flag = 0;
+  UnitHk().beginCount();
   const uint32_t madeBefore = g_unitsMade;
   StepTeam(kTeamPlayer, madeBefore);
   StepTeam(kTeamEnemy, madeBefore);

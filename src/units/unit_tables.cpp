@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "battle/battle.h"
 #include "progress/progress.h"
 #include "render/render.h"
 #include "resources/image.h"
@@ -75,19 +74,6 @@ void PreloadMotion(int motion) {
     return;
   }
   LoadAvMot(motion);
-}
-
-void PreloadEnemyList(const int8_t* list, int count) {
-  for (int i = 0; i < count; ++i) {
-    const int kind = list[i];
-    if (kind == 0) continue;
-    const EnemyRow* row = GetEnemyRow(kind);
-    if (row == nullptr) {
-      LogAssetErrorOnce(kAssetErrorEnemyKind, "enemy kind %d in the stage lists", kind);
-      continue;
-    }
-    if (row->motion != 0) PreloadMotion(row->motion);
-  }
 }
 
 }  // namespace
@@ -244,21 +230,38 @@ int GetUnitPictureShift(int team, int kind) {
 
 /*
 ==============
-LoadHeroAvtMot
+PreloadHeroMotions
 
-The motions a battle needs before it starts: the champion/troop rows 0-4
-and every enemy kind the stage can send.
+The champion/troop rows 0-4 a battle needs before it starts, in a database
+emptied first.
 ==============
 */
-void LoadHeroAvtMot() {
+void PreloadHeroMotions() {
   InitAvtMotDB();
   for (int k = 0; k < kPreloadedHeroRows && k < HeroNum; ++k) {
     if (dbHeros[k].enabled) PreloadMotion(dbHeros[k].motion);
   }
-  const StageRecord& s = stBattle.stage;
-  PreloadEnemyList(s.list0, kStageList0);
-  PreloadEnemyList(s.list1, kStageList1);
-  PreloadEnemyList(s.bossList, kStageBossList);
+}
+
+/*
+==============
+PreloadEnemyMotions
+
+The motion of every enemy kind of a stage list; 0 entries are skipped and a
+kind without a row is an asset error.
+==============
+*/
+void PreloadEnemyMotions(const int8_t* list, int count) {
+  for (int i = 0; i < count; ++i) {
+    const int kind = list[i];
+    if (kind == 0) continue;
+    const EnemyRow* row = GetEnemyRow(kind);
+    if (row == nullptr) {
+      LogAssetErrorOnce(kAssetErrorEnemyKind, "enemy kind %d in the stage lists", kind);
+      continue;
+    }
+    if (row->motion != 0) PreloadMotion(row->motion);
+  }
 }
 
 /*

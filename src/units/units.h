@@ -14,6 +14,14 @@
 //   ai_enemy.cpp      the common enemy decision, the boss, under skeletons
 //   unit_skill.cpp    starting a unit's skill, strikes at every body in reach
 //   unit_draw.cpp     the draw callback of a unit's world object
+//   unit_hooks.cpp    the hooks through which the units reach the battle and
+//                     the player, and the player's orders they read
+//
+// The units sit below the battle and the player: what they read of the
+// battle comes from the field context (avatar/field.h), what they read of
+// the player's orders from the orders context below, and whatever they ask
+// of or report to those layers goes through the hooks at the end of this
+// header, registered from above at start-up.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +30,7 @@
 
 struct _OBJECT;
 struct _SKILL;
+struct _UNIT;
 
 // ---------------------------------------------------------------------------
 // The champion/troop and enemy tables
@@ -134,7 +143,10 @@ void DrawEnemyState(int x, int y, int k, int level);
 // table, otherwise the enemy table).
 int GetUnitPictureShift(int team, int kind);
 
-void LoadHeroAvtMot();
+// The motions of the champion/troop rows a battle preloads (the database is
+// emptied first), and of the enemy kinds of one stage list.
+void PreloadHeroMotions();
+void PreloadEnemyMotions(const int8_t* list, int count);
 void UpdateAvtSt(_AVATAR* a, int level, int k);
 
 // ---------------------------------------------------------------------------
@@ -221,7 +233,6 @@ void SetDropItemRand(int kind);
 // Targeting, ranges and hit tests
 // ---------------------------------------------------------------------------
 
-int IsUnitAttRange(const _OBJECT* own, const _OBJECT* other, int r);
 int IsUnitTarRange(const _OBJECT* own, const _OBJECT* other, int r);
 int IsUnitFrontRange(const _OBJECT* own, const _OBJECT* other, int r);
 int IsFrontUnitAvt(int team, const _OBJECT* own, int r);
@@ -258,6 +269,78 @@ _SKILL* UseUnitSkill(_UNIT* u, int32_t skill, int32_t level);
 // Magic type 8: one magic at every body within the skill's reach.
 int MakeUnitMagic(int team, _AVATAR* caster, _SKILL* skill, int level);
 void DrawUnit(int32_t index);
+
+// ---------------------------------------------------------------------------
+// The player's orders, as the units and magic read them
+// ---------------------------------------------------------------------------
+
+// The first part of the player record (player/champion.h): written only by
+// the player, zeroed with it. Orders() hands back a zeroed record until the
+// player's is registered.
+struct OrdersContext {
+  _UNIT* champion;
+  _UNIT* target;
+  _UNIT* skillTarget;
+  uint8_t moving;
+  float targetX, targetZ;
+  int32_t pendingSkill;
+  uint8_t aiming;
+  float aimX, aimZ;
+  uint8_t exitLocked;
+};
+
+const OrdersContext& Orders();
+void SetOrdersContext(const OrdersContext* orders);
+
+// ---------------------------------------------------------------------------
+// Hooks: what the units ask of and report to the battle and the player
+// ---------------------------------------------------------------------------
+
+struct _TOWER;
+
+// Filled once at start-up by the battle (RegisterBattleHooks), every hook
+// given. Until then every hook does nothing and finds nothing. The magic,
+// beside the units, uses them too.
+struct UnitHooks {
+  // The structures (flags and gates) on the field.
+  int (*closeStructureValue)(int side, const _OBJECT* obj, int range);   // the nearest one's value, 0 for none
+  int (*inBaseStructure)(const _AVATAR* a, int side);                    // 1 inside a standing gate
+  _TOWER* (*strikeStructure)(int side, _OBJECT* attack, int damage, _OBJECT* only);
+  int (*isBaseStructure)(const _TOWER* t);                                // 1 for a gate placed at set-up
+  int (*inFog)(const _AVATAR* a);                                         // 1 when the body stands in fog
+
+  // The champion and the player's orders.
+  void (*championDecision)(_UNIT* u);
+  void (*placeChampion)();             // the champion back at its start, for a revival
+  void (*nameChampion)(_UNIT* u);      // the unit the player record names
+  void (*dropTarget)();                // the player's target is forgotten
+  void (*stopWalk)();                  // the champion's walk order is done
+  float (*orderX)();                   // where the champion is sent (0: nowhere)
+  float (*orderZ)();
+  void (*enemyGone)(const _UNIT* u);       // the player forgets a destroyed enemy
+  void (*skillTargetDone)();               // a seeker magic reached the aimed unit
+  int (*troopPlaces)();                // troop places in use, as a whole number
+  void (*drawGauge)(int x, int y, int w, int h, int value, int max, int fromRight);
+
+  // What the battle counts of the units.
+  void (*beginCount)();                                // before each frame's count
+  void (*enemyCounted)(_UNIT* u);                      // a live enemy this frame
+  void (*allyCounted)();                               // a live body of the player's side
+  void (*troopCounted)(float places, int heroKind);    // heroKind -1 for a troop that is no hero
+  void (*leaderSeen)(const _AVATAR* a);                // a live leader this frame
+  void (*leaderGone)();
+  void (*leaderKilled)();
+  void (*enemyMade)(_UNIT* u);
+  void (*enemyRemoved)();                              // one enemy fewer for a section or floor
+  void (*unitFreed)(_UNIT* u);
+  void (*championKill)();
+  void (*championRevived)();                           // its revival wait is over
+  void (*troopLost)(float places);
+  void (*dropGoldSpent)(int n);
+};
+
+const UnitHooks& UnitHk();
+void SetUnitHooks(const UnitHooks& hooks);
 
 // The skill the champion menu's preview body demonstrates, asked of the menu
 // that registers itself at start-up; 0 (the plain attack) without one.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "battle/battle.h"
 #include "player/champion.h"
 #include "units/units.h"
 
@@ -24,6 +25,7 @@ bool ParseArgs(std::vector<std::string> args, AppOptions* o, std::string* error)
 }
 
 TEST(FieldReport, CountsStandingBodiesBySide) {
+  RegisterBattleHooks();
   InitUnitAll();
   const PlayerRecord savedPlayer = pm;
   auto place = [](int i, int team, float hp) {

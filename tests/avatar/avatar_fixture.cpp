@@ -50,6 +50,7 @@ MotionDesc PlainMotion(int actions) {
 }
 
 void AvatarTest::SetUp() {
+  RegisterBattleHooks();
   ClearCapturedLog();
   ResetAvtMotDB();
   InitAvtMotDB();

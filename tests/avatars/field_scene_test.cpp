@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "field_scene.h"
+
+#include "battle/battle.h"
 #include "render/render.h"
 #include "shell/engine/engine.h"
 #include "shell/shell.h"
@@ -18,6 +20,7 @@ namespace {
 class FieldSceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    RegisterBattleHooks();
     EngineConfig config;
     config.headless = true;
     config.mute = true;

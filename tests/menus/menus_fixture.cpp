@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "battle/battle.h"
 #include "render/render.h"
 #include "resources/image.h"
 #include "resources/resources.h"
@@ -26,6 +27,7 @@ const TestEngine& g_engine =
 }  // namespace
 
 void MenusTest::SetUp() {
+  RegisterBattleHooks();
   Eng_RemoveAllChildren();
   Eng_ClearAudioEvents();
   ResetScreenRecord();

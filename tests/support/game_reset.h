@@ -5,5 +5,5 @@
 #include "shell/records.h"
 
 // Registers the table with the layers that reset through it (a new game, the
-// battle set-up) and clears every record of the scope and narrower ones.
+// battle set-up) and the battle's hooks with the avatars and units, and clears every record of the scope and narrower ones.
 void ResetGameTo(RecordScope scope);

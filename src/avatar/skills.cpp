@@ -3,7 +3,7 @@
 // damage rule of its order code.
 #include <cstring>
 
-#include "magic/skill.h"
+#include "avatar/skill.h"
 
 namespace {
 
