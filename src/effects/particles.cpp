@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include "avatar/avatar.h"
 #include "avatar/motion_tables.h"
@@ -36,7 +37,6 @@ constexpr int kSharedMotionFirst = 11000;
 constexpr int kShiftedPictures = 15;
 
 // The barricade enemies throw two pieces of their cart as well.
-constexpr int kFirstBarricade = 24, kLastBarricade = 26;
 constexpr int kBarricadePictures[3][2] = {{95, 94}, {93, 92}, {91, 90}};
 constexpr int kBarricadeOffsetX = -24;
 
@@ -118,9 +118,11 @@ const _IMAGE* BodyPiecePicture(const _AVATAR* a, int part, int picture) {
 }
 
 void ThrowBarricade(const _AVATAR* a, int spreadX, int upSpeed, int spreadZ, float addVx, float addVy) {
-  if (a->kind < kFirstBarricade || a->kind > kLastBarricade) return;
+  if (a->team != kTeamEnemy || !IsFamily(a->kind, EnemyFamily::Barricade)) return;
+  const int rank = GetEnemyRank(a->kind);
+  if (rank < 0 || rank >= static_cast<int>(std::size(kBarricadePictures))) return;
   const int x = Trunc(a->obj.x) + kBarricadeOffsetX;
-  for (int picture : kBarricadePictures[a->kind - kFirstBarricade]) {
+  for (int picture : kBarricadePictures[rank]) {
     SetImageEx(&imgPlay[picture], x, Trunc(a->obj.y), Trunc(a->obj.z), 1.0f, 1.0f, spreadX, upSpeed, spreadZ, addVx,
                addVy);
   }

@@ -82,6 +82,8 @@ _MAGIC* MakeMagicSkill(int team, _OBJECT* caster, _AVTMOT* mot, _SKILL* skill, i
 
 // Moves every magic once; called once per battle frame.
 void MoveMagicAll();
+// Whether an enemy kind throws the eggs that trail and hatch soldiers.
+bool IsEggThrower(int kind);
 // One homing step of an object toward a target; 1 when they touch.
 int TraceObject(_OBJECT* own, const _OBJECT* target);
 

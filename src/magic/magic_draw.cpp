@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kShadowImage = 9;
 constexpr int kShadowAlpha = 2;
-constexpr int kKindEggThrower = 37;
 constexpr int kFxEggTrail = 18;
 
 void DrawShadow(const _MAGIC* m, float camX, float camY) {
@@ -69,7 +68,7 @@ void DrawMagic(int32_t i) {
                               m->scale, m->scale);
   if (fading) SetAlpha(0);
 
-  const bool eggTrail = m->team == kTeamEnemy && m->casterKind == kKindEggThrower;
+  const bool eggTrail = m->team == kTeamEnemy && IsEggThrower(m->casterKind);
   const int footX = Trunc(o.x);
   const int footY = Trunc(o.y + o.z);
 

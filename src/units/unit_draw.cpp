@@ -4,6 +4,8 @@
 //
 // Runs inside the depth-sorted draw pass; drawing state is restored before
 // it returns.
+#include <iterator>
+
 #include "battle/battle.h"
 #include "battle/hud.h"
 #include "effects/effects.h"
@@ -41,29 +43,33 @@ void DrawUnderground(_UNIT* u) {
   SetFXEx(kFxUnderMound, 1, 0, 0, a->obj.flip, &a->obj, s, s);
 }
 
+// A bomber's fuse: by rank, the effect it trails and every how many frames.
+struct FuseTrail {
+  int fx;
+  int every;
+};
+constexpr FuseTrail kFuseTrails[] = {{10, 4}, {18, 6}, {17, 4}};
+constexpr int kFuseRanks = static_cast<int>(std::size(kFuseTrails));
+
+void DrawFuse(_UNIT* u) {
+  _AVATAR* a = &u->avt;
+  if (!IsBomber(u)) return;
+  const int rank = GetEnemyRank(a->kind);
+  if (rank < 0 || rank >= kFuseRanks) return;
+  if (swFrame % kFuseTrails[rank].every == 0) SetFX(kFuseTrails[rank].fx, 1, 0, 0, a->obj.flip, &a->obj);
+}
+
 void DrawKindExtras(_UNIT* u, float sx) {
   _AVATAR* a = &u->avt;
-  switch (a->kind) {
-    case 21:
-      if (swFrame % 4 == 0) SetFX(10, 1, 0, 0, a->obj.flip, &a->obj);
-      break;
-    case 22:
-      if (swFrame % 6 == 0) SetFX(18, 1, 0, 0, a->obj.flip, &a->obj);
-      break;
-    case 23:
-      if (swFrame % 4 == 0) SetFX(17, 1, 0, 0, a->obj.flip, &a->obj);
-      break;
-    default:
-      break;
-  }
+  DrawFuse(u);
   if (!u->barricade) return;
   // The barricade's frame and its wheel, turning as it rolls.
   static constexpr int kPictures[3][2] = {{95, 94}, {93, 92}, {91, 90}};
-  const int row = a->kind - kKindBarricadeFirst;
-  if (row < 0 || row > 2) return;
+  const int row = GetEnemyRank(a->kind);
+  if (!IsUnitFamily(u, EnemyFamily::Barricade) || row < 0 || row > 2) return;
   const float bx = sx - 24.0f;
   const float by = a->obj.y + a->obj.z - static_cast<float>(GetCamY());
-  const float lift = a->kind == kKindArmedBarricade ? 13.0f : 0.0f;
+  const float lift = row == kRankArmedBarricade ? 13.0f : 0.0f;
   M_CopyImage(bx, by - lift, IMG_ARGS(imgPlay[kPictures[row][0]]));
   const float angle = 4.0f * static_cast<float>((swMapW - TruncI(a->obj.x)) % 90);
   M_CopyImageEx(bx, by, IMG_ARGS(imgPlay[kPictures[row][1]]), 0, angle, 1.0f, 1.0f);
@@ -118,8 +124,8 @@ void ResetDrawingState() {
 float EnemyBodyScale(const _UNIT* u) {
   const _AVATAR* a = &u->avt;
   float scale = u->isBoss ? 1.5f : (stBattle.mode == Infinity ? 1.0f : 0.8f);
-  if (InKinds(a->kind, kKindLargeFirst, kKindLargeLast)) scale += 0.4f;
-  if (InKinds(a->kind, kKindBomberFirst, kKindBomberLast) && a->state == AVT_SKILL) {
+  if (IsUnitFamily(u, EnemyFamily::Large)) scale += 0.4f;
+  if (IsBomber(u) && a->state == AVT_SKILL) {
     scale += 0.03f * static_cast<float>(a->frame);
   }
   return scale;

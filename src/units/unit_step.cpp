@@ -266,7 +266,7 @@ void KeepBarricadeBody(_UNIT* u) {
   a->obj.body.x0 = -40;
   a->obj.body.z0 = -24;
   a->obj.body.z1 = 24;
-  if (a->kind == kKindArmedBarricade) {
+  if (IsUnitFamilyRank(u, EnemyFamily::Barricade, kRankArmedBarricade)) {
     a->skill.abnCode = ABN_KNOCKBACK;
     a->skill.abnSec = kBarricadeKnockback;
     CheckUnitCol(u);
@@ -287,7 +287,7 @@ bool EnemyBookkeeping(_UNIT* u) {
   ++stBattle.liveEnemies;
   if (u->isBoss) stBattle.leaderUnit = u;
   u->fogged = CheckFog(&u->avt) ? 1 : 0;
-  if (u->avt.kind == kKindRedWolf) CheckUnitCol(u);
+  if (IsUnitFamilyRank(u, EnemyFamily::Wolf, kRankRedWolf)) CheckUnitCol(u);
   if (KeepEnemyOnField(u)) return true;
   if (u->barricade) KeepBarricadeBody(u);
   if (IsAssassin(u)) UpdateAssassinSight(u);

@@ -114,6 +114,7 @@ int LoadHeroTable(const char* fileName) {
 int LoadEnemyTable(const char* fileName) {
   std::memset(dbEnemy, 0, sizeof(dbEnemy));
   UnitNum = LoadRows(fileName, dbEnemy, kEnemyRowBytes);
+  CheckEnemyFamilies();
   return UnitNum;
 }
 
