@@ -11,6 +11,7 @@
 #include "magic/magic.h"
 #include "player/towers.h"
 #include "render/render.h"
+#include "render/sound_ids.h"
 #include "units/units.h"
 
 namespace {
@@ -31,7 +32,7 @@ constexpr int kFxBaseGround = 58;
 constexpr int kFxBaseFlash1 = 59;
 constexpr int kFxBaseFlash2 = 60;
 
-int SkillSound(int sound) { return sound == 112 ? 1121 : sound; }
+int SkillSound(int sound) { return sound == kSoundChannelSkill ? kSoundChannelFirst : sound; }
 
 void ReturnToBase(_AVATAR* a) {
   _OBJECT* o = &a->obj;

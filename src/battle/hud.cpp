@@ -10,7 +10,9 @@
 #include "player/flags.h"
 #include "player/player.h"
 #include "progress/progress.h"
+#include "render/button_keys.h"
 #include "render/render.h"
+#include "render/sound_ids.h"
 #include "resources/image.h"
 #include "shell/shell.h"
 #include "shell/touch.h"
@@ -34,8 +36,6 @@ constexpr int kAlignRight = 2;
 constexpr int kInfoBoxSteps = 8;
 constexpr int kNoFlag = -1;
 
-constexpr int kLowHealthSound = 504;     // below a quarter
-constexpr int kHurtSound = 503;          // below half
 
 bool IsFirstLesson() { return gm.campaign == 1 && gm.stage == 0; }
 
@@ -67,7 +67,7 @@ void DrawChampionDown() {
   if (seconds <= 0) return;
   M_CopyImage(static_cast<float>(scrCx), static_cast<float>(scrCy - 48), IMG_ARGS(imgPlay[kRevivalLabel]));
   DrawNumEx(scrCx, scrCy - 30, seconds, kCountdownFont, kAlignCentre, 1.5f);
-  MakeMBtn(0, 0, scrWidth, scrHeight, kHudKeyRevive, nullptr, nullptr);
+  MakeMBtn(0, 0, scrWidth, scrHeight, KEY_REVIVE, nullptr, nullptr);
   if ((swFrame / 4) % 2 == 0) {
     const float fontR = g_fontR, fontG = g_fontG, fontB = g_fontB;
     SetFontColorRGB(255, 255, 255);
@@ -81,10 +81,10 @@ void DrawLowHealth() {
   if (champion == nullptr || champion->maxHp <= 0.0f || champion->hp <= 0.0f) return;
   if (champion->hp < champion->maxHp / 4.0f) {
     FillScreenRed(Pulse(235, 190));
-    if (swFrame % 96 == 0) PlayFXSound(kLowHealthSound);
+    if (swFrame % 96 == 0) PlayFXSound(kSoundLowHealth);
   } else if (champion->hp < champion->maxHp / 2.0f) {
     FillScreenRed(Pulse(245, 220));
-    if (swFrame % 72 == 0) PlayFXSound(kHurtSound);
+    if (swFrame % 72 == 0) PlayFXSound(kSoundHalfHealth);
   }
 }
 
@@ -142,7 +142,7 @@ void DrawBattleUI() {
   DrawBattleUI_Mode();
   DrawBattleUI_Slots();
 
-  MakeMBtn(scrWidth - kShopW + g_hud.shiftX, scrHeight - kShopH + g_hud.shiftY, kShopW, kShopH, kHudKeyShop,
+  MakeMBtn(scrWidth - kShopW + g_hud.shiftX, scrHeight - kShopH + g_hud.shiftY, kShopW, kShopH, KEY_SHOP,
            &imgPlay[kShopButton], nullptr);
 
   if (stBattle.championDown) {
@@ -154,7 +154,7 @@ void DrawBattleUI() {
   if (stBattle.infoBoxSlide > 0) DrawTowerInfo();
   DrawGoldCounter();
 
-  MakeMBtn(kPauseX - g_hud.shiftX, kPauseY - g_hud.shiftY, kPauseSize, kPauseSize, kHudKeyPause,
+  MakeMBtn(kPauseX - g_hud.shiftX, kPauseY - g_hud.shiftY, kPauseSize, kPauseSize, KEY_PAUSE,
            &imgPlay[kPauseButton], nullptr);
   SetLookAt(lookAt);
 }

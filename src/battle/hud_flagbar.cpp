@@ -4,6 +4,7 @@
 #include "battle/hud.h"
 #include "player/champion.h"
 #include "player/flags.h"
+#include "render/button_keys.h"
 #include "render/render.h"
 #include "resources/image.h"
 #include "shell/shell.h"
@@ -34,7 +35,7 @@ void DrawPlantButton() {
   const int frame = stBattle.flagButtonFrame;
   const int x = scrWidth - kButtonRight - kButtonW + g_hud.shiftX;
   const int y = kButtonY - g_hud.shiftY;
-  MakeMBtn(x, y, kButtonW, kButtonH, kHudKeyPlantFlag, nullptr, nullptr);
+  MakeMBtn(x, y, kButtonW, kButtonH, KEY_PLANT_FLAG, nullptr, nullptr);
 
   const float scale = 1.0f + 0.02f * static_cast<float>(frame % 5);
   M_CopyImageEx(static_cast<float>(x), static_cast<float>(y), IMG_ARGS(imgPlay[kPlantButton]), 0, 0.0f, scale,

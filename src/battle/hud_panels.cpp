@@ -7,6 +7,7 @@
 #include "battle/hud_kit.h"
 #include "player/champion.h"
 #include "player/flags.h"
+#include "render/button_keys.h"
 #include "render/render.h"
 #include "resources/image.h"
 #include "shell/shell.h"
@@ -232,7 +233,7 @@ void DrawBattleUI_Player() {
   } else {
     DrawHealthBar(kHpX, kHpY + dy, kHpW, kHpH, hp, maxHp, kHealth);
   }
-  MakeMBtn(kFaceX, kFaceY + dy, kFaceW, kFaceH, kHudKeyEagleEye, &imgPlay[kFaceButton], nullptr);
+  MakeMBtn(kFaceX, kFaceY + dy, kFaceW, kFaceH, KEY_EAGLE_EYE, &imgPlay[kFaceButton], nullptr);
   if (IsTouchScroll()) DrawFaceSparkles(kFaceX, kFaceY + dy);
 
   const int mp = champion != nullptr ? static_cast<int>(champion->mp) : 0;

@@ -5,6 +5,7 @@
 #include "battle/hud.h"
 #include "battle/hud_kit.h"
 #include "render/render.h"
+#include "render/sound_ids.h"
 #include "resources/image.h"
 #include "shell/shell.h"
 
@@ -18,8 +19,6 @@ constexpr int kSecondTitle = 2;
 constexpr int kFlash = 3;
 constexpr int kFloorLabel = 4;
 
-constexpr int kFirstSound = 501;
-constexpr int kSecondSound = 502;
 
 constexpr int kFirstTitleFrames = 16;    // the first title's frames, then the second
 constexpr int kFadeInFrames = 8;
@@ -56,7 +55,7 @@ void DrawFloor(int x, int y, float scale) {
 }
 
 void DrawFirstTitle(int n) {
-  if (n == 1) PlayFXSound(kFirstSound);
+  if (n == 1) PlayFXSound(kSoundReadyFirst);
   HudAlphaKeep keepAlpha;
   const int transparency = 255 - 255 * (n < kFadeInFrames ? n : kFadeInFrames) / kFadeInFrames;
   SetAlpha(transparency);
@@ -65,7 +64,7 @@ void DrawFirstTitle(int n) {
 }
 
 void DrawSecondTitle(int n) {
-  if (n == 3) PlayFXSound(kSecondSound);
+  if (n == 3) PlayFXSound(kSoundReadySecond);
   HudAlphaKeep keepAlpha;
   const int fade = n > kFadeOutFrom ? Transparency(n - kFadeOutFrom, kSecondTitleFrames - kFadeOutFrom) : 0;
   const float scale = n < kZoomFrames ? 2.0f * static_cast<float>(kZoomFrames - n) : 1.0f;

@@ -4,31 +4,11 @@
 // the screens that follow a battle and run between battles.
 #pragma once
 
+// The buttons of the play screen and the pause menu.
+#include "render/button_keys.h"
+
 struct _OBJECT;
 
-// Buttons of the play screen and the pause menu.
-enum PlayKey : int {
-  KEY_CLOSE = 4,
-  KEY_PAUSE = 3,
-  KEY_RESUME = 3,
-  KEY_SHOP = 26,
-  KEY_PLANT_FLAG = 25,
-  KEY_EAGLE_EYE = 27,
-  KEY_BUILD = 28,
-  KEY_SPEED = 30,
-  KEY_GIVE_UP = 33,
-  KEY_RESTART = 33,
-  KEY_REVIVE = 34,
-  KEY_EXIT = 35,
-  KEY_ITEM_SLOT = 48,     // 48..50
-  KEY_TROOP_SLOT = 54,    // 54..58
-  KEY_SKILL_SLOT = 59,    // 59..63
-  KEY_FLAG_KIND = 64,     // 64..76
-};
-constexpr int kItemSlotKeys = 3;
-constexpr int kTroopSlotKeys = 5;
-constexpr int kSkillSlotKeys = 5;
-constexpr int kFlagKindKeys = 13;
 constexpr int kHudStrip = 54;      // the bottom strip of the screen belongs to the HUD
 
 // Pause menu sub-states.
@@ -53,6 +33,7 @@ int StartStageBattle(int stage, bool loadout = false);
 
 // The screens after a battle.
 void PlayGameOverSec();          // the defeat screen's one-second beat
+constexpr int kRevivalPrice = 200;   // gold for the champion's instant revival
 void SelectRevival(int answer);  // yes to the revival offer
 void DrawLoading();              // the loading screen
 

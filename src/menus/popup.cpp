@@ -4,7 +4,9 @@
 #include <cstring>
 
 #include "menus/menus.h"
+#include "render/button_keys.h"
 #include "render/render.h"
+#include "render/sound_ids.h"
 #include "resources/image.h"
 #include "shell/shell.h"
 #include "shell/touch.h"
@@ -12,9 +14,6 @@
 SelectRecord SelMenu;
 
 namespace {
-constexpr int kClickSound = 32;
-constexpr int kKeyNo = 5;
-constexpr int kKeyYes = 6;
 constexpr int kBalloonQuestion = 2;
 
 // The buttons sit on the guide's balloon, under the question.
@@ -52,7 +51,7 @@ void OpenSelect(const char* text, SelectAction yesAction, SelectAction noAction)
 
 void CloseSelect(int) {
   std::memset(&SelMenu, 0, sizeof(SelMenu));
-  PlayFXSound(kClickSound);
+  PlayFXSound(kSoundClick);
 }
 
 void InitSelect() { std::memset(&SelMenu, 0, sizeof(SelMenu)); }
@@ -70,14 +69,14 @@ a new question leaves that one showing.
 */
 int KeySelect() {
   if (!SelMenu.isOpen) return 0;
-  if (swKey == kKeyNo) {
+  if (swKey == KEY_NO) {
     const SelectAction no = SelMenu.noAction;
     if (no != nullptr) no(0);
-    PlayFXSound(kClickSound);
-  } else if (swKey == kKeyYes) {
+    PlayFXSound(kSoundClick);
+  } else if (swKey == KEY_YES) {
     const SelectAction yes = SelMenu.yesAction;
     if (yes != nullptr) yes(1);
-    PlayFXSound(kClickSound);
+    PlayFXSound(kSoundClick);
   }
   return 1;
 }
@@ -100,12 +99,12 @@ void DrawSelect() {
 
   const int y = scrCy + kButtonDy;
   const int noX = scrCx + kNoButtonDx;
-  int p = MakeMBtn(noX, y, kNoButtonW, kButtonH, kKeyNo, &imgMenu[kNoButtonPlate], nullptr);
+  int p = MakeMBtn(noX, y, kNoButtonW, kButtonH, KEY_NO, &imgMenu[kNoButtonPlate], nullptr);
   M_CopyImageEx(static_cast<float>(noX + kNoButtonW / 2), static_cast<float>(y + kButtonH / 2 + p),
                 IMG_ARGS(imgMenu[kNoCaption]), 0, 0.0f, kCaptionScale, kCaptionScale);
 
   const int yesX = scrCx + kYesButtonDx;
-  p = MakeMBtn(yesX, y, kYesButtonW, kButtonH, kKeyYes, &imgMenu[kYesButtonPlate], nullptr);
+  p = MakeMBtn(yesX, y, kYesButtonW, kButtonH, KEY_YES, &imgMenu[kYesButtonPlate], nullptr);
   M_CopyImageEx(static_cast<float>(yesX + kYesButtonW / 2), static_cast<float>(y + kButtonH / 2 + p),
                 IMG_ARGS(imgMenu[kYesCaption]), 0, 0.0f, kCaptionScale, kCaptionScale);
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "battle/battle.h"
-#include "flow/flow.h"
+#include "render/button_keys.h"
 #include "player/champion.h"
 #include "player/flags.h"
 #include "player/player.h"

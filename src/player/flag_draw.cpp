@@ -12,6 +12,7 @@
 #include "player/flags.h"
 #include "player/towers.h"
 #include "render/render.h"
+#include "render/sound_ids.h"
 #include "resources/image.h"
 #include "shell/shell.h"
 #include "units/units.h"
@@ -41,9 +42,6 @@ constexpr int kChestShakeFrames = 80;
 constexpr int kChestSwellFrames = 24;
 constexpr int kChestSoundEvery = 12;
 constexpr int kChestSoundFirst = 4;
-constexpr int kShakeSound = 618;
-constexpr int kSwellSound = 610;
-constexpr int kBurstSound = 623;
 
 struct Screen {
   float x, y;
@@ -206,15 +204,15 @@ runs out, so the next frame gives its reward.
 */
 void OpenChest(_TOWER* t) {
   if (t->struck == CHEST_OPENING) {
-    if (t->animCounter % kChestSoundEvery == kChestSoundFirst) PlayFXSound(kShakeSound);
+    if (t->animCounter % kChestSoundEvery == kChestSoundFirst) PlayFXSound(kSoundChestShake);
     if (++t->animCounter >= kChestShakeFrames) {
       t->struck = CHEST_BURSTING;
       t->animCounter = 0;
     }
   } else if (t->struck == CHEST_BURSTING && t->hp > 0.0f) {
-    if (t->animCounter % kChestSoundEvery == 0) PlayFXSound(kSwellSound);
+    if (t->animCounter % kChestSoundEvery == 0) PlayFXSound(kSoundChestSwell);
     if (++t->animCounter >= kChestSwellFrames) {
-      PlayFXSound(kBurstSound);
+      PlayFXSound(kSoundBurst);
       t->hp = 0.0f;
     }
   }

@@ -7,6 +7,7 @@
 
 #include "player/player.h"
 #include "progress/progress.h"
+#include "render/button_keys.h"
 #include "render/draw_internal.h"
 #include "render/menu_pictures.h"
 #include "render/render.h"
@@ -25,11 +26,6 @@ constexpr int kGoldFont = 0;
 constexpr int kGoldButtonW = 57;
 constexpr int kGoldButtonH = 53;
 
-constexpr int kKeyBack = 3;
-constexpr int kKeyGo = 2;
-constexpr int kKeyLeft = 31;
-constexpr int kKeyRight = 32;
-constexpr int kKeyGold = 14;
 
 // What each title-bar type shows. 0 for a key means no button; a caption
 // picture of -1 means the caption is text.
@@ -41,11 +37,11 @@ struct TitleKind {
   const char* text;
 };
 const TitleKind kTitleKinds[] = {
-    {0, kKeyLeft, kKeyRight, menupic::kCaptionChampion, nullptr},
-    {1, kKeyLeft, kKeyRight, menupic::kCaptionTroops, nullptr},
-    {3, kKeyBack, 0, menupic::kCaptionShop, nullptr},
-    {4, kKeyBack, 0, menupic::kCaptionGold, nullptr},
-    {5, kKeyBack, kKeyGo, menupic::kCaptionWorldMap, nullptr},
+    {0, KEY_MENU_LEFT, KEY_MENU_RIGHT, menupic::kCaptionChampion, nullptr},
+    {1, KEY_MENU_LEFT, KEY_MENU_RIGHT, menupic::kCaptionTroops, nullptr},
+    {3, KEY_BACK, 0, menupic::kCaptionShop, nullptr},
+    {4, KEY_BACK, 0, menupic::kCaptionGold, nullptr},
+    {5, KEY_BACK, KEY_GO, menupic::kCaptionWorldMap, nullptr},
     {7, 0, 0, -1, "Daily Bonus"},
     {8, 0, 0, -1, "Fortune Chest"},
 };
@@ -101,7 +97,7 @@ void DrawMenuTitle(int x, int y, int type) {
   }
 
   const int rightX = x + kBarWidth - kTitleButtonW;
-  if (kind->rightKey == kKeyGo && !IsSelectedStageOpen()) {
+  if (kind->rightKey == KEY_GO && !IsSelectedStageOpen()) {
     M_CopyImage(static_cast<float>(rightX + kTitleButtonW / 2), static_cast<float>(y + kTitleButtonH / 2),
                 IMG_ARGS(imgMenu[menupic::kArrowDisabled]));
   } else if (kind->rightKey != 0) {
@@ -141,7 +137,7 @@ void DrawMenuTail(int x, int y) {
     M_CopyImage(static_cast<float>(x + 402 - goldWidth - 3), static_cast<float>(y + 26),
                 IMG_ARGS(imgMenu[menupic::kGoldIcon]));
 
-    MakeMBtn(scrWidth - kGoldButtonW, y + 64 - kGoldButtonH, kGoldButtonW, kGoldButtonH, kKeyGold,
+    MakeMBtn(scrWidth - kGoldButtonW, y + 64 - kGoldButtonH, kGoldButtonW, kGoldButtonH, KEY_GOLD,
              &imgMenu[menupic::kGoldButton], nullptr);
   }
   DrawScreenFrame();

@@ -2,6 +2,7 @@
 // the Yes/No confirmation box of the front screens.
 #include <cstdint>
 
+#include "render/button_keys.h"
 #include "render/draw_internal.h"
 #include "render/render.h"
 #include "resources/image.h"
@@ -29,8 +30,6 @@ constexpr int kSelectPanel = 45;
 constexpr int kSelectButton = 47;
 constexpr int kSelectNoLabel = 146;
 constexpr int kSelectYesLabel = 147;
-constexpr int kKeyRefuse = 5;
-constexpr int kKeyAccept = 6;
 }  // namespace
 
 /*
@@ -81,9 +80,9 @@ void DrawSelectMenu(const char* text, int size, int) {
   DrawText(static_cast<float>(scrCx - 100), static_cast<float>(scrCy - 86), 200.0f, 132.0f, text,
            static_cast<float>(size), 11);
 
-  int p = MakeMBtn(scrCx - 103, scrCy + 48, 99, 53, kKeyRefuse, &imgMenu[kSelectButton], nullptr);
+  int p = MakeMBtn(scrCx - 103, scrCy + 48, 99, 53, KEY_NO, &imgMenu[kSelectButton], nullptr);
   M_CopyImage(static_cast<float>(scrCx - 54), static_cast<float>(scrCy + 74 + p), IMG_ARGS(imgMenu[kSelectNoLabel]));
-  p = MakeMBtn(scrCx + 4, scrCy + 48, 99, 53, kKeyAccept, &imgMenu[kSelectButton], nullptr);
+  p = MakeMBtn(scrCx + 4, scrCy + 48, 99, 53, KEY_YES, &imgMenu[kSelectButton], nullptr);
   M_CopyImage(static_cast<float>(scrCx + 53), static_cast<float>(scrCy + 74 + p), IMG_ARGS(imgMenu[kSelectYesLabel]));
 
   SetTextLayer(imageLayer + 1);

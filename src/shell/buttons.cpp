@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "flow/flow.h"
+#include "render/button_keys.h"
 #include "render/render.h"
 #include "resources/image.h"
 #include "shell/shell.h"
@@ -18,9 +19,6 @@ int ClickMBtn = -1;
 int ClickMBtnKey = 0;
 
 namespace {
-constexpr int kKeyBackButton = 1;
-constexpr int kTouchBegan = 1;
-constexpr int kTouchMoved = 2;
 constexpr int kPressedDrop = 2;        // a pressed button sinks this far
 constexpr int kPressedAlphaLevel = 2;  // half opacity when it has no pressed look
 constexpr int kMadePressed = 4;
@@ -91,11 +89,11 @@ int CheckMBtn(int x, int y, int state) {
   if (index < 0) return 0;
 
   const int key = MBtn[index].key;
-  if (state == kTouchBegan) {
+  if (state == TOUCH_BEGAN) {
     PressMBtn = index;
     PressMBtnKey = key;
   }
-  if (state == kTouchBegan || state == kTouchMoved) {
+  if (state == TOUCH_BEGAN || state == TOUCH_MOVED) {
     ClickMBtn = index;
     ClickMBtnKey = key;
     return -1;
@@ -119,15 +117,15 @@ void TouchEvent() {
   }
 
   swKey = CheckMBtn(static_cast<int>(mTouch.x), static_cast<int>(mTouch.y), mTouch.state);
-  if (swKey == kKeyBackButton) {
+  if (swKey == KEY_BACK_BUTTON) {
     mg.backPressed = 1;
     return;
   }
-  if (swKey > kKeyBackButton) {
+  if (swKey > KEY_BACK_BUTTON) {
     GameKeyPress();
     return;
   }
-  if (swKey == -1) return;
+  if (swKey == KEY_HELD) return;
 
   if (IsTutorial() && KeyTutorial()) return;
   if (g.state == GS_PLAY && mTouch.gesture != GESTURE_PAN_VERTICAL &&

@@ -2,7 +2,9 @@
 // animation of pictures dropping in, and a closing picture of the two
 // armies; a tap turns the page, the back key ends the story.
 #include "flow/flow.h"
+#include "render/button_keys.h"
 #include "render/render.h"
+#include "render/sound_ids.h"
 #include "resources/image.h"
 #include "shell/screens.h"
 #include "shell/shell.h"
@@ -12,11 +14,6 @@ int32_t introStep = 0;
 int32_t introFrame = 0;
 
 namespace {
-constexpr int kKeyTap = 2;
-constexpr int kKeyBack = 3;
-constexpr int kClickSound = 32;
-constexpr int kDropSound = 1;
-constexpr int kClashSound = 34;
 constexpr int kStoryMusic = 1;
 
 // Animated pages start their pictures at frame 60 and end after frame 100.
@@ -66,7 +63,7 @@ bool PlayDrops(const Drop (&drops)[3]) {
   for (int i = 0; i < 3; ++i) {
     const int from = kDropStart + kDropGap * i;
     if (introFrame >= from) DrawPicture(drops[i].image, drops[i].x, drops[i].y);
-    if (introFrame == from) PlayFXSound(kDropSound);
+    if (introFrame == from) PlayFXSound(kSoundIntroDrop);
   }
   return introFrame > kDropPageEnd;
 }
@@ -81,7 +78,7 @@ bool PlayClash() {
   }
   DrawPicture(kPictureTyrant, scrCx + 31, y);
   DrawPicture(kPictureAlliance, scrCx - 216, scrCy - 110);
-  if (introFrame == kSlideFrames) PlayFXSound(kClashSound);
+  if (introFrame == kSlideFrames) PlayFXSound(kSoundIntroClash);
   for (int i = 0; i < kStrips; ++i) DrawPicture(kFirstStrip + i, scrCx - 91, scrCy - 160 + 40 * i);
   return introFrame > kClashPageEnd;
 }
@@ -120,7 +117,7 @@ bool PlayPage() {
 void RunStory() {
   SetColorRGB(0, 0, 0);
   Clear();
-  MakeMBtn(0, 0, scrWidth, scrHeight, kKeyTap, nullptr, nullptr);
+  MakeMBtn(0, 0, scrWidth, scrHeight, KEY_INTRO_TAP, nullptr, nullptr);
   DrawStoryScreen();
   const bool pageDone = PlayPage();
 
@@ -150,12 +147,12 @@ void Gp_IntroEvent() {
 
 void Gp_IntroEvent_KeyPress() {
   if (g.step != 1) return;
-  if (swKey == kKeyTap) {
+  if (swKey == KEY_INTRO_TAP) {
     if (introStep < kLastPage) ++introStep;
     introFrame = 0;
-    PlayFXSound(kClickSound);
-  } else if (swKey == kKeyBack) {
+    PlayFXSound(kSoundClick);
+  } else if (swKey == KEY_BACK) {
     g.step = 2;
-    PlayFXSound(kClickSound);
+    PlayFXSound(kSoundClick);
   }
 }

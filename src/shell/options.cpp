@@ -2,7 +2,9 @@
 // out a reset button (with its Yes/No confirmation) and a sound switch; and
 // the sound switch alone for the pause menu.
 #include "progress/progress.h"
+#include "render/button_keys.h"
 #include "render/render.h"
+#include "render/sound_ids.h"
 #include "resources/image.h"
 #include "resources/resources.h"
 #include "shell/host/host.h"
@@ -19,13 +21,6 @@ constexpr int kSlideMax = 6;
 constexpr int kSlideStep = 20;     // units per slide step
 constexpr int kGearTurn = 12;      // degrees per slide step
 
-constexpr int kKeyNo = 5;
-constexpr int kKeyYes = 6;
-constexpr int kKeyOptions = 40;
-constexpr int kKeyReset = 41;
-constexpr int kKeySound = 42;
-constexpr int kKeyTerms = 47;
-constexpr int kClickSound = 32;
 
 // imgOpUI pictures.
 constexpr int kOptionsButton = 0;
@@ -60,7 +55,7 @@ void DrawPanel(int a, int h) {
 void ToggleSound() {
   SetBGMVolume(IsSoundOff() ? 1.0f : 0.0f);
   SetFXVolume(0.0f);
-  PlayFXSound(kClickSound);
+  PlayFXSound(kSoundClick);
 }
 }  // namespace
 
@@ -86,14 +81,14 @@ void PlayOption() {
   const int h = scrHeight;
 
   DrawPanel(a, h);
-  MakeMBtn(2, h - 52, 50, 50, kKeyOptions, &imgOpUI[kOptionsButton], nullptr);
+  MakeMBtn(2, h - 52, 50, 50, KEY_OPTIONS, &imgOpUI[kOptionsButton], nullptr);
   M_CopyImageEx(27, F(h - 27), IMG_ARGS(imgOpUI[kGear]), 0, F(gsOp.slide * kGearTurn), 1.0f, 1.0f);
   if (gsOp.open) {
-    MakeMBtn(2, h - 52 - a, 50, 50, kKeyReset, nullptr, nullptr);
-    MakeMBtn(2, h - 52 - a / 2, 50, 50, kKeySound, nullptr, nullptr);
+    MakeMBtn(2, h - 52 - a, 50, 50, KEY_OPTIONS_RESET, nullptr, nullptr);
+    MakeMBtn(2, h - 52 - a / 2, 50, 50, KEY_OPTIONS_SOUND, nullptr, nullptr);
   }
 
-  MakeMBtn(0, 0, 40, 34, kKeyTerms, nullptr, nullptr);
+  MakeMBtn(0, 0, 40, 34, KEY_TERMS, nullptr, nullptr);
   M_CopyImageEx(0, 0, IMG_ARGS(imgTitle[kTermsLabel]), 0, 0.0f, 0.5f, 0.5f);
 
   if (gsOp.open && gsOp.slide < kSlideMax) {
@@ -110,34 +105,34 @@ void PlayOption() {
 
 void KeyOption() {
   if (gsOp.mode == kModeConfirmReset) {
-    if (swKey == kKeyNo) {
+    if (swKey == KEY_NO) {
       gsOp.mode = kModeNormal;
-      PlayFXSound(kClickSound);
-    } else if (swKey == kKeyYes) {
+      PlayFXSound(kSoundClick);
+    } else if (swKey == KEY_YES) {
       DelSaveFile();
       gsOp.mode = kModeNormal;
       OpenAlarm("The game has been initialized.\nEnjoy the new game.");
-      PlayFXSound(kClickSound);
+      PlayFXSound(kSoundClick);
     }
     return;
   }
 
   switch (swKey) {
-    case kKeyOptions:
+    case KEY_OPTIONS:
       SwitchOption();
-      PlayFXSound(kClickSound);
+      PlayFXSound(kSoundClick);
       break;
-    case kKeyReset:
+    case KEY_OPTIONS_RESET:
       if (IsSaveFile()) {
         gsOp.mode = kModeConfirmReset;
       } else {
         OpenAlarm("There is no saved data.");
       }
-      PlayFXSound(kClickSound);
+      PlayFXSound(kSoundClick);
       gsOp.open = 0;
       break;
-    case kKeySound: ToggleSound(); break;
-    case kKeyTerms: GetAgreementTerm(); break;
+    case KEY_OPTIONS_SOUND: ToggleSound(); break;
+    case KEY_TERMS: GetAgreementTerm(); break;
     default: break;
   }
 }
@@ -146,5 +141,5 @@ void PlayOptionSound() {
   const float h = F(scrHeight);
   M_CopyImage(27, h - 27, IMG_ARGS(imgOpUI[kSoundIcon]));
   if (IsSoundOff()) M_CopyImage(27, h - 27, IMG_ARGS(imgOpUI[kSoundOff]));
-  MakeMBtn(2, scrHeight - 52, 50, 50, kKeySound, nullptr, nullptr);
+  MakeMBtn(2, scrHeight - 52, 50, 50, KEY_OPTIONS_SOUND, nullptr, nullptr);
 }

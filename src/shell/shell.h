@@ -8,28 +8,11 @@
 
 #include <cstdint>
 
-// ---------------------------------------------------------------------------
-// Screen states
-// ---------------------------------------------------------------------------
+#include "render/game_states.h"
 
-constexpr int kGameStateCount = 21;
-
-enum GameStateId : int {
-  GS_LOGO = 0,
-  GS_TITLE = 2,
-  GS_INTRO = 3,
-  GS_ENDING = 4,
-  GS_START = 5,
-  GS_LOAD = 6,
-  GS_PLAY = 8,
-  GS_PAUSE = 9,
-  GS_CLEAR = 10,
-  GS_HERO = 11,
-  GS_TROOPS = 12,
-  GS_WORLDMAP = 15,
-  GS_GAMEOVER = 19,
-  GS_ALARM = 20,
-};
+// ---------------------------------------------------------------------------
+// Screen states (the codes are in render/game_states.h)
+// ---------------------------------------------------------------------------
 
 using GameStateFn = void (*)();
 extern GameStateFn pGamePlay[kGameStateCount];

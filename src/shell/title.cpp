@@ -3,6 +3,7 @@
 // Start leads to the story for a new player, else to the start of a game.
 #include "menus/menus.h"
 #include "progress/progress.h"
+#include "render/button_keys.h"
 #include "render/render.h"
 #include "resources/image.h"
 #include "shell/host/host.h"
@@ -14,7 +15,6 @@ int32_t showNoticeFrame = 0;
 int32_t hubShown = 0;
 
 namespace {
-constexpr int kKeyStart = 29;
 constexpr int kTitleMusic = 2;
 constexpr int kNoticeFrames = 32;   // frames on the title before the news banner is asked for
 constexpr int kPressedDrop = 4;
@@ -29,8 +29,8 @@ void DrawVersion() {
 }
 
 void DrawStartButton() {
-  MakeMBtn(scrCx + 61, scrCy + 57, 94, 36, kKeyStart, nullptr, nullptr);
-  const int p = ClickMBtnKey == kKeyStart ? kPressedDrop : 0;
+  MakeMBtn(scrCx + 61, scrCy + 57, 94, 36, KEY_TITLE_START, nullptr, nullptr);
+  const int p = ClickMBtnKey == KEY_TITLE_START ? kPressedDrop : 0;
   const int beat = swFrame % 4;
   const float scale = 1.0f + static_cast<float>(beat) * 0.02f;
   M_CopyImageEx(static_cast<float>(scrCx + 108), static_cast<float>(scrCy + 74 + p),
@@ -109,7 +109,7 @@ void Gp_Title_KeyPress() {
   if (g.step != 1) return;
   if (KeySelect()) return;
   KeyOption();
-  if (swKey == kKeyStart) {
+  if (swKey == KEY_TITLE_START) {
     g.step = 2;
     PlaySound("623.caf");
     CBST_Show(0);

@@ -2,6 +2,7 @@
 // champion and troops pages a bar shows what is equipped and hints at the
 // empty slot the selected entry could go to; in battle the same buttons cast
 // and call, and their covers tell why a slot cannot be used yet.
+#include "render/button_keys.h"
 #include "units/slots.h"
 
 #include "avatar/avatar.h"
@@ -169,11 +170,11 @@ void DrawChampSkillSlot(int x, int y, int menu) {
     const int sy = SlotY(y);
     const int skill = gm.skillSlot[i];
     if (skill == kEmptySlot) {
-      MakeMBtn(sx, sy, kSlotSize, kSlotSize, kSkillSlotKey + i, &imgMenu[kEmptyFrame], nullptr);
+      MakeMBtn(sx, sy, kSlotSize, kSlotSize, KEY_SKILL_SLOT + i, &imgMenu[kEmptyFrame], nullptr);
       if (hint) DrawHint(sx, sy);
       continue;
     }
-    const int p = MakeMBtn(sx, sy, kSlotSize, kSlotSize, kSkillSlotKey + i, &imgMenu[kFilledFrame], nullptr);
+    const int p = MakeMBtn(sx, sy, kSlotSize, kSlotSize, KEY_SKILL_SLOT + i, &imgMenu[kFilledFrame], nullptr);
     if (skill >= 0 && skill < kChamSkillsUsed) {
       M_CopyImage(static_cast<float>(sx + kSlotSize / 2), static_cast<float>(sy + kSlotSize / 2 + p),
                   IMG_ARGS(imgMenuIcon[skill]));
@@ -199,11 +200,11 @@ void DrawTroopSlot(int x, int y, int menu) {
     const int sy = SlotY(y);
     const int kind = gm.troopSlot[i];
     if (kind == kEmptySlot) {
-      MakeMBtn(sx, sy, kSlotSize, kSlotSize, kTroopSlotKey + i, &imgMenu[kEmptyFrame], nullptr);
+      MakeMBtn(sx, sy, kSlotSize, kSlotSize, KEY_TROOP_SLOT + i, &imgMenu[kEmptyFrame], nullptr);
       if (hint) DrawHint(sx, sy);
       continue;
     }
-    const int p = MakeMBtn(sx, sy, kSlotSize, kSlotSize, kTroopSlotKey + i, &imgMenu[kFilledFrame], nullptr);
+    const int p = MakeMBtn(sx, sy, kSlotSize, kSlotSize, KEY_TROOP_SLOT + i, &imgMenu[kFilledFrame], nullptr);
     if (kind >= 0 && kind < kImageSetCap) {
       M_CopyImage(static_cast<float>(sx + kSlotSize / 2), static_cast<float>(sy + kSlotSize / 2 + p),
                   IMG_ARGS(imgMenuIcon2[kind]));

@@ -14,6 +14,7 @@
 #include "player/champion.h"
 #include "player/towers.h"
 #include "render/render.h"
+#include "render/sound_ids.h"
 #include "shell/shell.h"
 #include "units/units.h"
 #include "units/units_internal.h"
@@ -27,8 +28,6 @@ constexpr int kFxAppearFlash2 = 60;
 constexpr int kReviveBlinkFrames = 48;
 constexpr int kInfinityReviveSec = 25;
 constexpr int kReviveSecPerDeath = 10;
-constexpr int kChannelSound = 1121;
-constexpr int kDefaultDeathSound = 303;
 constexpr int kBomberBlink = 19;
 constexpr int kBomberBurstFrame = 18;
 constexpr int kSideStepFrames = 5;
@@ -148,7 +147,7 @@ bool RunDeath(_UNIT* u) {
   if (IsEnemyUnit(u)) {
     const EnemyRow* row = GetEnemyRow(a->kind);
     const int base = row != nullptr ? row->deathSound : 0;
-    const int sound = base == 0 ? kDefaultDeathSound : base + Rand(0, 2);
+    const int sound = base == 0 ? kSoundDefaultDeath : base + Rand(0, 2);
     PlayFXSoundRound(sound, TruncI(a->obj.x), TruncI(a->obj.z));
     ShatterBody(a, Rand(6, 9), -Rand(48, 72), a->scale);
     const bool boss = u->isBoss != 0;
@@ -165,7 +164,7 @@ bool RunDeath(_UNIT* u) {
 void RunChannel(_UNIT* u) {
   _AVATAR* a = &u->avt;
   ++a->aiCount;
-  if (a->aiCount % 8 == 0) PlayFXSoundRound(kChannelSound + a->aiCount % 3, TruncI(a->obj.x), TruncI(a->obj.z));
+  if (a->aiCount % 8 == 0) PlayFXSoundRound(kSoundChannelFirst + a->aiCount % kChannelSounds, TruncI(a->obj.x), TruncI(a->obj.z));
   if (u->newSecond) ++u->channelSec;
 
   if (u->channelSec >= GetSkillBuffSec(&a->skill)) {
