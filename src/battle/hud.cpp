@@ -3,6 +3,7 @@
 // slide, the gold counter and the pause and shop buttons.
 #include "battle/hud.h"
 
+#include "art/pictures.h"
 #include "avatar/avatar.h"
 #include "battle/battle.h"
 #include "battle/hud_kit.h"
@@ -20,12 +21,6 @@
 
 namespace {
 
-// imgPlay pictures.
-constexpr int kPauseButton = 6;
-constexpr int kShopButton = 10;
-constexpr int kCoin = 29;
-constexpr int kRevivalLabel = 61;
-
 constexpr int kPauseX = 2, kPauseY = 2, kPauseSize = 38;
 constexpr int kShopW = 55, kShopH = 54;
 constexpr int kGoldFont = 0;
@@ -35,7 +30,6 @@ constexpr int kAlignRight = 2;
 
 constexpr int kInfoBoxSteps = 8;
 constexpr int kNoFlag = -1;
-
 
 bool IsFirstLesson() { return gm.campaign == 1 && gm.stage == 0; }
 
@@ -65,7 +59,7 @@ void DrawChampionDown() {
   FillScreenRed(Pulse(230, 170));
   const int seconds = RevivalSecondsLeft();
   if (seconds <= 0) return;
-  M_CopyImage(static_cast<float>(scrCx), static_cast<float>(scrCy - 48), IMG_ARGS(imgPlay[kRevivalLabel]));
+  M_CopyImage(static_cast<float>(scrCx), static_cast<float>(scrCy - 48), IMG_ARGS(imgPlay[pic::play::kRevivalLabel]));
   DrawNumEx(scrCx, scrCy - 30, seconds, kCountdownFont, kAlignCentre, 1.5f);
   MakeMBtn(0, 0, scrWidth, scrHeight, KEY_REVIVE, nullptr, nullptr);
   if ((swFrame / 4) % 2 == 0) {
@@ -114,7 +108,7 @@ void DrawGoldCounter() {
   const int right = scrWidth - 8 + g_hud.shiftX;
   const int top = scrHeight - kShopH - 22 + g_hud.shiftY;
   const int width = DrawNum(right, top, GetGold(), kGoldFont, kAlignRight);
-  M_CopyImageEx(static_cast<float>(right - width - 9), static_cast<float>(top + 7), IMG_ARGS(imgPlay[kCoin]), 0,
+  M_CopyImageEx(static_cast<float>(right - width - 9), static_cast<float>(top + 7), IMG_ARGS(imgPlay[pic::play::kCoin]), 0,
                 0.0f, 0.7f, 0.7f);
 }
 
@@ -143,7 +137,7 @@ void DrawBattleUI() {
   DrawBattleUI_Slots();
 
   MakeMBtn(scrWidth - kShopW + g_hud.shiftX, scrHeight - kShopH + g_hud.shiftY, kShopW, kShopH, KEY_SHOP,
-           &imgPlay[kShopButton], nullptr);
+           &imgPlay[pic::play::kShopButton], nullptr);
 
   if (stBattle.championDown) {
     DrawChampionDown();
@@ -155,6 +149,6 @@ void DrawBattleUI() {
   DrawGoldCounter();
 
   MakeMBtn(kPauseX - g_hud.shiftX, kPauseY - g_hud.shiftY, kPauseSize, kPauseSize, KEY_PAUSE,
-           &imgPlay[kPauseButton], nullptr);
+           &imgPlay[pic::play::kPauseButton], nullptr);
   SetLookAt(lookAt);
 }

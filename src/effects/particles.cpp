@@ -7,6 +7,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "art/pictures.h"
 #include "avatar/avatar.h"
 #include "avatar/motion_tables.h"
 #include "effects/effects.h"
@@ -23,7 +24,6 @@ constexpr float kFallStep = 4.0f;
 constexpr float kMaxFall = 32.0f;
 constexpr int kBounceSpeed = 8;       // slower landings stay on the ground
 constexpr int kSpinRange = 72;
-constexpr int kShadowPicture = 9;
 constexpr int kShadowAlpha = 3;
 constexpr int kPieceAlpha = 2;
 
@@ -37,7 +37,9 @@ constexpr int kSharedMotionFirst = 11000;
 constexpr int kShiftedPictures = 15;
 
 // The barricade enemies throw two pieces of their cart as well.
-constexpr int kBarricadePictures[3][2] = {{95, 94}, {93, 92}, {91, 90}};
+constexpr int kBarricadePictures[3][2] = {{pic::play::kCartSpikesBody, pic::play::kCartSpikesWheel},
+                                         {pic::play::kCartShieldsBody, pic::play::kCartShieldsWheel},
+                                         {pic::play::kCartRamBody, pic::play::kCartRamWheel}};
 constexpr int kBarricadeOffsetX = -24;
 
 _PARTICLE* FreeParticle() {
@@ -198,7 +200,7 @@ void DrawParticle(int32_t index) {
   const int before = GetImageAlpha();
 
   SetImageAlpha(kShadowAlpha);
-  M_CopyImage(sx, static_cast<float>(swTY) + p.object.z - camY, IMG_ARGS(imgPlay[kShadowPicture]));
+  M_CopyImage(sx, static_cast<float>(swTY) + p.object.z - camY, IMG_ARGS(imgPlay[pic::play::kShadow]));
 
   SetImageAlpha(kPieceAlpha);
   const float sy = p.object.y + p.object.z - static_cast<float>(p.srcH) / 4.0f - camY;

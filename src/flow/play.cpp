@@ -1,6 +1,7 @@
 // play.cpp — the play screen's frame: the battle update in its fixed order,
 // the drawing of the field back to front, the battle music and the shadow
 // under bodies and drops.
+#include "art/pictures.h"
 #include "avatar/avatar.h"
 #include "battle/battle.h"
 #include "battle/fog.h"
@@ -27,10 +28,7 @@ namespace {
 constexpr int kBossMusic = 1;
 constexpr int kBattleMusic = 3;
 constexpr int kSecondBattleMusic = 4;
-constexpr int kFrameLeft = 22;     // imgClear: the bottom frame of the battle view
-constexpr int kFrameRight = 23;
 constexpr int kFrameRightX = 240;
-constexpr int kShadowImage = 9;    // imgPlay
 constexpr int kShadowAlpha = 2;    // half transparent
 constexpr int kBackLayer = 0;
 constexpr int kFrontLayer = 1;
@@ -96,8 +94,8 @@ void RenderGame() {
   SetLookAt(1);
 
   const float bottom = static_cast<float>(scrHeight);
-  M_CopyImage(0.0f, bottom, IMG_ARGS(imgClear[kFrameLeft]));
-  M_CopyImage(static_cast<float>(kFrameRightX), bottom, IMG_ARGS(imgClear[kFrameRight]));
+  M_CopyImage(0.0f, bottom, IMG_ARGS(imgClear[pic::clear::kFrameLeft]));
+  M_CopyImage(static_cast<float>(kFrameRightX), bottom, IMG_ARGS(imgClear[pic::clear::kFrameRight]));
 
   if (g.state == GS_PLAY) DrawBattleUI();
   if (g.rewardOpen) DrawReward();
@@ -131,6 +129,6 @@ void DrawShadow(const _OBJECT* obj) {
   const float sy = static_cast<float>(swTY) + obj->z - static_cast<float>(GetCamY());
   const int alpha = GetImageAlpha();
   SetImageAlpha(kShadowAlpha);
-  M_CopyImage(sx, sy, IMG_ARGS(imgPlay[kShadowImage]));
+  M_CopyImage(sx, sy, IMG_ARGS(imgPlay[pic::play::kShadow]));
   SetImageAlpha(alpha);
 }

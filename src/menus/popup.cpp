@@ -3,6 +3,7 @@
 // question was opened with.
 #include <cstring>
 
+#include "art/pictures.h"
 #include "menus/menus.h"
 #include "render/button_keys.h"
 #include "render/render.h"
@@ -22,11 +23,6 @@ constexpr int kPopupTextLayer = 100;
 constexpr int kNoButtonW = 40, kYesButtonW = 44, kButtonH = 30;
 constexpr int kNoButtonDx = -68, kYesButtonDx = 28, kButtonDy = -25;
 
-// imgMenu pictures of the two small answer buttons.
-constexpr int kNoButtonPlate = 148;
-constexpr int kYesButtonPlate = 149;
-constexpr int kNoCaption = 146;
-constexpr int kYesCaption = 147;
 constexpr float kCaptionScale = 0.6f;
 }  // namespace
 
@@ -99,14 +95,14 @@ void DrawSelect() {
 
   const int y = scrCy + kButtonDy;
   const int noX = scrCx + kNoButtonDx;
-  int p = MakeMBtn(noX, y, kNoButtonW, kButtonH, KEY_NO, &imgMenu[kNoButtonPlate], nullptr);
+  int p = MakeMBtn(noX, y, kNoButtonW, kButtonH, KEY_NO, &imgMenu[pic::menu::kNoButtonPlate], nullptr);
   M_CopyImageEx(static_cast<float>(noX + kNoButtonW / 2), static_cast<float>(y + kButtonH / 2 + p),
-                IMG_ARGS(imgMenu[kNoCaption]), 0, 0.0f, kCaptionScale, kCaptionScale);
+                IMG_ARGS(imgMenu[pic::menu::kNoCaption]), 0, 0.0f, kCaptionScale, kCaptionScale);
 
   const int yesX = scrCx + kYesButtonDx;
-  p = MakeMBtn(yesX, y, kYesButtonW, kButtonH, KEY_YES, &imgMenu[kYesButtonPlate], nullptr);
+  p = MakeMBtn(yesX, y, kYesButtonW, kButtonH, KEY_YES, &imgMenu[pic::menu::kYesButtonPlate], nullptr);
   M_CopyImageEx(static_cast<float>(yesX + kYesButtonW / 2), static_cast<float>(y + kButtonH / 2 + p),
-                IMG_ARGS(imgMenu[kYesCaption]), 0, 0.0f, kCaptionScale, kCaptionScale);
+                IMG_ARGS(imgMenu[pic::menu::kYesCaption]), 0, 0.0f, kCaptionScale, kCaptionScale);
 
   SetTextLayer(textLayer);
   M_SetImageLayer(imageLayer);

@@ -1,6 +1,7 @@
 // options.cpp — the options panel of the title: a gear button that slides
 // out a reset button (with its Yes/No confirmation) and a sound switch; and
 // the sound switch alone for the pause menu.
+#include "art/pictures.h"
 #include "progress/progress.h"
 #include "render/button_keys.h"
 #include "render/render.h"
@@ -21,17 +22,6 @@ constexpr int kSlideMax = 6;
 constexpr int kSlideStep = 20;     // units per slide step
 constexpr int kGearTurn = 12;      // degrees per slide step
 
-
-// imgOpUI pictures.
-constexpr int kOptionsButton = 0;
-constexpr int kGear = 1;
-constexpr int kPanel = 2;
-constexpr int kResetIcon = 4;
-constexpr int kSoundIcon = 5;
-constexpr int kResetActive = 6;
-constexpr int kSoundOff = 7;
-constexpr int kTermsLabel = 14;    // imgTitle
-
 constexpr char kResetQuestion[] =
     "All game data will be deleted and reset.\nDo you want to continue?";
 
@@ -41,15 +31,15 @@ bool IsSoundOff() { return g_MainVolume == 0.0f; }
 
 void DrawPanel(int a, int h) {
   SetImageAlpha(2);
-  M_CopyImage(28, F(h - a - 27), IMG_ARGS(imgOpUI[kPanel]));
+  M_CopyImage(28, F(h - a - 27), IMG_ARGS(imgOpUI[pic::opui::kPanel]));
   SetColorRGB(0, 0, 0);
   FillRect(3, F(h - a - 27), 49, F(a));
   SetImageAlpha(0);
 
-  M_CopyImage(27, F(h - a - 27), IMG_ARGS(imgOpUI[kResetIcon]));
-  if (IsSaveFile()) M_CopyImage(27, F(h - a - 27), IMG_ARGS(imgOpUI[kResetActive]));
-  M_CopyImage(27, F(h - a / 2 - 27), IMG_ARGS(imgOpUI[kSoundIcon]));
-  if (IsSoundOff()) M_CopyImage(27, F(h - a / 2 - 27), IMG_ARGS(imgOpUI[kSoundOff]));
+  M_CopyImage(27, F(h - a - 27), IMG_ARGS(imgOpUI[pic::opui::kResetIcon]));
+  if (IsSaveFile()) M_CopyImage(27, F(h - a - 27), IMG_ARGS(imgOpUI[pic::opui::kResetActive]));
+  M_CopyImage(27, F(h - a / 2 - 27), IMG_ARGS(imgOpUI[pic::opui::kSoundIcon]));
+  if (IsSoundOff()) M_CopyImage(27, F(h - a / 2 - 27), IMG_ARGS(imgOpUI[pic::opui::kSoundOff]));
 }
 
 void ToggleSound() {
@@ -81,15 +71,15 @@ void PlayOption() {
   const int h = scrHeight;
 
   DrawPanel(a, h);
-  MakeMBtn(2, h - 52, 50, 50, KEY_OPTIONS, &imgOpUI[kOptionsButton], nullptr);
-  M_CopyImageEx(27, F(h - 27), IMG_ARGS(imgOpUI[kGear]), 0, F(gsOp.slide * kGearTurn), 1.0f, 1.0f);
+  MakeMBtn(2, h - 52, 50, 50, KEY_OPTIONS, &imgOpUI[pic::opui::kOptionsButton], nullptr);
+  M_CopyImageEx(27, F(h - 27), IMG_ARGS(imgOpUI[pic::opui::kGear]), 0, F(gsOp.slide * kGearTurn), 1.0f, 1.0f);
   if (gsOp.open) {
     MakeMBtn(2, h - 52 - a, 50, 50, KEY_OPTIONS_RESET, nullptr, nullptr);
     MakeMBtn(2, h - 52 - a / 2, 50, 50, KEY_OPTIONS_SOUND, nullptr, nullptr);
   }
 
   MakeMBtn(0, 0, 40, 34, KEY_TERMS, nullptr, nullptr);
-  M_CopyImageEx(0, 0, IMG_ARGS(imgTitle[kTermsLabel]), 0, 0.0f, 0.5f, 0.5f);
+  M_CopyImageEx(0, 0, IMG_ARGS(imgTitle[pic::title::kTermsLabel]), 0, 0.0f, 0.5f, 0.5f);
 
   if (gsOp.open && gsOp.slide < kSlideMax) {
     ++gsOp.slide;
@@ -139,7 +129,7 @@ void KeyOption() {
 
 void PlayOptionSound() {
   const float h = F(scrHeight);
-  M_CopyImage(27, h - 27, IMG_ARGS(imgOpUI[kSoundIcon]));
-  if (IsSoundOff()) M_CopyImage(27, h - 27, IMG_ARGS(imgOpUI[kSoundOff]));
+  M_CopyImage(27, h - 27, IMG_ARGS(imgOpUI[pic::opui::kSoundIcon]));
+  if (IsSoundOff()) M_CopyImage(27, h - 27, IMG_ARGS(imgOpUI[pic::opui::kSoundOff]));
   MakeMBtn(2, scrHeight - 52, 50, 50, KEY_OPTIONS_SOUND, nullptr, nullptr);
 }

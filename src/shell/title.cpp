@@ -1,6 +1,7 @@
 // title.cpp — the title screen: the backdrop, the pulsing start label with
 // its arrows, the host's news banner and hub icon, and the options panel.
 // Start leads to the story for a new player, else to the start of a game.
+#include "art/pictures.h"
 #include "menus/menus.h"
 #include "progress/progress.h"
 #include "render/button_keys.h"
@@ -19,10 +20,6 @@ constexpr int kTitleMusic = 2;
 constexpr int kNoticeFrames = 32;   // frames on the title before the news banner is asked for
 constexpr int kPressedDrop = 4;
 
-constexpr int kStartLabel = 8;      // imgTitle
-constexpr int kArrowLeft = 93;      // imgMenu
-constexpr int kArrowRight = 92;
-
 void DrawVersion() {
   SetFontColorRGB(255, 255, 255);
   DrawStr(static_cast<float>(scrWidth - 52), static_cast<float>(scrHeight - 12), GetVersion(), 0);
@@ -34,10 +31,10 @@ void DrawStartButton() {
   const int beat = swFrame % 4;
   const float scale = 1.0f + static_cast<float>(beat) * 0.02f;
   M_CopyImageEx(static_cast<float>(scrCx + 108), static_cast<float>(scrCy + 74 + p),
-                IMG_ARGS(imgTitle[kStartLabel]), 0, 0.0f, scale, scale);
+                IMG_ARGS(imgTitle[pic::title::kStartLabel]), 0, 0.0f, scale, scale);
   const float arrowY = static_cast<float>(scrCy + 63 + p);
-  M_CopyImage(static_cast<float>(scrCx - beat + 29), arrowY, IMG_ARGS(imgMenu[kArrowLeft]));
-  M_CopyImage(static_cast<float>(scrCx + beat + 160), arrowY, IMG_ARGS(imgMenu[kArrowRight]));
+  M_CopyImage(static_cast<float>(scrCx - beat + 29), arrowY, IMG_ARGS(imgMenu[pic::menu::kArrowLeft]));
+  M_CopyImage(static_cast<float>(scrCx + beat + 160), arrowY, IMG_ARGS(imgMenu[pic::menu::kArrowRight]));
 }
 
 // The host's news banner after a moment on the title, and the hub icon

@@ -2,6 +2,7 @@
 // champion and troops pages a bar shows what is equipped and hints at the
 // empty slot the selected entry could go to; in battle the same buttons cast
 // and call, and their covers tell why a slot cannot be used yet.
+#include "art/pictures.h"
 #include "render/button_keys.h"
 #include "units/slots.h"
 
@@ -24,14 +25,6 @@ constexpr int kSlotStep = 41;
 constexpr int kSlotDx = 8;
 constexpr int kSlotDy = 7;
 
-// imgMenu pictures of the bars.
-constexpr int kEmptyFrame = 150;
-constexpr int kFilledFrame = 151;
-constexpr int kGreyFrame = 152;
-constexpr int kTroopBar = 153;
-constexpr int kRemoveMark = 154;
-constexpr int kTargetPointer = 155;
-constexpr int kHintGlow = 156;
 constexpr float kRemoveMarkScale = 0.6f;
 
 // Digit fonts: spirit costs in blue, unaffordable ones in red, seconds left
@@ -77,7 +70,7 @@ void DrawGreyCover(int sx, int sy) {
 void DrawHint(int sx, int sy) {
   const int level = GetImageAlpha();
   SetImageAlpha(swFrame % 4);
-  M_CopyImage(static_cast<float>(sx), static_cast<float>(sy), IMG_ARGS(imgMenu[kHintGlow]));
+  M_CopyImage(static_cast<float>(sx), static_cast<float>(sy), IMG_ARGS(imgMenu[pic::menu::kHintGlow]));
   SetImageAlpha(level);
 }
 
@@ -119,7 +112,7 @@ void DrawSkillSlotState(int slot, int sx, int sy, int cost) {
   }
   if (pm.pendingSkill == slot + 1) {
     M_CopyImage(static_cast<float>(sx + kSlotSize / 2), static_cast<float>(sy - 2 - swFrame % 5),
-                IMG_ARGS(imgMenu[kTargetPointer]));
+                IMG_ARGS(imgMenu[pic::menu::kTargetPointer]));
   }
 }
 
@@ -133,7 +126,7 @@ void DrawTroopSlotState(int slot, int kind, int sx, int sy, int cost) {
   const _AVATAR* champion = GetChampionAvt();
   if (champion == nullptr) return;
   if (TroopRefused(kind)) {
-    M_CopyImage(static_cast<float>(sx), static_cast<float>(sy), IMG_ARGS(imgMenu[kGreyFrame]));
+    M_CopyImage(static_cast<float>(sx), static_cast<float>(sy), IMG_ARGS(imgMenu[pic::menu::kGreyFrame]));
     DrawSlotBlind(sx, sy, kSlotSize, kSlotSize, 1, 1);
     return;
   }
@@ -152,7 +145,7 @@ void DrawRemoveMarks(const int32_t* slots, int x, int y) {
   for (int i = 0; i < kActiveSlots; ++i) {
     if (slots[i] == kEmptySlot) continue;
     M_CopyImageEx(static_cast<float>(SlotX(x, i) + kSlotSize - 6), static_cast<float>(SlotY(y) + 6),
-                  IMG_ARGS(imgMenu[kRemoveMark]), 0, 0.0f, kRemoveMarkScale, kRemoveMarkScale);
+                  IMG_ARGS(imgMenu[pic::menu::kRemoveMark]), 0, 0.0f, kRemoveMarkScale, kRemoveMarkScale);
   }
 }
 
@@ -170,11 +163,11 @@ void DrawChampSkillSlot(int x, int y, int menu) {
     const int sy = SlotY(y);
     const int skill = gm.skillSlot[i];
     if (skill == kEmptySlot) {
-      MakeMBtn(sx, sy, kSlotSize, kSlotSize, KEY_SKILL_SLOT + i, &imgMenu[kEmptyFrame], nullptr);
+      MakeMBtn(sx, sy, kSlotSize, kSlotSize, KEY_SKILL_SLOT + i, &imgMenu[pic::menu::kEmptyFrame], nullptr);
       if (hint) DrawHint(sx, sy);
       continue;
     }
-    const int p = MakeMBtn(sx, sy, kSlotSize, kSlotSize, KEY_SKILL_SLOT + i, &imgMenu[kFilledFrame], nullptr);
+    const int p = MakeMBtn(sx, sy, kSlotSize, kSlotSize, KEY_SKILL_SLOT + i, &imgMenu[pic::menu::kFilledFrame], nullptr);
     if (skill >= 0 && skill < kChamSkillsUsed) {
       M_CopyImage(static_cast<float>(sx + kSlotSize / 2), static_cast<float>(sy + kSlotSize / 2 + p),
                   IMG_ARGS(imgMenuIcon[skill]));
@@ -193,18 +186,18 @@ DrawTroopSlot
 ==============
 */
 void DrawTroopSlot(int x, int y, int menu) {
-  if (!menu) M_CopyImage(static_cast<float>(x), static_cast<float>(y), IMG_ARGS(imgMenu[kTroopBar]));
+  if (!menu) M_CopyImage(static_cast<float>(x), static_cast<float>(y), IMG_ARGS(imgMenu[pic::menu::kTroopBar]));
   const bool hint = menu && SelectedTroopWantsSlot();
   for (int i = 0; i < kActiveSlots; ++i) {
     const int sx = SlotX(x, i);
     const int sy = SlotY(y);
     const int kind = gm.troopSlot[i];
     if (kind == kEmptySlot) {
-      MakeMBtn(sx, sy, kSlotSize, kSlotSize, KEY_TROOP_SLOT + i, &imgMenu[kEmptyFrame], nullptr);
+      MakeMBtn(sx, sy, kSlotSize, kSlotSize, KEY_TROOP_SLOT + i, &imgMenu[pic::menu::kEmptyFrame], nullptr);
       if (hint) DrawHint(sx, sy);
       continue;
     }
-    const int p = MakeMBtn(sx, sy, kSlotSize, kSlotSize, KEY_TROOP_SLOT + i, &imgMenu[kFilledFrame], nullptr);
+    const int p = MakeMBtn(sx, sy, kSlotSize, kSlotSize, KEY_TROOP_SLOT + i, &imgMenu[pic::menu::kFilledFrame], nullptr);
     if (kind >= 0 && kind < kImageSetCap) {
       M_CopyImage(static_cast<float>(sx + kSlotSize / 2), static_cast<float>(sy + kSlotSize / 2 + p),
                   IMG_ARGS(imgMenuIcon2[kind]));

@@ -6,6 +6,7 @@
 // it returns.
 #include <iterator>
 
+#include "art/pictures.h"
 #include "battle/battle.h"
 #include "battle/hud.h"
 #include "effects/effects.h"
@@ -25,8 +26,6 @@ constexpr int kFxUnderMound = 66;
 constexpr float kBossFxScale = 1.5f;
 constexpr int kAlphaHidden = 3;
 constexpr int kHpBarFade = 7;
-constexpr int kPictureTargetMark = 8;
-constexpr int kPictureExitLock = 126;
 constexpr int kCharmRenewSeconds = 2;
 
 void DrawBodyScaled(_UNIT* u, float scale) {
@@ -64,7 +63,9 @@ void DrawKindExtras(_UNIT* u, float sx) {
   DrawFuse(u);
   if (!u->barricade) return;
   // The barricade's frame and its wheel, turning as it rolls.
-  static constexpr int kPictures[3][2] = {{95, 94}, {93, 92}, {91, 90}};
+  static constexpr int kPictures[3][2] = {{pic::play::kCartSpikesBody, pic::play::kCartSpikesWheel},
+                                             {pic::play::kCartShieldsBody, pic::play::kCartShieldsWheel},
+                                             {pic::play::kCartRamBody, pic::play::kCartRamWheel}};
   const int row = GetEnemyRank(a->kind);
   if (!IsUnitFamily(u, EnemyFamily::Barricade) || row < 0 || row > 2) return;
   const float bx = sx - 24.0f;
@@ -95,7 +96,7 @@ void DrawTargetMark(const _UNIT* u, float sx, float sy) {
   if (!IsEnemyUnit(u) || u->avt.hp <= 0.0f) return;
   const bool chosen = pm.target == u || (pm.skillTarget == u && pm.pendingSkill != 0);
   if (!chosen) return;
-  M_CopyImage(sx, sy - static_cast<float>(swFrame % 5), IMG_ARGS(imgPlay[kPictureTargetMark]));
+  M_CopyImage(sx, sy - static_cast<float>(swFrame % 5), IMG_ARGS(imgPlay[pic::play::kTargetMark]));
 }
 
 void DrawAbnormalCountdown(const _AVATAR* a, float sx, float sy) {
@@ -180,7 +181,7 @@ void DrawUnit(int32_t index) {
   DrawAbnormalCountdown(a, sx, sy);
   RenewCharm(u);
   if (IsChampionUnit(u) && pm.exitLocked) {
-    M_CopyImage(sx, a->obj.y + a->obj.z - 80.0f - static_cast<float>(GetCamY()), IMG_ARGS(imgPlay[kPictureExitLock]));
+    M_CopyImage(sx, a->obj.y + a->obj.z - 80.0f - static_cast<float>(GetCamY()), IMG_ARGS(imgPlay[pic::play::kExitLock]));
   }
   ResetDrawingState();
 }
