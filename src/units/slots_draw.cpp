@@ -2,16 +2,16 @@
 // champion and troops pages a bar shows what is equipped and hints at the
 // empty slot the selected entry could go to; in battle the same buttons cast
 // and call, and their covers tell why a slot cannot be used yet.
-#include "art/pictures.h"
-#include "render/button_keys.h"
 #include "units/slots.h"
 
+#include "art/pictures.h"
 #include "avatar/avatar.h"
 #include "battle/battle.h"
 #include "magic/skill.h"
 #include "player/army.h"
 #include "player/champion.h"
 #include "progress/progress.h"
+#include "render/button_keys.h"
 #include "render/render.h"
 #include "resources/image.h"
 #include "shell/shell.h"
