@@ -49,7 +49,7 @@ struct ScriptEvent {
   enum Kind { kTouch, kKey, kBack };
   long frame = 0;
   Kind kind = kTouch;
-  int phase = 0;             // touches: 1 began, 2 moved, 3 ended
+  int phase = 0;             // touches: an EngTouchPhase
   int count = 0;             // touches in the event (1 or 2)
   EngTouch touches[2] = {};
   EngKey key = kEngKeyNone;

@@ -15,6 +15,7 @@
 #include "app/app.h"
 #include "avatar/avatar.h"
 #include "battle/battle.h"
+#include "flow/flow.h"
 #include "menus/menus.h"
 #include "player/flags.h"
 #include "player/player.h"
@@ -40,21 +41,7 @@ constexpr float kHoldSlack = 48.0f;      // near enough to the waiting place not
 constexpr int kMaxHoldSeconds = 30;      // an enemy that will not come is gone after in the end
 constexpr int kFlagStepFrames = 150;      // how long one step of planting may take
 constexpr int kMaxBattleSeconds = 3600;   // a battle still undecided by then is given up
-constexpr int kHudStripHeight = 54;
 constexpr float kEdgeMargin = 12.0f;
-constexpr int kRevivalPrice = 200;
-constexpr const char* kRevivalQuestion = "Instant resurrection costs 200 Gold. Resurrect?";
-
-// Button keys of the play screen.
-constexpr int kKeyRevive = 34;
-constexpr int kKeyPlantFlag = 25;
-constexpr int kKeyBuild = 28;
-constexpr int kKeyFlagKind = 64;
-constexpr int kKeyTroopSlot = 54;
-constexpr int kKeySkillSlot = 59;
-constexpr int kKeyPopupYes = 6;
-constexpr int kKeyPopupNo = 5;
-constexpr int kKeyCloseInfo = 4;   // closes the flag bar's information box
 
 enum FlagStep : int { FLAG_IDLE = 0, FLAG_WALK, FLAG_BAR, FLAG_PICKED };
 
@@ -83,8 +70,8 @@ Autoplayer bot;
 
 void Tap(float x, float y) {
   const EngTouch t{x, y};
-  Eng_InjectTouches(1, &t, 1);
-  Eng_InjectTouches(3, &t, 1);
+  Eng_InjectTouches(kEngTouchBegan, &t, 1);
+  Eng_InjectTouches(kEngTouchEnded, &t, 1);
 }
 
 // The button of a key that the last drawn frame registered.
@@ -147,7 +134,7 @@ bool FieldPoint(float worldX, float worldY, float* sx, float* sy) {
   float x = (worldX - static_cast<float>(GetCamX())) * zoom;
   float y = worldY - static_cast<float>(GetCamY());
   const float right = static_cast<float>(scrWidth) - kEdgeMargin;
-  const float bottom = static_cast<float>(scrHeight - kHudStripHeight) - kEdgeMargin;
+  const float bottom = static_cast<float>(scrHeight - kHudStrip) - kEdgeMargin;
   const bool onScreen = x >= kEdgeMargin && x <= right;
   if (x < kEdgeMargin) x = kEdgeMargin;
   if (x > right) x = right;
@@ -210,11 +197,11 @@ bool TrySkill(const _AVATAR* c, float enemyDistance, bool enemyNear) {
   if (c->abnKind == ABN_STUN || c->abnKind == ABN_FREEZE) return false;
   if (enemyDistance > kMeleeReach) {
     for (int slot = 0; slot < kActiveSlots; ++slot) {
-      if (HasMagic(slot) && CanCastSlot(c, slot) && TapButton(kKeySkillSlot + slot)) return true;
+      if (HasMagic(slot) && CanCastSlot(c, slot) && TapButton(KEY_SKILL_SLOT + slot)) return true;
     }
   }
   for (int slot = 0; slot < kActiveSlots; ++slot) {
-    if (CanCastSlot(c, slot) && TapButton(kKeySkillSlot + slot)) return true;
+    if (CanCastSlot(c, slot) && TapButton(KEY_SKILL_SLOT + slot)) return true;
   }
   return false;
 }
@@ -236,7 +223,7 @@ bool TryTroops(const _AVATAR* c) {
       saving = saving || armySmall;
       continue;
     }
-    if (TapButton(kKeyTroopSlot + slot)) return true;
+    if (TapButton(KEY_TROOP_SLOT + slot)) return true;
   }
   return saving;
 }
@@ -254,7 +241,7 @@ int AffordableFlagOfType(int type) {
     const int row = kind + kRowFirstPlantable;
     const int price = GetTowerDBGold(row);
     if (type >= 0 && dbTower[row].type != type) continue;
-    if (price <= 0 || price > GetGold() || FindButton(kKeyFlagKind + kind) == nullptr) continue;
+    if (price <= 0 || price > GetGold() || FindButton(KEY_FLAG_KIND + kind) == nullptr) continue;
     if (price > bestPrice) {
       best = kind;
       bestPrice = price;
@@ -347,7 +334,7 @@ void NextFlagStep(int step, long frame) {
 // the next flag of the plan and build it.
 bool TryFlag(long frame) {
   if (bot.flagStep != FLAG_IDLE && frame - bot.flagStepSince > kFlagStepFrames) {
-    if (stBattle.flagBarOpen) TapButton(kKeyCloseInfo);
+    if (stBattle.flagBarOpen) TapButton(KEY_CLOSE);
     EndFlagPlan();
     return false;
   }
@@ -358,7 +345,7 @@ bool TryFlag(long frame) {
         EndFlagPlan();
         return false;
       }
-      if (pm.spotUnderChampion == spot && TapButton(kKeyPlantFlag)) {
+      if (pm.spotUnderChampion == spot && TapButton(KEY_PLANT_FLAG)) {
         NextFlagStep(FLAG_BAR, frame);
         return true;
       }
@@ -368,12 +355,12 @@ bool TryFlag(long frame) {
     case FLAG_BAR: {
       const int kind = AffordableFlag();
       if (kind < 0) return false;
-      if (!TapButton(kKeyFlagKind + kind)) return false;
+      if (!TapButton(KEY_FLAG_KIND + kind)) return false;
       NextFlagStep(FLAG_PICKED, frame);
       return true;
     }
     case FLAG_PICKED:
-      if (!TapButton(kKeyBuild)) return false;
+      if (!TapButton(KEY_BUILD)) return false;
       EndFlagPlan();
       return true;
     default:
@@ -444,12 +431,14 @@ bool TryAdvance(const _AVATAR* c) {
 
 void PlayChampionDown() {
   if (GetGold() < kRevivalPrice || stBattle.seconds == bot.lastRevivalTap) return;
-  if (TapButton(kKeyRevive)) bot.lastRevivalTap = stBattle.seconds;
+  if (TapButton(KEY_REVIVE)) bot.lastRevivalTap = stBattle.seconds;
 }
 
 void AnswerPopup() {
-  const bool revival = std::strcmp(SelMenu.text, kRevivalQuestion) == 0;
-  TapButton(revival ? kKeyPopupYes : kKeyPopupNo);
+  // The question is known by the answer it leads to, never by its text,
+  // which is translated.
+  const bool revival = SelMenu.yesAction == SelectRevival;
+  TapButton(revival ? KEY_YES : KEY_NO);
 }
 
 void Think(long frame) {

@@ -16,8 +16,8 @@ int g_tappedPage = -1;
 
 void Tap(float x, float y) {
   const EngTouch t{x, y};
-  Eng_InjectTouches(1, &t, 1);
-  Eng_InjectTouches(3, &t, 1);
+  Eng_InjectTouches(kEngTouchBegan, &t, 1);
+  Eng_InjectTouches(kEngTouchEnded, &t, 1);
 }
 
 void OnTitle(long framesRun) {

@@ -78,18 +78,18 @@ bool ParseEvent(long f, const std::vector<std::string>& w, std::vector<ScriptEve
 
   if (name == "touch-down" || name == "touch-move" || name == "touch-up") {
     if (!numbers(2)) return false;
-    const int phase = name == "touch-down" ? 1 : (name == "touch-move" ? 2 : 3);
+    const int phase = name == "touch-down" ? kEngTouchBegan : (name == "touch-move" ? kEngTouchMoved : kEngTouchEnded);
     out->push_back(Touch(f, phase, x(0), x(1)));
   } else if (name == "tap") {
     if (!numbers(2)) return false;
-    out->push_back(Touch(f, 1, x(0), x(1)));
-    out->push_back(Touch(f + 1, 3, x(0), x(1)));
+    out->push_back(Touch(f, kEngTouchBegan, x(0), x(1)));
+    out->push_back(Touch(f + 1, kEngTouchEnded, x(0), x(1)));
   } else if (name == "drag") {
     long n = 0;
     if (!numbers(5) || !span(4, &n)) return false;
-    out->push_back(Touch(f, 1, x(0), x(1)));
-    for (long k = 1; k <= n; ++k) out->push_back(Touch(f + k, 2, Lerp(v[0], v[2], k, n), Lerp(v[1], v[3], k, n)));
-    out->push_back(Touch(f + n, 3, x(2), x(3)));
+    out->push_back(Touch(f, kEngTouchBegan, x(0), x(1)));
+    for (long k = 1; k <= n; ++k) out->push_back(Touch(f + k, kEngTouchMoved, Lerp(v[0], v[2], k, n), Lerp(v[1], v[3], k, n)));
+    out->push_back(Touch(f + n, kEngTouchEnded, x(2), x(3)));
   } else if (name == "pinch") {
     long n = 0;
     if (!numbers(5) || !span(4, &n)) return false;
@@ -97,9 +97,9 @@ bool ParseEvent(long f, const std::vector<std::string>& w, std::vector<ScriptEve
       *why = "finger distances cannot be negative";
       return false;
     }
-    out->push_back(Pinch(f, 1, x(0), x(1), x(2)));
-    for (long k = 1; k <= n; ++k) out->push_back(Pinch(f + k, 2, x(0), x(1), Lerp(v[2], v[3], k, n)));
-    out->push_back(Pinch(f + n, 3, x(0), x(1), x(3)));
+    out->push_back(Pinch(f, kEngTouchBegan, x(0), x(1), x(2)));
+    for (long k = 1; k <= n; ++k) out->push_back(Pinch(f + k, kEngTouchMoved, x(0), x(1), Lerp(v[2], v[3], k, n)));
+    out->push_back(Pinch(f + n, kEngTouchEnded, x(0), x(1), x(3)));
   } else if (name == "key") {
     if (args != 1) {
       *why = "'key' takes one of back, space or a single character";

@@ -5,15 +5,11 @@
 #include <cctype>
 
 #include "app/app.h"
+#include "render/button_keys.h"
 #include "shell/shell.h"
 #include "shell/touch.h"
 
 namespace {
-
-constexpr int kKeyPause = 3;        // the pause button, and resume in the pause menu
-constexpr int kKeyItemSlot = 48;    // 48..50
-constexpr int kKeyTroopSlot = 54;   // 54..58
-constexpr int kKeySkillSlot = 59;   // 59..63
 
 int IndexIn(const char* row, char ch) {
   for (int i = 0; row[i] != '\0'; ++i) {
@@ -25,15 +21,15 @@ int IndexIn(const char* row, char ch) {
 }  // namespace
 
 int DesktopKeyButton(EngKey key, char ch, int state) {
-  if (key == kEngKeySpace) return state == GS_PLAY || state == GS_PAUSE ? kKeyPause : 0;
+  if (key == kEngKeySpace) return state == GS_PLAY || state == GS_PAUSE ? KEY_PAUSE : 0;
   if (key != kEngKeyChar || state != GS_PLAY) return 0;
   const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
   int i = IndexIn("12345", c);
-  if (i >= 0) return kKeySkillSlot + i;
+  if (i >= 0) return KEY_SKILL_SLOT + i;
   i = IndexIn("qwert", c);
-  if (i >= 0) return kKeyTroopSlot + i;
+  if (i >= 0) return KEY_TROOP_SLOT + i;
   i = IndexIn("zxc", c);
-  if (i >= 0) return kKeyItemSlot + i;
+  if (i >= 0) return KEY_ITEM_SLOT + i;
   return 0;
 }
 
@@ -44,8 +40,8 @@ void DesktopKey(EngKey key, char ch) {
     if (!b.used || b.key != button) continue;
     const EngTouch t{static_cast<float>(b.x) + static_cast<float>(b.w) / 2.0f,
                      static_cast<float>(b.y) + static_cast<float>(b.h) / 2.0f};
-    Eng_InjectTouches(1, &t, 1);
-    Eng_InjectTouches(3, &t, 1);
+    Eng_InjectTouches(kEngTouchBegan, &t, 1);
+    Eng_InjectTouches(kEngTouchEnded, &t, 1);
     return;
   }
 }

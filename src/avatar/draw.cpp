@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "art/pictures.h"
 #include "avatar/avatar.h"
 #include "avatar/motion_tables.h"
 #include "render/render.h"
@@ -278,7 +279,7 @@ void DrawAvtBuff(const _AVATAR* a) {
   const int ix = static_cast<int>(sx);
 
   if (a->immuneSec > 0) {
-    M_CopyImageEx(sx - 6.0f, sy, IMG_ARGS(imgMenu[12]), 0, 0.0f, 0.5f, 0.5f);
+    M_CopyImageEx(sx - 6.0f, sy, IMG_ARGS(imgMenu[pic::menu::kImmunityIcon]), 0, 0.0f, 0.5f, 0.5f);
     DrawNum(ix + 4, static_cast<int>(sy), a->immuneSec, kValueFont, 0);
   }
 
@@ -291,19 +292,19 @@ void DrawAvtBuff(const _AVATAR* a) {
     const int rowY = static_cast<int>(row);
     switch (b.type) {
       case BUFF_ATTACK:
-        M_CopyImageEx(sx - 6.0f, iconY, IMG_ARGS(imgMenu[69]), 0, 0.0f, pulse, pulse);
+        M_CopyImageEx(sx - 6.0f, iconY, IMG_ARGS(imgMenu[pic::menu::kAttackUpIcon]), 0, 0.0f, pulse, pulse);
         DrawNum(ix + 4, rowY - 3, b.value, kValueFont, 0);
         break;
       case BUFF_DEFENCE:
-        M_CopyImageEx(sx, iconY, IMG_ARGS(imgMenu[70]), 0, 0.0f, pulse, pulse);
+        M_CopyImageEx(sx, iconY, IMG_ARGS(imgMenu[pic::menu::kDefenceUpIcon]), 0, 0.0f, pulse, pulse);
         break;
       case BUFF_HASTE:
-        M_CopyImageEx(sx - 6.0f, iconY, IMG_ARGS(imgMenu[37]), 0, 0.0f, pulse, pulse);
+        M_CopyImageEx(sx - 6.0f, iconY, IMG_ARGS(imgMenu[pic::menu::kHasteIcon]), 0, 0.0f, pulse, pulse);
         DrawNum(ix + 4, rowY - 2, b.value, kValueFont, 0);
         break;
       case BUFF_REGEN:
       case BUFF_REGEN2:
-        M_CopyImageEx(sx - 6.0f, iconY, IMG_ARGS(imgMenu[96]), 0, 0.0f, pulse, pulse);
+        M_CopyImageEx(sx - 6.0f, iconY, IMG_ARGS(imgMenu[pic::menu::kRegenerationIcon]), 0, 0.0f, pulse, pulse);
         DrawNum(ix + 4, rowY - 3, b.value, kValueFont, 0);
         if (swFrame % 2 == 0) {
           const int fx = static_cast<int>(a->obj.x) - 12 + Rand(0, 24);

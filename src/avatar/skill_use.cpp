@@ -6,6 +6,7 @@
 
 #include "avatar/avatar.h"
 #include "render/render.h"
+#include "render/sound_ids.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ constexpr int kFxBaseGround = 58;
 constexpr int kFxBaseFlash1 = 59;
 constexpr int kFxBaseFlash2 = 60;
 
-int SkillSound(int sound) { return sound == 112 ? 1121 : sound; }
+int SkillSound(int sound) { return sound == kSoundChannelSkill ? kSoundChannelFirst : sound; }
 
 void ReturnToBase(_AVATAR* a) {
   _OBJECT* o = &a->obj;

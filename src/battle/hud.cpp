@@ -3,6 +3,7 @@
 // slide, the gold counter and the pause and shop buttons.
 #include "battle/hud.h"
 
+#include "art/pictures.h"
 #include "avatar/avatar.h"
 #include "battle/battle.h"
 #include "battle/hud_kit.h"
@@ -10,19 +11,15 @@
 #include "player/flags.h"
 #include "player/player.h"
 #include "progress/progress.h"
+#include "render/button_keys.h"
 #include "render/render.h"
+#include "render/sound_ids.h"
 #include "resources/image.h"
 #include "render/screen.h"
 #include "render/touch.h"
 #include "units/units.h"
 
 namespace {
-
-// imgPlay pictures.
-constexpr int kPauseButton = 6;
-constexpr int kShopButton = 10;
-constexpr int kCoin = 29;
-constexpr int kRevivalLabel = 61;
 
 constexpr int kPauseX = 2, kPauseY = 2, kPauseSize = 38;
 constexpr int kShopW = 55, kShopH = 54;
@@ -33,9 +30,6 @@ constexpr int kAlignRight = 2;
 
 constexpr int kInfoBoxSteps = 8;
 constexpr int kNoFlag = -1;
-
-constexpr int kLowHealthSound = 504;     // below a quarter
-constexpr int kHurtSound = 503;          // below half
 
 bool IsFirstLesson() { return gm.campaign == 1 && gm.stage == 0; }
 
@@ -65,9 +59,9 @@ void DrawChampionDown() {
   FillScreenRed(Pulse(230, 170));
   const int seconds = RevivalSecondsLeft();
   if (seconds <= 0) return;
-  M_CopyImage(static_cast<float>(scrCx), static_cast<float>(scrCy - 48), IMG_ARGS(imgPlay[kRevivalLabel]));
+  M_CopyImage(static_cast<float>(scrCx), static_cast<float>(scrCy - 48), IMG_ARGS(imgPlay[pic::play::kRevivalLabel]));
   DrawNumEx(scrCx, scrCy - 30, seconds, kCountdownFont, kAlignCentre, 1.5f);
-  MakeMBtn(0, 0, scrWidth, scrHeight, kHudKeyRevive, nullptr, nullptr);
+  MakeMBtn(0, 0, scrWidth, scrHeight, KEY_REVIVE, nullptr, nullptr);
   if ((swFrame / 4) % 2 == 0) {
     const float fontR = g_fontR, fontG = g_fontG, fontB = g_fontB;
     SetFontColorRGB(255, 255, 255);
@@ -81,10 +75,10 @@ void DrawLowHealth() {
   if (champion == nullptr || champion->maxHp <= 0.0f || champion->hp <= 0.0f) return;
   if (champion->hp < champion->maxHp / 4.0f) {
     FillScreenRed(Pulse(235, 190));
-    if (swFrame % 96 == 0) PlayFXSound(kLowHealthSound);
+    if (swFrame % 96 == 0) PlayFXSound(kSoundLowHealth);
   } else if (champion->hp < champion->maxHp / 2.0f) {
     FillScreenRed(Pulse(245, 220));
-    if (swFrame % 72 == 0) PlayFXSound(kHurtSound);
+    if (swFrame % 72 == 0) PlayFXSound(kSoundHalfHealth);
   }
 }
 
@@ -114,7 +108,7 @@ void DrawGoldCounter() {
   const int right = scrWidth - 8 + g_hud.shiftX;
   const int top = scrHeight - kShopH - 22 + g_hud.shiftY;
   const int width = DrawNum(right, top, GetGold(), kGoldFont, kAlignRight);
-  M_CopyImageEx(static_cast<float>(right - width - 9), static_cast<float>(top + 7), IMG_ARGS(imgPlay[kCoin]), 0,
+  M_CopyImageEx(static_cast<float>(right - width - 9), static_cast<float>(top + 7), IMG_ARGS(imgPlay[pic::play::kCoin]), 0,
                 0.0f, 0.7f, 0.7f);
 }
 
@@ -142,8 +136,8 @@ void DrawBattleUI() {
   DrawBattleUI_Mode();
   DrawBattleUI_Slots();
 
-  MakeMBtn(scrWidth - kShopW + g_hud.shiftX, scrHeight - kShopH + g_hud.shiftY, kShopW, kShopH, kHudKeyShop,
-           &imgPlay[kShopButton], nullptr);
+  MakeMBtn(scrWidth - kShopW + g_hud.shiftX, scrHeight - kShopH + g_hud.shiftY, kShopW, kShopH, KEY_SHOP,
+           &imgPlay[pic::play::kShopButton], nullptr);
 
   if (stBattle.championDown) {
     DrawChampionDown();
@@ -154,7 +148,7 @@ void DrawBattleUI() {
   if (stBattle.infoBoxSlide > 0) DrawTowerInfo();
   DrawGoldCounter();
 
-  MakeMBtn(kPauseX - g_hud.shiftX, kPauseY - g_hud.shiftY, kPauseSize, kPauseSize, kHudKeyPause,
-           &imgPlay[kPauseButton], nullptr);
+  MakeMBtn(kPauseX - g_hud.shiftX, kPauseY - g_hud.shiftY, kPauseSize, kPauseSize, KEY_PAUSE,
+           &imgPlay[pic::play::kPauseButton], nullptr);
   SetLookAt(lookAt);
 }

@@ -25,13 +25,6 @@ extern HudRecord g_hud;
 
 constexpr int kHudOffScreen = 96;
 
-// Buttons the HUD registers (the play screen's keys).
-constexpr int kHudKeyPause = 3;
-constexpr int kHudKeyPlantFlag = 25;
-constexpr int kHudKeyShop = 26;
-constexpr int kHudKeyEagleEye = 27;
-constexpr int kHudKeyRevive = 34;
-
 void DrawBattleUI();
 // The start overlay; when it has played, the battle phase becomes Running.
 void DrawBattleUI_Ready();

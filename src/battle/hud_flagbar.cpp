@@ -1,19 +1,17 @@
 // hud_flagbar.cpp — the plant-flag button the champion gets on a free flag
 // spot, and the slide of the flag bar that rises from the bottom.
+#include "art/pictures.h"
 #include "battle/battle.h"
 #include "battle/hud.h"
 #include "player/champion.h"
 #include "player/flags.h"
+#include "render/button_keys.h"
 #include "render/render.h"
 #include "resources/image.h"
 #include "render/screen.h"
 #include "render/touch.h"
 
 namespace {
-
-// imgPlay pictures.
-constexpr int kPlantButton = 11;
-constexpr int kPlantPointer = 12;
 
 constexpr int kButtonW = 55, kButtonH = 54;
 constexpr int kButtonRight = 4, kButtonY = 26;
@@ -33,20 +31,20 @@ void DrawPlantButton() {
   const int frame = stBattle.flagButtonFrame;
   const int x = scrWidth - kButtonRight - kButtonW + g_hud.shiftX;
   const int y = kButtonY - g_hud.shiftY;
-  MakeMBtn(x, y, kButtonW, kButtonH, kHudKeyPlantFlag, nullptr, nullptr);
+  MakeMBtn(x, y, kButtonW, kButtonH, KEY_PLANT_FLAG, nullptr, nullptr);
 
   const float scale = 1.0f + 0.02f * static_cast<float>(frame % 5);
-  M_CopyImageEx(static_cast<float>(x), static_cast<float>(y), IMG_ARGS(imgPlay[kPlantButton]), 0, 0.0f, scale,
+  M_CopyImageEx(static_cast<float>(x), static_cast<float>(y), IMG_ARGS(imgPlay[pic::play::kPlantButton]), 0, 0.0f, scale,
                 scale);
   if (frame % 48 < 4) {
     SetImageFX(1.0f);
-    M_CopyImageEx(static_cast<float>(x), static_cast<float>(y), IMG_ARGS(imgPlay[kPlantButton]), 0, 0.0f, scale,
+    M_CopyImageEx(static_cast<float>(x), static_cast<float>(y), IMG_ARGS(imgPlay[pic::play::kPlantButton]), 0, 0.0f, scale,
                   scale);
     SetImageFX(0.0f);
   }
   if (LessonShowing() == 0 && frame % 128 < 64) {
     M_CopyImage(static_cast<float>(x - 14 - frame % 5), static_cast<float>(y + kButtonH / 2),
-                IMG_ARGS(imgPlay[kPlantPointer]));
+                IMG_ARGS(imgPlay[pic::play::kPlantPointer]));
   }
 }
 

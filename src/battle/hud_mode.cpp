@@ -1,6 +1,7 @@
 // hud_mode.cpp — how the battle stands at the top right (waves sent, the
 // enemy gate, the leader hunt with its clock, the endless mode's bosses) and
 // the slot bars along the bottom with the troop counter.
+#include "art/pictures.h"
 #include "battle/battle.h"
 #include "battle/hud.h"
 #include "battle/hud_kit.h"
@@ -14,14 +15,6 @@
 #include "world/world.h"
 
 namespace {
-
-// imgPlay pictures.
-constexpr int kGaugeFrame = 4;
-constexpr int kBossMarker = 5;
-constexpr int kClockIcon = 13;
-constexpr int kTroopIcon = 14;
-constexpr int kSectionIcon = 15;
-constexpr int kSectionArrow = 21;
 
 // The gauge at the top right.
 constexpr int kGaugeW = 96, kGaugeH = 12;
@@ -57,7 +50,7 @@ int GaugeTop() { return kGaugeY - g_hud.shiftY; }
 void DrawGauge(int have, int max, const Rgb& colour) {
   const int left = GaugeLeft();
   const int top = GaugeTop();
-  M_CopyImage(static_cast<float>(left), static_cast<float>(top), IMG_ARGS(imgPlay[kGaugeFrame]));
+  M_CopyImage(static_cast<float>(left), static_cast<float>(top), IMG_ARGS(imgPlay[pic::play::kGaugeFrame]));
   SetColor(kMissing);
   FillRect(static_cast<float>(left), static_cast<float>(top), static_cast<float>(kGaugeW),
            static_cast<float>(kGaugeH));
@@ -78,9 +71,9 @@ void DrawWaveGauge() {
   const int marker = stBattle.stage.bossMarker;
   const int span = marker + total > 0 ? kMarkerSpan / (marker + total) : 0;
   const float y = static_cast<float>(GaugeTop() + kGaugeH / 2);
-  M_CopyImage(static_cast<float>(GaugeLeft() + marker * span), y, IMG_ARGS(imgPlay[kBossMarker]));
+  M_CopyImage(static_cast<float>(GaugeLeft() + marker * span), y, IMG_ARGS(imgPlay[pic::play::kBossMarker]));
   if (stBattle.stage.bossWaveMode == 2) {
-    M_CopyImage(static_cast<float>(GaugeLeft() + kGaugeW / 2), y, IMG_ARGS(imgPlay[kBossMarker]));
+    M_CopyImage(static_cast<float>(GaugeLeft() + kGaugeW / 2), y, IMG_ARGS(imgPlay[pic::play::kBossMarker]));
   }
 }
 
@@ -91,11 +84,11 @@ void DrawLeaderHunt() {
   if (stBattle.frontier < swMapW) {
     const int x = scrWidth - 44 + g_hud.shiftX;
     const int y = GaugeTop() + kGaugeH / 2;
-    M_CopyImage(static_cast<float>(x), static_cast<float>(y), IMG_ARGS(imgPlay[kSectionIcon]));
+    M_CopyImage(static_cast<float>(x), static_cast<float>(y), IMG_ARGS(imgPlay[pic::play::kSectionIcon]));
     DrawNum(x + 14, y - 7, stBattle.sectionLeft, kCountFont, kAlignLeft);
     if (stBattle.sectionLeft == 0) {
       M_CopyImage(static_cast<float>(scrWidth - 22 + swFrame % 5), static_cast<float>(scrCy),
-                  IMG_ARGS(imgPlay[kSectionArrow]));
+                  IMG_ARGS(imgPlay[pic::play::kSectionArrow]));
     }
   } else {
     DrawGauge(stBattle.leaderHP, stBattle.leaderMaxHP, kEnemyHealth);
@@ -106,7 +99,7 @@ void DrawLeaderHunt() {
 
 void DrawClock() {
   const int y = 24 - g_hud.shiftY;
-  M_CopyImage(static_cast<float>(scrCx - 34), static_cast<float>(y + 11), IMG_ARGS(imgPlay[kClockIcon]));
+  M_CopyImage(static_cast<float>(scrCx - 34), static_cast<float>(y + 11), IMG_ARGS(imgPlay[pic::play::kClockIcon]));
   DrawTimeEx(scrCx + 6, y, stBattle.timeLeft, kClockFont, kAlignCentre, 1.0f);
 }
 
@@ -114,7 +107,7 @@ bool IsFirstLesson() { return gm.campaign == 1 && gm.stage == 0; }
 
 void DrawTroopCounter(int x, int y) {
   const int top = y - kCounterRise * pm.flagBarSlide;
-  M_CopyImage(static_cast<float>(x + 18), static_cast<float>(top - 10), IMG_ARGS(imgPlay[kTroopIcon]));
+  M_CopyImage(static_cast<float>(x + 18), static_cast<float>(top - 10), IMG_ARGS(imgPlay[pic::play::kTroopIcon]));
   DrawNumSlot(x + 30, top - 17, GetTroopLimit(), stBattle.troopLimit, kSlash, kCountFont, kAlignLeft);
 }
 

@@ -1,12 +1,14 @@
 // hud_panels.cpp — the top of the HUD: the gate and boss warnings, the
 // champion panel with its health, the eagle-eye face button and the spirit
 // gauge, and the minimap of eagle-eye view.
+#include "art/pictures.h"
 #include "avatar/avatar.h"
 #include "battle/battle.h"
 #include "battle/hud.h"
 #include "battle/hud_kit.h"
 #include "player/champion.h"
 #include "player/flags.h"
+#include "render/button_keys.h"
 #include "render/render.h"
 #include "resources/image.h"
 #include "render/screen.h"
@@ -15,21 +17,6 @@
 #include "world/world.h"
 
 namespace {
-
-// imgPlay pictures.
-constexpr int kPanel = 0;
-constexpr int kFaceButton = 1;
-constexpr int kSpiritFrame = 2;
-constexpr int kSpiritFrameFull = 3;
-constexpr int kGateLabel = 16;
-constexpr int kBannerLeft = 17;
-constexpr int kBannerRight = 18;
-constexpr int kSparkle = 19;
-constexpr int kHomeArrow = 20;
-constexpr int kArrowFlash = 60;
-constexpr int kMapEnemyGate = 25;
-constexpr int kMapEnemyFlag = 26;
-constexpr int kMapPlayerStructure = 27;
 
 // The champion panel at the top left, right of the pause button.
 constexpr int kPanelX = 42, kPanelY = 2;
@@ -84,16 +71,16 @@ void DrawHomeArrow() {
   SetAlpha(96);
   SetImageFX(1.0f);
   const float glow = 1.0f + 0.15f * static_cast<float>(swFrame % 4);
-  M_CopyImageEx(x, y, IMG_ARGS(imgPlay[kArrowFlash]), 0, 0.0f, glow, glow);
+  M_CopyImageEx(x, y, IMG_ARGS(imgPlay[pic::play::kArrowFlash]), 0, 0.0f, glow, glow);
   SetImageFX(0.0f);
-  M_CopyImage(x, y, IMG_ARGS(imgPlay[kHomeArrow]));
+  M_CopyImage(x, y, IMG_ARGS(imgPlay[pic::play::kHomeArrow]));
 }
 
 void DrawBossBanner() {
   const float x = static_cast<float>(scrCx + Rand(-kBannerShake, kBannerShake + 1));
   const float y = static_cast<float>(scrCy - kBannerRise + Rand(-kBannerShake, kBannerShake + 1));
-  M_CopyImage(x, y, IMG_ARGS(imgPlay[kBannerLeft]));
-  M_CopyImage(x, y, IMG_ARGS(imgPlay[kBannerRight]));
+  M_CopyImage(x, y, IMG_ARGS(imgPlay[pic::play::kBannerLeft]));
+  M_CopyImage(x, y, IMG_ARGS(imgPlay[pic::play::kBannerRight]));
 }
 
 // Sparkles wander round the face while the view is zoomed out.
@@ -103,7 +90,7 @@ void DrawFaceSparkles(int x, int y) {
   const float scale = 0.5f + 0.15f * static_cast<float>(swFrame % 4);
   SetImageFX(1.0f);
   M_CopyImageEx(static_cast<float>(x + kSpots[i][0]), static_cast<float>(y + kSpots[i][1]),
-                IMG_ARGS(imgPlay[kSparkle]), 0, 0.0f, scale, scale);
+                IMG_ARGS(imgPlay[pic::play::kSparkle]), 0, 0.0f, scale, scale);
   SetImageFX(0.0f);
 }
 
@@ -126,8 +113,8 @@ void DrawMiniMapTowers(int left) {
   for (int i = 0; i < kMaxTowers; ++i) {
     const _TOWER& t = stTower[i];
     if (!t.inUse || t.db.type == TOWER_SPOT || t.db.type == TOWER_BOX || IsTowerRuin(&t)) continue;
-    int icon = kMapPlayerStructure;
-    if (t.side == kSideEnemy) icon = t.isBase ? kMapEnemyGate : kMapEnemyFlag;
+    int icon = pic::play::kMapPlayerStructure;
+    if (t.side == kSideEnemy) icon = t.isBase ? pic::play::kMapEnemyGate : pic::play::kMapEnemyFlag;
     M_CopyImage(static_cast<float>(left + static_cast<int>(t.object.x) / 10),
                 static_cast<float>(kMapInner + static_cast<int>(t.object.z) / 8), IMG_ARGS(imgPlay[icon]));
   }
@@ -179,7 +166,7 @@ The home gate's label and its gauge, emptying from the left as it falls.
 void DrawTowerHP() {
   HudColorKeep keepColor;
   M_CopyImage(static_cast<float>(kGateGaugeX - 8), static_cast<float>(kGateGaugeY + kGateGaugeH / 2),
-              IMG_ARGS(imgPlay[kGateLabel]));
+              IMG_ARGS(imgPlay[pic::play::kGateLabel]));
   SetColor(kMissing);
   FillRect(static_cast<float>(kGateGaugeX), static_cast<float>(kGateGaugeY), static_cast<float>(kGateGaugeW),
            static_cast<float>(kGateGaugeH));
@@ -224,7 +211,7 @@ void DrawBattleUI_Player() {
   const int hp = champion != nullptr ? static_cast<int>(champion->hp) : 0;
   const int maxHp = champion != nullptr ? static_cast<int>(champion->maxHp) : 0;
 
-  M_CopyImage(static_cast<float>(kPanelX), static_cast<float>(kPanelY + dy), IMG_ARGS(imgPlay[kPanel]));
+  M_CopyImage(static_cast<float>(kPanelX), static_cast<float>(kPanelY + dy), IMG_ARGS(imgPlay[pic::play::kPanel]));
   if (stBattle.championDown) {
     SetColor(kHealthDown);
     FillRect(static_cast<float>(kHpX), static_cast<float>(kHpY + dy), static_cast<float>(kHpW),
@@ -232,7 +219,7 @@ void DrawBattleUI_Player() {
   } else {
     DrawHealthBar(kHpX, kHpY + dy, kHpW, kHpH, hp, maxHp, kHealth);
   }
-  MakeMBtn(kFaceX, kFaceY + dy, kFaceW, kFaceH, kHudKeyEagleEye, &imgPlay[kFaceButton], nullptr);
+  MakeMBtn(kFaceX, kFaceY + dy, kFaceW, kFaceH, KEY_EAGLE_EYE, &imgPlay[pic::play::kFaceButton], nullptr);
   if (IsTouchScroll()) DrawFaceSparkles(kFaceX, kFaceY + dy);
 
   const int mp = champion != nullptr ? static_cast<int>(champion->mp) : 0;
@@ -241,7 +228,7 @@ void DrawBattleUI_Player() {
   const int top = kSpiritY + dy;
   const bool full = maxMp > 0 && mp >= maxMp;
   M_CopyImage(static_cast<float>(left), static_cast<float>(top),
-              IMG_ARGS(imgPlay[full ? kSpiritFrameFull : kSpiritFrame]));
+              IMG_ARGS(imgPlay[full ? pic::play::kSpiritFrameFull : pic::play::kSpiritFrame]));
   SetColor(kSpirit);
   DrawBattleUIBar(left, top, kSpiritW, kSpiritH, mp, maxMp > 0 ? maxMp : 1, 0);
   DrawNumSlot(scrCx, top + 1, mp, maxMp, kSlash, kSpiritDigits, kAlignCentre);

@@ -1,25 +1,18 @@
 // hud_ready.cpp — the start overlay: "BATTLE" grows in, "FIGHT!" crashes
 // down with a flash, and the HUD slides in as the titles fade; the endless
 // mode also shows its floor number.
+#include "art/pictures.h"
 #include "battle/battle.h"
 #include "battle/hud.h"
 #include "battle/hud_kit.h"
 #include "render/render.h"
+#include "render/sound_ids.h"
 #include "resources/image.h"
 #include "render/screen.h"
 
 HudRecord g_hud;
 
 namespace {
-
-// imgClear pictures.
-constexpr int kFirstTitle = 1;
-constexpr int kSecondTitle = 2;
-constexpr int kFlash = 3;
-constexpr int kFloorLabel = 4;
-
-constexpr int kFirstSound = 501;
-constexpr int kSecondSound = 502;
 
 constexpr int kFirstTitleFrames = 16;    // the first title's frames, then the second
 constexpr int kFadeInFrames = 8;
@@ -49,33 +42,33 @@ void DrawCentred(const _IMAGE& img, float scale) {
 
 // The floor: its label ends at x, the number follows it.
 void DrawFloor(int x, int y, float scale) {
-  M_CopyImageEx(static_cast<float>(x), static_cast<float>(y), IMG_ARGS(imgClear[kFloorLabel]), 0, 0.0f, scale,
+  M_CopyImageEx(static_cast<float>(x), static_cast<float>(y), IMG_ARGS(imgClear[pic::clear::kFloorLabel]), 0, 0.0f, scale,
                 scale);
   DrawNumEx(x + static_cast<int>(4 * scale), y - static_cast<int>(12 * scale), stBattle.floor, kFloorFont,
             kAlignLeft, scale);
 }
 
 void DrawFirstTitle(int n) {
-  if (n == 1) PlayFXSound(kFirstSound);
+  if (n == 1) PlayFXSound(kSoundReadyFirst);
   HudAlphaKeep keepAlpha;
   const int transparency = 255 - 255 * (n < kFadeInFrames ? n : kFadeInFrames) / kFadeInFrames;
   SetAlpha(transparency);
-  DrawCentred(imgClear[kFirstTitle], 0.5f + 0.02f * static_cast<float>(n));
+  DrawCentred(imgClear[pic::clear::kFirstTitle], 0.5f + 0.02f * static_cast<float>(n));
   if (stBattle.mode == Infinity) DrawFloor(scrCx + 40, scrCy - scrHeight / 4, 1.0f);
 }
 
 void DrawSecondTitle(int n) {
-  if (n == 3) PlayFXSound(kSecondSound);
+  if (n == 3) PlayFXSound(kSoundReadySecond);
   HudAlphaKeep keepAlpha;
   const int fade = n > kFadeOutFrom ? Transparency(n - kFadeOutFrom, kSecondTitleFrames - kFadeOutFrom) : 0;
   const float scale = n < kZoomFrames ? 2.0f * static_cast<float>(kZoomFrames - n) : 1.0f;
 
   if (n >= kFlashFirst && n <= kFlashLast) {
     SetAlpha(Transparency(n - kFlashFirst + 1, kFlashLast - kFlashFirst + 2));
-    DrawCentred(imgClear[kFlash], 1.2f + 0.1f * static_cast<float>(n - kFlashFirst));
+    DrawCentred(imgClear[pic::clear::kFlash], 1.2f + 0.1f * static_cast<float>(n - kFlashFirst));
   }
   SetAlpha(fade);
-  DrawCentred(imgClear[kSecondTitle], scale < 1.0f ? 1.0f : scale);
+  DrawCentred(imgClear[pic::clear::kSecondTitle], scale < 1.0f ? 1.0f : scale);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "effects/effects.h"
 #include "progress/progress.h"
 #include "render/render.h"
+#include "render/sound_ids.h"
 #include "shell/engine/engine.h"
 #include "render/screen.h"
 #include "units/units.h"
@@ -36,8 +37,6 @@ constexpr int kFloorBossInset = 344;
 constexpr int kFloorBossSpread = 120;
 constexpr int kFloorBossRise = 92;
 constexpr int kWarningFrames = 32;
-constexpr int kWarningSound = 613;
-constexpr int kWaveSound = 26;
 constexpr int kSpawnEffect = 68;
 constexpr int kSparseField = 4;         // fewer live enemies than this hurry the next wave
 constexpr int kSpotTries = 512;
@@ -120,7 +119,7 @@ void StartBossPhase(int phase) {
   stBattle.bossWaveOn = 1;
   stBattle.bossPhase = phase;
   stBattle.warningTimer = kWarningFrames;
-  PlayFXSound(kWarningSound);
+  PlayFXSound(kSoundWarning);
 }
 
 // 4a/4b of the per-second step: the boss phases of a timed battle.
@@ -163,7 +162,7 @@ void RunTimedWaves() {
     stBattle.waveList = kWaveList1;
     stBattle.waveInterval = s.laterInterval;
   }
-  PlayFXSound(kWaveSound);
+  PlayFXSound(kSoundWave);
 }
 
 bool LeaderAlive() { return IsEnemyBoss() != 0; }

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
+#include "art/pictures.h"
 #include "avatar/avatar.h"
 #include "avatar/motion_tables.h"
 #include "effects/effects.h"
@@ -22,7 +24,6 @@ constexpr float kFallStep = 4.0f;
 constexpr float kMaxFall = 32.0f;
 constexpr int kBounceSpeed = 8;       // slower landings stay on the ground
 constexpr int kSpinRange = 72;
-constexpr int kShadowPicture = 9;
 constexpr int kShadowAlpha = 3;
 constexpr int kPieceAlpha = 2;
 
@@ -36,8 +37,9 @@ constexpr int kSharedMotionFirst = 11000;
 constexpr int kShiftedPictures = 15;
 
 // The barricade enemies throw two pieces of their cart as well.
-constexpr int kFirstBarricade = 24, kLastBarricade = 26;
-constexpr int kBarricadePictures[3][2] = {{95, 94}, {93, 92}, {91, 90}};
+constexpr int kBarricadePictures[3][2] = {{pic::play::kCartSpikesBody, pic::play::kCartSpikesWheel},
+                                         {pic::play::kCartShieldsBody, pic::play::kCartShieldsWheel},
+                                         {pic::play::kCartRamBody, pic::play::kCartRamWheel}};
 constexpr int kBarricadeOffsetX = -24;
 
 _PARTICLE* FreeParticle() {
@@ -118,9 +120,11 @@ const _IMAGE* BodyPiecePicture(const _AVATAR* a, int part, int picture) {
 }
 
 void ThrowBarricade(const _AVATAR* a, int spreadX, int upSpeed, int spreadZ, float addVx, float addVy) {
-  if (a->kind < kFirstBarricade || a->kind > kLastBarricade) return;
+  if (a->team != kTeamEnemy || !IsFamily(a->kind, EnemyFamily::Barricade)) return;
+  const int rank = GetEnemyRank(a->kind);
+  if (rank < 0 || rank >= static_cast<int>(std::size(kBarricadePictures))) return;
   const int x = Trunc(a->obj.x) + kBarricadeOffsetX;
-  for (int picture : kBarricadePictures[a->kind - kFirstBarricade]) {
+  for (int picture : kBarricadePictures[rank]) {
     SetImageEx(&imgPlay[picture], x, Trunc(a->obj.y), Trunc(a->obj.z), 1.0f, 1.0f, spreadX, upSpeed, spreadZ, addVx,
                addVy);
   }
@@ -196,7 +200,7 @@ void DrawParticle(int32_t index) {
   const int before = GetImageAlpha();
 
   SetImageAlpha(kShadowAlpha);
-  M_CopyImage(sx, static_cast<float>(swTY) + p.object.z - camY, IMG_ARGS(imgPlay[kShadowPicture]));
+  M_CopyImage(sx, static_cast<float>(swTY) + p.object.z - camY, IMG_ARGS(imgPlay[pic::play::kShadow]));
 
   SetImageAlpha(kPieceAlpha);
   const float sy = p.object.y + p.object.z - static_cast<float>(p.srcH) / 4.0f - camY;

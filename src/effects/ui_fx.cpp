@@ -4,6 +4,7 @@
 // drops the new one.
 #include <cstring>
 
+#include "art/pictures.h"
 #include "avatar/avatar.h"
 #include "effects/effects.h"
 #include "render/render.h"
@@ -30,7 +31,6 @@ constexpr int kFadeFrom = 4;     // fades by quarters from this age on
 constexpr int kSpiritFont = 4;
 constexpr int kDamageFont = 2;
 constexpr int kAlignCentre = 1;
-constexpr int kSpiritIcon = 11;
 constexpr float kSpiritIconScale = 0.4f;
 constexpr int kHealEffect = 57;
 constexpr int kHealEvery = 4;
@@ -79,7 +79,7 @@ void DrawSpirit(_UIFX* u) {
   SetAlpha(8 * u->age);
   DrawNum(sx + 2, sy, u->number, kSpiritFont, kAlignCentre);
   const int w = GetNumWidth(u->number, kSpiritFont);
-  M_CopyImageEx(static_cast<float>(sx - w - 2), static_cast<float>(sy + 5), IMG_ARGS(imgMenu[kSpiritIcon]), 0, 0.0f,
+  M_CopyImageEx(static_cast<float>(sx - w - 2), static_cast<float>(sy + 5), IMG_ARGS(imgMenu[pic::menu::kSpiritIcon]), 0, 0.0f,
                 kSpiritIconScale, kSpiritIconScale);
 }
 

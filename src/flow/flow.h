@@ -8,7 +8,8 @@
 
 struct _OBJECT;
 
-// Buttons of the play screen and the pause menu.
+constexpr int kHudStrip = 54;      // the bottom strip of the screen belongs to the HUD
+
 // Pause menu sub-states.
 enum PauseStep : int { PAUSE_OPEN = 0, PAUSE_SHOWN = 1, PAUSE_EXIT = 2, PAUSE_RESTART = 3 };
 
@@ -30,6 +31,7 @@ int StartStageBattle(int stage, bool loadout = false);
 
 // The screens after a battle.
 void PlayGameOverSec();          // the defeat screen's one-second beat
+constexpr int kRevivalPrice = 200;   // gold for the champion's instant revival
 void SelectRevival(int answer);  // yes to the revival offer
 void DrawLoading();              // the loading screen
 

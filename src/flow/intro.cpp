@@ -1,8 +1,11 @@
 // intro.cpp — the intro story: two pages of text, each followed by a short
 // animation of pictures dropping in, and a closing picture of the two
 // armies; a tap turns the page, the back key ends the story.
+#include "art/pictures.h"
 #include "flow/flow.h"
+#include "render/button_keys.h"
 #include "render/render.h"
+#include "render/sound_ids.h"
 #include "resources/image.h"
 #include "flow/front_screens.h"
 #include "render/screen.h"
@@ -12,11 +15,6 @@ int32_t introStep = 0;
 int32_t introFrame = 0;
 
 namespace {
-constexpr int kKeyTap = 2;
-constexpr int kKeyBack = 3;
-constexpr int kClickSound = 32;
-constexpr int kDropSound = 1;
-constexpr int kClashSound = 34;
 constexpr int kStoryMusic = 1;
 
 // Animated pages start their pictures at frame 60 and end after frame 100.
@@ -28,10 +26,7 @@ constexpr int kSlideStep = 48;
 constexpr int kClashPageEnd = 32;
 constexpr int kLastPage = 5;
 
-// imgEvent pictures.
-constexpr int kPictureTyrant = 7;
-constexpr int kPictureAlliance = 8;
-constexpr int kFirstStrip = 12;
+// The story's last page: its strips of pictures, from pic::event::kFirstStrip.
 constexpr int kStrips = 8;
 
 constexpr char kPageOne[] =
@@ -66,7 +61,7 @@ bool PlayDrops(const Drop (&drops)[3]) {
   for (int i = 0; i < 3; ++i) {
     const int from = kDropStart + kDropGap * i;
     if (introFrame >= from) DrawPicture(drops[i].image, drops[i].x, drops[i].y);
-    if (introFrame == from) PlayFXSound(kDropSound);
+    if (introFrame == from) PlayFXSound(kSoundIntroDrop);
   }
   return introFrame > kDropPageEnd;
 }
@@ -75,14 +70,14 @@ bool PlayDrops(const Drop (&drops)[3]) {
 bool PlayClash() {
   const int y = StoryY();
   if (introFrame < kSlideFrames) {
-    DrawPicture(kPictureTyrant, scrCx + 415 - kSlideStep * introFrame, y);
-    DrawPicture(kPictureAlliance, scrCx - 600 + kSlideStep * introFrame, scrCy - 110);
+    DrawPicture(pic::event::kTyrant, scrCx + 415 - kSlideStep * introFrame, y);
+    DrawPicture(pic::event::kAlliance, scrCx - 600 + kSlideStep * introFrame, scrCy - 110);
     return false;
   }
-  DrawPicture(kPictureTyrant, scrCx + 31, y);
-  DrawPicture(kPictureAlliance, scrCx - 216, scrCy - 110);
-  if (introFrame == kSlideFrames) PlayFXSound(kClashSound);
-  for (int i = 0; i < kStrips; ++i) DrawPicture(kFirstStrip + i, scrCx - 91, scrCy - 160 + 40 * i);
+  DrawPicture(pic::event::kTyrant, scrCx + 31, y);
+  DrawPicture(pic::event::kAlliance, scrCx - 216, scrCy - 110);
+  if (introFrame == kSlideFrames) PlayFXSound(kSoundIntroClash);
+  for (int i = 0; i < kStrips; ++i) DrawPicture(pic::event::kFirstStrip + i, scrCx - 91, scrCy - 160 + 40 * i);
   return introFrame > kClashPageEnd;
 }
 
@@ -91,21 +86,21 @@ bool PlayPage() {
   const int y = StoryY();
   switch (introStep) {
     case 0:
-      DrawPicture(kPictureTyrant, scrCx + 31, y);
+      DrawPicture(pic::event::kTyrant, scrCx + 31, y);
       DrawStoryText(scrCx - 220, 210, kPageOne);
       return false;
     case 1: {
-      DrawPicture(kPictureTyrant, scrCx + 31, y);
+      DrawPicture(pic::event::kTyrant, scrCx + 31, y);
       const Drop drops[3] = {{6, scrCx - 47, scrCy - 128}, {5, scrCx - 130, scrCy - 128},
                              {4, scrCx - 212, scrCy - 128}};
       return PlayDrops(drops);
     }
     case 2:
-      DrawPicture(kPictureAlliance, scrCx - 212, scrCy - 110);
+      DrawPicture(pic::event::kAlliance, scrCx - 212, scrCy - 110);
       DrawStoryText(scrCx + 10, 215, kPageTwo);
       return false;
     case 3: {
-      DrawPicture(kPictureAlliance, scrCx - 212, scrCy - 110);
+      DrawPicture(pic::event::kAlliance, scrCx - 212, scrCy - 110);
       const Drop drops[3] = {{9, scrCx - 6, y}, {10, scrCx + 72, y}, {11, scrCx + 154, y}};
       return PlayDrops(drops);
     }
@@ -120,7 +115,7 @@ bool PlayPage() {
 void RunStory() {
   SetColorRGB(0, 0, 0);
   Clear();
-  MakeMBtn(0, 0, scrWidth, scrHeight, kKeyTap, nullptr, nullptr);
+  MakeMBtn(0, 0, scrWidth, scrHeight, KEY_INTRO_TAP, nullptr, nullptr);
   DrawStoryScreen();
   const bool pageDone = PlayPage();
 
@@ -150,12 +145,12 @@ void Gp_IntroEvent() {
 
 void Gp_IntroEvent_KeyPress() {
   if (g.step != 1) return;
-  if (swKey == kKeyTap) {
+  if (swKey == KEY_INTRO_TAP) {
     if (introStep < kLastPage) ++introStep;
     introFrame = 0;
-    PlayFXSound(kClickSound);
-  } else if (swKey == kKeyBack) {
+    PlayFXSound(kSoundClick);
+  } else if (swKey == KEY_BACK) {
     g.step = 2;
-    PlayFXSound(kClickSound);
+    PlayFXSound(kSoundClick);
   }
 }

@@ -1,8 +1,11 @@
 // options.cpp — the options panel of the title: a gear button that slides
 // out a reset button (with its Yes/No confirmation) and a sound switch; and
 // the sound switch alone for the pause menu.
+#include "art/pictures.h"
 #include "progress/progress.h"
+#include "render/button_keys.h"
 #include "render/render.h"
+#include "render/sound_ids.h"
 #include "resources/image.h"
 #include "resources/resources.h"
 #include "shell/host/host.h"
@@ -19,24 +22,6 @@ constexpr int kSlideMax = 6;
 constexpr int kSlideStep = 20;     // units per slide step
 constexpr int kGearTurn = 12;      // degrees per slide step
 
-constexpr int kKeyNo = 5;
-constexpr int kKeyYes = 6;
-constexpr int kKeyOptions = 40;
-constexpr int kKeyReset = 41;
-constexpr int kKeySound = 42;
-constexpr int kKeyTerms = 47;
-constexpr int kClickSound = 32;
-
-// imgOpUI pictures.
-constexpr int kOptionsButton = 0;
-constexpr int kGear = 1;
-constexpr int kPanel = 2;
-constexpr int kResetIcon = 4;
-constexpr int kSoundIcon = 5;
-constexpr int kResetActive = 6;
-constexpr int kSoundOff = 7;
-constexpr int kTermsLabel = 14;    // imgTitle
-
 constexpr char kResetQuestion[] =
     "All game data will be deleted and reset.\nDo you want to continue?";
 
@@ -46,21 +31,21 @@ bool IsSoundOff() { return g_MainVolume == 0.0f; }
 
 void DrawPanel(int a, int h) {
   SetImageAlpha(2);
-  M_CopyImage(28, F(h - a - 27), IMG_ARGS(imgOpUI[kPanel]));
+  M_CopyImage(28, F(h - a - 27), IMG_ARGS(imgOpUI[pic::opui::kPanel]));
   SetColorRGB(0, 0, 0);
   FillRect(3, F(h - a - 27), 49, F(a));
   SetImageAlpha(0);
 
-  M_CopyImage(27, F(h - a - 27), IMG_ARGS(imgOpUI[kResetIcon]));
-  if (IsSaveFile()) M_CopyImage(27, F(h - a - 27), IMG_ARGS(imgOpUI[kResetActive]));
-  M_CopyImage(27, F(h - a / 2 - 27), IMG_ARGS(imgOpUI[kSoundIcon]));
-  if (IsSoundOff()) M_CopyImage(27, F(h - a / 2 - 27), IMG_ARGS(imgOpUI[kSoundOff]));
+  M_CopyImage(27, F(h - a - 27), IMG_ARGS(imgOpUI[pic::opui::kResetIcon]));
+  if (IsSaveFile()) M_CopyImage(27, F(h - a - 27), IMG_ARGS(imgOpUI[pic::opui::kResetActive]));
+  M_CopyImage(27, F(h - a / 2 - 27), IMG_ARGS(imgOpUI[pic::opui::kSoundIcon]));
+  if (IsSoundOff()) M_CopyImage(27, F(h - a / 2 - 27), IMG_ARGS(imgOpUI[pic::opui::kSoundOff]));
 }
 
 void ToggleSound() {
   SetBGMVolume(IsSoundOff() ? 1.0f : 0.0f);
   SetFXVolume(0.0f);
-  PlayFXSound(kClickSound);
+  PlayFXSound(kSoundClick);
 }
 }  // namespace
 
@@ -86,15 +71,15 @@ void PlayOption() {
   const int h = scrHeight;
 
   DrawPanel(a, h);
-  MakeMBtn(2, h - 52, 50, 50, kKeyOptions, &imgOpUI[kOptionsButton], nullptr);
-  M_CopyImageEx(27, F(h - 27), IMG_ARGS(imgOpUI[kGear]), 0, F(gsOp.slide * kGearTurn), 1.0f, 1.0f);
+  MakeMBtn(2, h - 52, 50, 50, KEY_OPTIONS, &imgOpUI[pic::opui::kOptionsButton], nullptr);
+  M_CopyImageEx(27, F(h - 27), IMG_ARGS(imgOpUI[pic::opui::kGear]), 0, F(gsOp.slide * kGearTurn), 1.0f, 1.0f);
   if (gsOp.open) {
-    MakeMBtn(2, h - 52 - a, 50, 50, kKeyReset, nullptr, nullptr);
-    MakeMBtn(2, h - 52 - a / 2, 50, 50, kKeySound, nullptr, nullptr);
+    MakeMBtn(2, h - 52 - a, 50, 50, KEY_OPTIONS_RESET, nullptr, nullptr);
+    MakeMBtn(2, h - 52 - a / 2, 50, 50, KEY_OPTIONS_SOUND, nullptr, nullptr);
   }
 
-  MakeMBtn(0, 0, 40, 34, kKeyTerms, nullptr, nullptr);
-  M_CopyImageEx(0, 0, IMG_ARGS(imgTitle[kTermsLabel]), 0, 0.0f, 0.5f, 0.5f);
+  MakeMBtn(0, 0, 40, 34, KEY_TERMS, nullptr, nullptr);
+  M_CopyImageEx(0, 0, IMG_ARGS(imgTitle[pic::title::kTermsLabel]), 0, 0.0f, 0.5f, 0.5f);
 
   if (gsOp.open && gsOp.slide < kSlideMax) {
     ++gsOp.slide;
@@ -110,41 +95,41 @@ void PlayOption() {
 
 void KeyOption() {
   if (gsOp.mode == kModeConfirmReset) {
-    if (swKey == kKeyNo) {
+    if (swKey == KEY_NO) {
       gsOp.mode = kModeNormal;
-      PlayFXSound(kClickSound);
-    } else if (swKey == kKeyYes) {
+      PlayFXSound(kSoundClick);
+    } else if (swKey == KEY_YES) {
       DelSaveFile();
       gsOp.mode = kModeNormal;
       OpenAlarm("The game has been initialized.\nEnjoy the new game.");
-      PlayFXSound(kClickSound);
+      PlayFXSound(kSoundClick);
     }
     return;
   }
 
   switch (swKey) {
-    case kKeyOptions:
+    case KEY_OPTIONS:
       SwitchOption();
-      PlayFXSound(kClickSound);
+      PlayFXSound(kSoundClick);
       break;
-    case kKeyReset:
+    case KEY_OPTIONS_RESET:
       if (IsSaveFile()) {
         gsOp.mode = kModeConfirmReset;
       } else {
         OpenAlarm("There is no saved data.");
       }
-      PlayFXSound(kClickSound);
+      PlayFXSound(kSoundClick);
       gsOp.open = 0;
       break;
-    case kKeySound: ToggleSound(); break;
-    case kKeyTerms: GetAgreementTerm(); break;
+    case KEY_OPTIONS_SOUND: ToggleSound(); break;
+    case KEY_TERMS: GetAgreementTerm(); break;
     default: break;
   }
 }
 
 void PlayOptionSound() {
   const float h = F(scrHeight);
-  M_CopyImage(27, h - 27, IMG_ARGS(imgOpUI[kSoundIcon]));
-  if (IsSoundOff()) M_CopyImage(27, h - 27, IMG_ARGS(imgOpUI[kSoundOff]));
-  MakeMBtn(2, scrHeight - 52, 50, 50, kKeySound, nullptr, nullptr);
+  M_CopyImage(27, h - 27, IMG_ARGS(imgOpUI[pic::opui::kSoundIcon]));
+  if (IsSoundOff()) M_CopyImage(27, h - 27, IMG_ARGS(imgOpUI[pic::opui::kSoundOff]));
+  MakeMBtn(2, scrHeight - 52, 50, 50, KEY_OPTIONS_SOUND, nullptr, nullptr);
 }

@@ -10,15 +10,12 @@
 #include "flow/front_screens.h"
 #include "render/screen.h"
 #include "render/touch.h"
+#include "render/sound_ids.h"
 #include "units/units.h"
 #include "world/world.h"
 
 namespace {
 
-constexpr int kClickSound = 32;
-constexpr int kSoundKey = 42;          // the sound toggle of the options
-constexpr int kLowHealthSound = 504;
-constexpr int kHalfHealthSound = 503;
 constexpr int kLowHealthEvery = 96;
 constexpr int kHalfHealthEvery = 72;
 constexpr int kNormalFrame = 4;
@@ -48,10 +45,10 @@ void DrawDanger() {
   } else if (champion != nullptr && champion->maxHp > 0.0f) {
     if (champion->hp < champion->maxHp / 4) {
       transparency = 128 + 4 * (swFrame % 4);
-      if (swFrame % kLowHealthEvery == 0) PlayFXSound(kLowHealthSound);
+      if (swFrame % kLowHealthEvery == 0) PlayFXSound(kSoundLowHealth);
     } else if (champion->hp < champion->maxHp / 2) {
       transparency = 192 + 8 * (swFrame % 8);
-      if (swFrame % kHalfHealthEvery == 0) PlayFXSound(kHalfHealthSound);
+      if (swFrame % kHalfHealthEvery == 0) PlayFXSound(kSoundHalfHealth);
     }
   }
   if (transparency == 0) return;
@@ -147,11 +144,11 @@ void Gp_PlayMenu_KeyPress() {
     case KEY_EXIT:
       OpenSelect(kExitQuestion, AnswerExit, CloseSelect);
       break;
-    case kSoundKey:
+    case KEY_OPTIONS_SOUND:
       KeyOption();
       return;
     default:
       return;
   }
-  PlayFXSound(kClickSound);
+  PlayFXSound(kSoundClick);
 }

@@ -1,6 +1,7 @@
 // play.cpp — the play screen's frame: the battle update in its fixed order,
 // the drawing of the field back to front, the battle music and the shadow
 // under bodies and drops.
+#include "art/pictures.h"
 #include "avatar/avatar.h"
 #include "battle/battle.h"
 #include "battle/fog.h"
@@ -27,8 +28,6 @@ namespace {
 constexpr int kBossMusic = 1;
 constexpr int kBattleMusic = 3;
 constexpr int kSecondBattleMusic = 4;
-constexpr int kFrameLeft = 22;     // imgClear: the bottom frame of the battle view
-constexpr int kFrameRight = 23;
 constexpr int kFrameRightX = 240;
 constexpr int kBackLayer = 0;
 constexpr int kFrontLayer = 1;
@@ -94,8 +93,8 @@ void RenderGame() {
   SetLookAt(1);
 
   const float bottom = static_cast<float>(scrHeight);
-  M_CopyImage(0.0f, bottom, IMG_ARGS(imgClear[kFrameLeft]));
-  M_CopyImage(static_cast<float>(kFrameRightX), bottom, IMG_ARGS(imgClear[kFrameRight]));
+  M_CopyImage(0.0f, bottom, IMG_ARGS(imgClear[pic::clear::kFrameLeft]));
+  M_CopyImage(static_cast<float>(kFrameRightX), bottom, IMG_ARGS(imgClear[pic::clear::kFrameRight]));
 
   if (g.state == GS_PLAY) DrawBattleUI();
   if (g.rewardOpen) DrawReward();

@@ -14,13 +14,13 @@
 #include "render/render.h"
 #include "render/screen.h"
 #include "render/touch.h"
+#include "render/sound_ids.h"
 #include "tutorial/tutorial.h"
 #include "units/units.h"
 #include "world/world.h"
 
 namespace {
 
-constexpr int kClickSound = 32;
 constexpr int kNormalFrame = 4;       // sixtieths of a second: 15 frames a second
 constexpr int kFastFrame = 2;
 constexpr float kEagleEyeZoom = 0.5f;
@@ -79,26 +79,26 @@ void UseItemSlot(int slot) {
 void KeyChampionDown(int key) {
   if (key == KEY_REVIVE) {
     OpenSelect(kReviveQuestion, SelectRevival, CloseSelect);
-    PlayFXSound(kClickSound);
+    PlayFXSound(kSoundClick);
   } else if (key == KEY_GIVE_UP) {
     LoadGame();
     SetGameState(GS_HERO);
-    PlayFXSound(kClickSound);
+    PlayFXSound(kSoundClick);
   }
 }
 
 void KeyBattleButton(int key) {
   if (key == KEY_SPEED) {
     SetGameFrame(static_cast<float>(GetGameFrame() == kNormalFrame ? kFastFrame : kNormalFrame));
-    PlayFXSound(kClickSound);
+    PlayFXSound(kSoundClick);
   } else if (key == KEY_PLANT_FLAG) {
     if (ChampionHP() > 0.0f) {
       SetFlagBarOpen(1);
-      PlayFXSound(kClickSound);
+      PlayFXSound(kSoundClick);
     }
   } else if (key == KEY_EAGLE_EYE) {
     ToggleEagleEye();
-    PlayFXSound(kClickSound);
+    PlayFXSound(kSoundClick);
   } else if (InRange(key, KEY_TROOP_SLOT, kTroopSlotKeys)) {
     // The call checks the slot, the cooldown, the troop places and the
     // spirit, pays for it and plays its own sound.
@@ -110,13 +110,13 @@ void KeyBattleButton(int key) {
     }
   } else if (InRange(key, KEY_FLAG_KIND, kFlagKindKeys)) {
     PickFlag(key - KEY_FLAG_KIND);
-    PlayFXSound(kClickSound);
+    PlayFXSound(kSoundClick);
   } else if (key == KEY_BUILD) {
     if (stBattle.flagPicked) BuildTower(stBattle.pickedFlag);
-    PlayFXSound(kClickSound);
+    PlayFXSound(kSoundClick);
   } else if (InRange(key, KEY_ITEM_SLOT, kItemSlotKeys)) {
     UseItemSlot(key - KEY_ITEM_SLOT);
-    PlayFXSound(kClickSound);
+    PlayFXSound(kSoundClick);
   }
 }
 
@@ -144,14 +144,14 @@ void KeyGame() {
   if (key == KEY_PAUSE) {
     if (IsTutorial() == 0) {
       SetGameState(GS_PAUSE);
-      PlayFXSound(kClickSound);
+      PlayFXSound(kSoundClick);
     }
     return;
   }
   if (key == KEY_SHOP) {
     if (ChampionHP() > 0.0f) {
       OpenShopMenu();
-      PlayFXSound(kClickSound);
+      PlayFXSound(kSoundClick);
     }
     return;
   }
@@ -179,20 +179,20 @@ void TouchGame() {
   const bool onButton = IsButtonAt(mTouch.x, mTouch.y);
 
   if (!twoFingers) {
-    if (mTouch.state == 3 && mTouch.gesture == GESTURE_TAB && mTouch.y < stripTop && !onButton) {
+    if (mTouch.state == TOUCH_ENDED && mTouch.gesture == GESTURE_TAB && mTouch.y < stripTop && !onButton) {
       DelPlayerMovTar();
       SetPlayerTar(GetMapScrX(mTouch.x), static_cast<float>(GetCamY()) + mTouch.y);
       return;
     }
     const bool dragGesture = mTouch.gesture == GESTURE_HORIZONTAL || mTouch.gesture == GESTURE_VERTICAL ||
                              mTouch.gesture == GESTURE_PAN_HORIZONTAL || mTouch.gesture == GESTURE_PAN_VERTICAL;
-    if (mTouch.state != 3 && dragGesture && !onButton) {
+    if (mTouch.state != TOUCH_ENDED && dragGesture && !onButton) {
       if (pm.dragging || mTouch.startY < stripTop) SetPlayerMovTar(mTouch.x, mTouch.y);
       return;
     }
   }
 
-  if ((mTouch.state == 3 || twoFingers) && pm.dragging) {
+  if ((mTouch.state == TOUCH_ENDED || twoFingers) && pm.dragging) {
     DelPlayerMovTar();
     _AVATAR* champion = GetChampionAvt();
     if (champion != nullptr && (champion->action == AVT_WALK || champion->action == AVT_RUN)) {

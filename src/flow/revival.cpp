@@ -6,11 +6,9 @@
 #include "player/champion.h"
 #include "player/player.h"
 #include "render/render.h"
+#include "render/sound_ids.h"
 
 namespace {
-constexpr int kRevivalPrice = 200;
-constexpr int kRevivalSound = 22;
-constexpr int kRevivalCallSound = 103;
 }  // namespace
 
 /*
@@ -28,7 +26,7 @@ void SelectRevival(int) {
     return;
   }
   AddGold(-kRevivalPrice);
-  PlayFXSound(kRevivalSound);
-  PlayFXSound(kRevivalCallSound);
+  PlayFXSound(kSoundRevival);
+  PlayFXSound(kSoundTroopCall);
   RevivalPlayer();
 }

@@ -1,8 +1,10 @@
 // title.cpp — the title screen: the backdrop, the pulsing start label with
 // its arrows, the host's news banner and hub icon, and the options panel.
 // Start leads to the story for a new player, else to the start of a game.
+#include "art/pictures.h"
 #include "menus/menus.h"
 #include "progress/progress.h"
+#include "render/button_keys.h"
 #include "render/render.h"
 #include "resources/image.h"
 #include "shell/host/host.h"
@@ -14,14 +16,9 @@ int32_t showNoticeFrame = 0;
 int32_t hubShown = 0;
 
 namespace {
-constexpr int kKeyStart = 29;
 constexpr int kTitleMusic = 2;
 constexpr int kNoticeFrames = 32;   // frames on the title before the news banner is asked for
 constexpr int kPressedDrop = 4;
-
-constexpr int kStartLabel = 8;      // imgTitle
-constexpr int kArrowLeft = 93;      // imgMenu
-constexpr int kArrowRight = 92;
 
 void DrawVersion() {
   SetFontColorRGB(255, 255, 255);
@@ -29,15 +26,15 @@ void DrawVersion() {
 }
 
 void DrawStartButton() {
-  MakeMBtn(scrCx + 61, scrCy + 57, 94, 36, kKeyStart, nullptr, nullptr);
-  const int p = ClickMBtnKey == kKeyStart ? kPressedDrop : 0;
+  MakeMBtn(scrCx + 61, scrCy + 57, 94, 36, KEY_TITLE_START, nullptr, nullptr);
+  const int p = ClickMBtnKey == KEY_TITLE_START ? kPressedDrop : 0;
   const int beat = swFrame % 4;
   const float scale = 1.0f + static_cast<float>(beat) * 0.02f;
   M_CopyImageEx(static_cast<float>(scrCx + 108), static_cast<float>(scrCy + 74 + p),
-                IMG_ARGS(imgTitle[kStartLabel]), 0, 0.0f, scale, scale);
+                IMG_ARGS(imgTitle[pic::title::kStartLabel]), 0, 0.0f, scale, scale);
   const float arrowY = static_cast<float>(scrCy + 63 + p);
-  M_CopyImage(static_cast<float>(scrCx - beat + 29), arrowY, IMG_ARGS(imgMenu[kArrowLeft]));
-  M_CopyImage(static_cast<float>(scrCx + beat + 160), arrowY, IMG_ARGS(imgMenu[kArrowRight]));
+  M_CopyImage(static_cast<float>(scrCx - beat + 29), arrowY, IMG_ARGS(imgMenu[pic::menu::kArrowLeft]));
+  M_CopyImage(static_cast<float>(scrCx + beat + 160), arrowY, IMG_ARGS(imgMenu[pic::menu::kArrowRight]));
 }
 
 // The host's news banner after a moment on the title, and the hub icon
@@ -109,7 +106,7 @@ void Gp_Title_KeyPress() {
   if (g.step != 1) return;
   if (KeySelect()) return;
   KeyOption();
-  if (swKey == kKeyStart) {
+  if (swKey == KEY_TITLE_START) {
     g.step = 2;
     PlaySound("623.caf");
     Interstitial_Show(0);

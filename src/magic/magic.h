@@ -93,6 +93,8 @@ int MakeAvtMagic1(int i, int team, _AVATAR* a, _SKILL* skill, _OBJECT* target);
 
 // Moves every magic once; called once per battle frame.
 void MoveMagicAll();
+// Whether an enemy kind throws the eggs that trail and hatch soldiers.
+bool IsEggThrower(int kind);
 // One homing step of an object toward a target; 1 when they touch.
 int TraceObject(_OBJECT* own, const _OBJECT* target);
 

@@ -3,6 +3,7 @@
 // advances the animation, which ends traps and unlimited bolts.
 #include <cmath>
 
+#include "art/pictures.h"
 #include "avatar/avatar.h"
 #include "effects/effects.h"
 #include "magic/magic.h"
@@ -12,16 +13,13 @@
 #include "world/world.h"
 
 namespace {
-
-constexpr int kShadowImage = 9;
 constexpr int kShadowAlpha = 2;
-constexpr int kKindEggThrower = 37;
 constexpr int kFxEggTrail = 18;
 
 void DrawShadow(const _MAGIC* m, float camX, float camY) {
   const _OBJECT& o = m->obj;
   SetImageAlpha(kShadowAlpha);
-  M_CopyImage(o.x - camX, static_cast<float>(m->groundY) + o.z - camY, IMG_ARGS(imgPlay[kShadowImage]));
+  M_CopyImage(o.x - camX, static_cast<float>(m->groundY) + o.z - camY, IMG_ARGS(imgPlay[pic::play::kShadow]));
   SetImageAlpha(0);
 }
 
@@ -69,7 +67,7 @@ void DrawMagic(int32_t i) {
                               m->scale, m->scale);
   if (fading) SetAlpha(0);
 
-  const bool eggTrail = m->team == kTeamEnemy && m->casterKind == kKindEggThrower;
+  const bool eggTrail = m->team == kTeamEnemy && IsEggThrower(m->casterKind);
   const int footX = Trunc(o.x);
   const int footY = Trunc(o.y + o.z);
 

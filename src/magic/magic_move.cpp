@@ -22,11 +22,12 @@ constexpr int kTraceDeadZone = 16;
 constexpr float kTraceMaxSpeed = 16.0f;
 constexpr int kBurstFrames = 24;
 
-// Enemy throwers whose shells hatch a unit where they land.
-constexpr int kKindEggThrower = 37;
-constexpr int kKindEggHatchling = 2;
-constexpr int kKindBombThrower = 38;
-constexpr int kKindBombHatchling = 22;
+// Enemy throwers whose shells hatch a unit where they land: the bone
+// brute's eggs a veteran soldier, the colossus's bombs a poison bomber.
+constexpr int kRankEggThrower = 1;     // of the large skeletons
+constexpr int kRankEggHatchling = 2;   // of the soldiers
+constexpr int kRankBombThrower = 2;    // of the large skeletons
+constexpr int kRankBombHatchling = 1;  // of the bombers
 constexpr int kFxHatch = 68;
 
 // What the movement step leaves for the rest of the frame.
@@ -159,11 +160,19 @@ void SpringTrap(int i) {
   ++m->age;
 }
 
+}  // namespace
+
+bool IsEggThrower(int kind) { return IsFamilyRank(kind, EnemyFamily::Large, kRankEggThrower); }
+
+namespace {
+
 // Some enemy shells hatch a unit where they land.
 int HatchlingKind(const _MAGIC* m) {
   if (m->team != kTeamEnemy) return -1;
-  if (m->casterKind == kKindEggThrower) return kKindEggHatchling;
-  if (m->casterKind == kKindBombThrower) return kKindBombHatchling;
+  if (IsEggThrower(m->casterKind)) return FindEnemyKind(EnemyFamily::Soldier, kRankEggHatchling);
+  if (IsFamilyRank(m->casterKind, EnemyFamily::Large, kRankBombThrower)) {
+    return FindEnemyKind(EnemyFamily::Bomber, kRankBombHatchling);
+  }
   return -1;
 }
 

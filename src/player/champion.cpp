@@ -14,6 +14,7 @@
 #include "player/player.h"
 #include "progress/progress.h"
 #include "render/render.h"
+#include "render/sound_ids.h"
 #include "shell/host/host.h"
 #include "render/screen.h"
 #include "units/slots.h"
@@ -33,9 +34,6 @@ constexpr float kChampionScale = 1.0f;
 constexpr int kCastLockSeconds = 2;
 constexpr int kSkillGuardFrames = 4;
 constexpr float kCameraLift = 16.0f;
-constexpr int kStepSoundLeft = 168;
-constexpr int kStepSoundRight = 169;
-constexpr int kRunBreathSound = 170;
 
 int SkillLevel(int skill) { return gm.skillLevel[skill]; }
 
@@ -78,16 +76,16 @@ void FollowWithCamera(const _AVATAR* a) {
   SetCamFocus(x, y);
 }
 
-int AlternateStep() { return (pm.stepCount / 2) % 2 == 0 ? kStepSoundLeft : kStepSoundRight; }
+int AlternateStep() { return (pm.stepCount / 2) % 2 == 0 ? kSoundStepLeft : kSoundStepRight; }
 
 void PlayFootsteps(const _AVATAR* a) {
   if (a->action == AVT_WALK) {
     ++pm.stepCount;
-    if (pm.stepCount % 4 == 0) PlayFXSound((pm.stepCount / 4) % 2 == 0 ? kStepSoundLeft : kStepSoundRight);
+    if (pm.stepCount % 4 == 0) PlayFXSound((pm.stepCount / 4) % 2 == 0 ? kSoundStepLeft : kSoundStepRight);
   } else if (a->action == AVT_RUN) {
     ++pm.stepCount;
     if (pm.stepCount % 2 == 0) PlayFXSound(AlternateStep());
-    if (pm.stepCount % 8 == 0) PlayFXSound(kRunBreathSound);
+    if (pm.stepCount % 8 == 0) PlayFXSound(kSoundRunBreath);
   }
 }
 

@@ -4,6 +4,7 @@
 // The HUD decides when each shows and how far it has slid in.
 #include <cstdio>
 
+#include "art/pictures.h"
 #include "battle/battle.h"
 #include "render/button_keys.h"
 #include "player/champion.h"
@@ -16,13 +17,6 @@
 #include "render/touch.h"
 
 namespace {
-
-// imgPlay pictures.
-constexpr int kSlotFrame = 105;
-constexpr int kInfoPanel = 106;
-constexpr int kBuildButton = 108;
-constexpr int kCloseButton = 112;
-constexpr int kCoin = 29;
 
 constexpr int kSlotW = 36, kSlotH = 54;
 constexpr int kBarRise = 7;          // pixels per step of the slide
@@ -52,7 +46,7 @@ void DrawFlagSlot(int kind, int x, int y) {
   const int row = kind + kRowFirstPlantable;
   const bool affordable = GetGold() >= GetTowerDBGold(row);
   if (!affordable) SetImageColor(kDimmed);
-  DrawPicture(kSlotFrame, static_cast<float>(x), static_cast<float>(y), 1.0f);
+  DrawPicture(pic::play::kSlotFrame, static_cast<float>(x), static_cast<float>(y), 1.0f);
   DrawPicture(GetTowerDBSprite(row), static_cast<float>(x + kSlotW / 2), static_cast<float>(y + kSlotH - 16),
               kFlagIconScale);
   SetImageColor(0);
@@ -60,7 +54,7 @@ void DrawFlagSlot(int kind, int x, int y) {
 
   if (IsPicked(kind)) {
     SetImageFX(1.0f);
-    DrawPicture(kSlotFrame, static_cast<float>(x), static_cast<float>(y), 1.0f);
+    DrawPicture(pic::play::kSlotFrame, static_cast<float>(x), static_cast<float>(y), 1.0f);
     SetImageFX(0.0f);
   }
   MakeMBtn(x, y, kSlotW, kSlotH, KEY_FLAG_KIND + kind, nullptr, nullptr);
@@ -108,19 +102,19 @@ void DrawTowerInfo() {
 
   const int x = scrWidth - kInfoStep * stBattle.infoBoxSlide;
   const int y = scrCy - kInfoH / 2 - 30;
-  DrawPicture(kInfoPanel, static_cast<float>(x), static_cast<float>(y), 1.0f);
+  DrawPicture(pic::play::kInfoPanel, static_cast<float>(x), static_cast<float>(y), 1.0f);
   DrawPicture(GetTowerDBSprite(row), static_cast<float>(x + 38), static_cast<float>(y + 104), 0.6f);
   DrawInfoText(row, x, y);
 
   const int priceY = y + kInfoH - 38;
-  DrawPicture(kCoin, static_cast<float>(x + 24), static_cast<float>(priceY + 8), 0.7f);
+  DrawPicture(pic::play::kCoin, static_cast<float>(x + 24), static_cast<float>(priceY + 8), 0.7f);
   DrawNum(x + 38, priceY + 2, GetTowerDBGold(row), 0, 0);
 
   const int buildX = x + kInfoW - kBuildW - 14;
-  DrawPicture(kBuildButton, static_cast<float>(buildX), static_cast<float>(priceY - 6), 1.0f);
+  DrawPicture(pic::play::kBuildButton, static_cast<float>(buildX), static_cast<float>(priceY - 6), 1.0f);
   MakeMBtn(buildX, priceY - 6, kBuildW, kBuildH, KEY_BUILD, nullptr, nullptr);
 
   const int closeX = x + kInfoW - kCloseSize - 4;
-  DrawPicture(kCloseButton, static_cast<float>(closeX), static_cast<float>(y + 4), 1.0f);
+  DrawPicture(pic::play::kCloseButton, static_cast<float>(closeX), static_cast<float>(y + 4), 1.0f);
   MakeMBtn(closeX, y + 4, kCloseSize, kCloseSize, KEY_CLOSE, nullptr, nullptr);
 }

@@ -6,10 +6,10 @@
 #include "player/flags.h"
 #include "player/player.h"
 #include "render/render.h"
+#include "render/sound_ids.h"
 
 namespace {
 
-constexpr int kPlantSound = 615;
 
 bool IsPlantableKind(int kind) { return kind >= 0 && kind < kPlantableKinds; }
 
@@ -56,7 +56,7 @@ int BuildTower(int kind) {
   DelTower(GetTower(oldFlag));
   stTower[spotIndex].spotFlag = flag->index;
   AddGold(-price);
-  PlayFXSound(kPlantSound);
+  PlayFXSound(kSoundPlantFlag);
   ClosePick();
   return 1;
 }

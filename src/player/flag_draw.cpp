@@ -5,6 +5,7 @@
 // counts its seconds, and a struck chest shakes, swells and bursts.
 #include <cmath>
 
+#include "art/pictures.h"
 #include "avatar/avatar.h"
 #include "battle/battle.h"
 #include "player/champion.h"
@@ -12,21 +13,13 @@
 #include "player/flags.h"
 #include "player/towers.h"
 #include "render/render.h"
+#include "render/sound_ids.h"
 #include "resources/image.h"
 #include "render/screen.h"
 #include "units/units.h"
 #include "world/world.h"
 
 namespace {
-
-// imgPlay pictures.
-constexpr int kTargetMarker = 8;
-constexpr int kHomeArrowRight = 21;
-constexpr int kPointer = 22;
-constexpr int kRuin = 28;
-constexpr int kGateWall = 99;
-constexpr int kGateFront = 100;
-constexpr int kFloorFrame = 104;
 
 constexpr int kMirrored = 1;
 constexpr float kFlagScale = 0.8f;
@@ -41,9 +34,6 @@ constexpr int kChestShakeFrames = 80;
 constexpr int kChestSwellFrames = 24;
 constexpr int kChestSoundEvery = 12;
 constexpr int kChestSoundFirst = 4;
-constexpr int kShakeSound = 618;
-constexpr int kSwellSound = 610;
-constexpr int kBurstSound = 623;
 
 struct Screen {
   float x, y;
@@ -106,7 +96,7 @@ void DrawLifeBars(const _TOWER* t, Screen s, float top) {
 void DrawRuin(const _TOWER* t, Screen s) {
   const int alpha = GetAlpha();
   if (t->ruinTime < kRuinFade) SetAlpha((kRuinFade - t->ruinTime) * 255 / kRuinFade);
-  DrawPicture(kRuin, s.x, s.y, 0.0f, 1.0f, 1.0f);
+  DrawPicture(pic::play::kRuin, s.x, s.y, 0.0f, 1.0f, 1.0f);
   SetAlpha(255 - alpha);
 }
 
@@ -130,7 +120,7 @@ void DrawChest(_TOWER* t, Screen s) {
 
   const float top = s.y - PictureHeight(t->db.sprite) * scale;
   if (t->struck == CHEST_CLOSED && pm.exitLocked && t->hp > 0.0f) {
-    DrawPicture(kPointer, s.x, top - 12.0f - static_cast<float>(swFrame % 8), 0.0f, 1.0f, 1.0f);
+    DrawPicture(pic::play::kMarkerArrow, s.x, top - 12.0f - static_cast<float>(swFrame % 8), 0.0f, 1.0f, 1.0f);
   }
   if (t->struck == CHEST_OPENING) {
     DrawBar(s.x - kBarW / 2.0f, top - kBarH - 4.0f, static_cast<float>(t->animCounter), kChestShakeFrames, 226, 160,
@@ -140,15 +130,15 @@ void DrawChest(_TOWER* t, Screen s) {
 
 void DrawTargetMarker(const _TOWER* t, Screen s, float top) {
   if (pm.targetStructure != t) return;
-  DrawPicture(kTargetMarker, s.x, top - 14.0f - static_cast<float>(swFrame % 4), 0.0f, 1.0f, 1.0f);
+  DrawPicture(pic::play::kTargetMark, s.x, top - 14.0f - static_cast<float>(swFrame % 4), 0.0f, 1.0f, 1.0f);
 }
 
 void DrawHomeGateWall(const _TOWER* t) {
   const Screen s = ScreenOf(t->object);
-  const float h = PictureHeight(kGateWall);
+  const float h = PictureHeight(pic::play::kGateWall);
   if (h <= 0.0f) return;
   const float scaleY = static_cast<float>(stBattle.fieldDepth) / h;
-  DrawPicture(kGateWall, s.x, s.y, 0.0f, 1.0f, scaleY > 0.0f ? scaleY : 1.0f);
+  DrawPicture(pic::play::kGateWall, s.x, s.y, 0.0f, 1.0f, scaleY > 0.0f ? scaleY : 1.0f);
 }
 
 bool IsChampionAtHome() {
@@ -158,8 +148,8 @@ bool IsChampionAtHome() {
 
 void DrawFloorFrames() {
   const float y = static_cast<float>(swTY + stBattle.fieldDepth - GetCamY());
-  DrawPicture(kFloorFrame, static_cast<float>(-GetCamX()), y, 0.0f, 1.0f, 1.0f);
-  const _IMAGE* img = PlayImage(kFloorFrame);
+  DrawPicture(pic::play::kFloorFrame, static_cast<float>(-GetCamX()), y, 0.0f, 1.0f, 1.0f);
+  const _IMAGE* img = PlayImage(pic::play::kFloorFrame);
   if (img != nullptr) {
     M_CopyImageEx(static_cast<float>(swMapW - GetCamX()), y, IMG_ARGS(*img), kMirrored, 0.0f, 1.0f, 1.0f);
   }
@@ -175,7 +165,7 @@ bool IsChestStruck() {
 void DrawExitArrow() {
   if (stBattle.floorState != FloorCleared || !IsChestStruck()) return;
   const float x = static_cast<float>(scrWidth - 24 - swFrame % 6);
-  DrawPicture(kHomeArrowRight, x, static_cast<float>(scrCy), 0.0f, 1.0f, 1.0f);
+  DrawPicture(pic::play::kSectionArrow, x, static_cast<float>(scrCy), 0.0f, 1.0f, 1.0f);
 }
 
 }  // namespace
@@ -206,15 +196,15 @@ runs out, so the next frame gives its reward.
 */
 void OpenChest(_TOWER* t) {
   if (t->struck == CHEST_OPENING) {
-    if (t->animCounter % kChestSoundEvery == kChestSoundFirst) PlayFXSound(kShakeSound);
+    if (t->animCounter % kChestSoundEvery == kChestSoundFirst) PlayFXSound(kSoundChestShake);
     if (++t->animCounter >= kChestShakeFrames) {
       t->struck = CHEST_BURSTING;
       t->animCounter = 0;
     }
   } else if (t->struck == CHEST_BURSTING && t->hp > 0.0f) {
-    if (t->animCounter % kChestSoundEvery == 0) PlayFXSound(kSwellSound);
+    if (t->animCounter % kChestSoundEvery == 0) PlayFXSound(kSoundChestSwell);
     if (++t->animCounter >= kChestSwellFrames) {
-      PlayFXSound(kBurstSound);
+      PlayFXSound(kSoundBurst);
       t->hp = 0.0f;
     }
   }
@@ -292,7 +282,7 @@ void DrawTowerFront() {
     if (stBattle.championAtHome) SetAlpha(kHalfTransparent);
     const float x = t.object.x - static_cast<float>(GetCamX());
     const float y = t.object.y + static_cast<float>(stBattle.fieldDepth - GetCamY());
-    DrawPicture(kGateFront, x, y, 0.0f, 1.0f, 1.0f);
+    DrawPicture(pic::play::kGateFront, x, y, 0.0f, 1.0f, 1.0f);
     SetAlpha(255 - alpha);
   }
 }

@@ -8,6 +8,7 @@
 #include "player/flags.h"
 #include "player/towers.h"
 #include "render/render.h"
+#include "render/sound_ids.h"
 #include "world/world.h"
 
 namespace {
@@ -18,8 +19,6 @@ constexpr float kRaisingWeakness = 1.5f;
 constexpr int kGateAlarmFrames = 24;
 constexpr int kSparkRise = 32;
 constexpr int kSparkShake = 2;
-constexpr int kFirstHitSound = 154;
-constexpr int kHitSounds = 4;
 
 bool IsCandidate(const _TOWER& t, int side) {
   if (!t.inUse || t.side != side || t.hitCooldown != 0 || IsTowerRuin(&t)) return false;
@@ -37,7 +36,7 @@ void StrikeStructure(_TOWER* t, int damage) {
   const int x = static_cast<int>(t->object.x);
   if (t->flashFrames <= 0) {
     SetDamFX(x, static_cast<int>(t->object.y + t->object.z) - kSparkRise, kSparkShake);
-    PlayFXSoundRound(kFirstHitSound + Rand(0, kHitSounds), x, static_cast<int>(t->object.z));
+    PlayFXSoundRound(kSoundFlagHitFirst + Rand(0, kFlagHitSounds), x, static_cast<int>(t->object.z));
   }
   t->flashFrames = kHitFlash;
   float d = static_cast<float>(damage);

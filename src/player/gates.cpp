@@ -9,6 +9,7 @@
 #include "player/flag_internal.h"
 #include "player/flags.h"
 #include "player/towers.h"
+#include "render/sound_ids.h"
 #include "units/units.h"
 
 namespace {
@@ -19,7 +20,6 @@ constexpr float kKeeperHeal = 10.0f;
 constexpr float kKeeperSpirit = 1.0f;
 constexpr int kFxHeal = 57;
 constexpr int kFxBurstGround = 58, kFxBurstFlash1 = 59, kFxBurstFlash2 = 60;
-constexpr int kHealSound = 111;
 
 struct GateSums {
   float homeHP, homeMaxHP;
@@ -39,7 +39,7 @@ void HealKeeper(const _TOWER* t, _AVATAR* keeper) {
     const int x = static_cast<int>(keeper->obj.x);
     const int y = static_cast<int>(keeper->obj.y + keeper->obj.z);
     SetFX(kFxHeal, 1, x, y, 0, nullptr);
-    PlayFXSoundRound(kHealSound, x, static_cast<int>(keeper->obj.z));
+    PlayFXSoundRound(kSoundHeal, x, static_cast<int>(keeper->obj.z));
     if (stBattle.phase == Running) {
       SetFX(kFxBurstGround, 0, x, y, 0, nullptr);
       SetFX(kFxBurstFlash1, 1, x, y, 0, nullptr);

@@ -5,6 +5,7 @@
 //
 // Depends on the camera (screen to world), the unit and structure picking,
 // and the player record.
+#include "art/pictures.h"
 #include "avatar/avatar.h"
 #include "battle/battle.h"
 #include "player/champion.h"
@@ -23,10 +24,6 @@ constexpr float kFieldTopMargin = 16.0f;
 constexpr float kFieldBottomMargin = 32.0f;
 constexpr float kAimMarkerSize = 16.0f;
 constexpr float kAimShrinkPerFrame = 2.0f;
-constexpr int kImgTargetMarker = 8;
-constexpr int kImgMarkerArrow = 22;
-constexpr int kImgDragArrow = 23;
-constexpr int kImgGroundMarker = 24;
 constexpr float kMarkerArrowReach = 22.0f;
 constexpr float kMarkerPulseStep = 0.04f;
 constexpr int kMarkerPulseFrames = 5;
@@ -83,13 +80,13 @@ void DrawTargetMarker(const _OBJECT* o) {
   const float scale = 1.0f - kMarkerPulseStep * static_cast<float>(swFrame % kMarkerPulseFrames);
   const float x = ScreenX(o->x);
   const float foot = ScreenY(o->y + o->z);
-  M_CopyImage(x, foot, IMG_ARGS(imgPlay[kImgTargetMarker]));
+  M_CopyImage(x, foot, IMG_ARGS(imgPlay[pic::play::kTargetMark]));
   const float y = foot + static_cast<float>(o->body.y0 + o->body.y1) / 2.0f;
   const float reach = kMarkerArrowReach * scale;
   // The arrow picture points down; each is turned to point at the target.
   static constexpr float kDirs[4][3] = {{0, -1, 0}, {1, 0, 90}, {0, 1, 180}, {-1, 0, 270}};
   for (const auto& d : kDirs) {
-    M_CopyImageEx(x + d[0] * reach, y + d[1] * reach, IMG_ARGS(imgPlay[kImgMarkerArrow]), 0, d[2], scale,
+    M_CopyImageEx(x + d[0] * reach, y + d[1] * reach, IMG_ARGS(imgPlay[pic::play::kMarkerArrow]), 0, d[2], scale,
                   scale);
   }
 }
@@ -98,7 +95,7 @@ void DrawDragArrow(const _AVATAR* a) {
   const float cx = ScreenX(a->obj.x);
   const float cy = ScreenY(a->obj.y + a->obj.z);
   const float angle = static_cast<float>(GetAngle(cx, cy, pm.dragX, pm.dragY));
-  M_CopyImageEx(pm.dragX, pm.dragY, IMG_ARGS(imgPlay[kImgDragArrow]), 0, angle, 1.0f, 1.0f);
+  M_CopyImageEx(pm.dragX, pm.dragY, IMG_ARGS(imgPlay[pic::play::kDragArrow]), 0, angle, 1.0f, 1.0f);
 }
 
 void DrawAimMarker() {
@@ -106,7 +103,7 @@ void DrawAimMarker() {
   const float scale = pm.aimSize / kAimMarkerSize;
   const float x = ScreenX(pm.aimX);
   const float y = ScreenY(static_cast<float>(stBattle.fieldTop) + pm.aimZ);
-  M_CopyImageEx(x, y, IMG_ARGS(imgPlay[kImgTargetMarker]), 0, 0.0f, scale, scale);
+  M_CopyImageEx(x, y, IMG_ARGS(imgPlay[pic::play::kTargetMark]), 0, 0.0f, scale, scale);
   pm.aimSize -= kAimShrinkPerFrame;
 }
 
@@ -232,7 +229,7 @@ void DrawPlayerUI() {
   if (pm.dragging && u != nullptr) DrawDragArrow(&u->avt);
   if (pm.moving) {
     M_CopyImage(ScreenX(pm.targetX), ScreenY(static_cast<float>(stBattle.fieldTop) + pm.targetZ),
-                IMG_ARGS(imgPlay[kImgGroundMarker]));
+                IMG_ARGS(imgPlay[pic::play::kGroundMarker]));
   }
   DrawAimMarker();
 }

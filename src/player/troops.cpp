@@ -12,6 +12,7 @@
 #include "player/champion.h"
 #include "progress/progress.h"
 #include "render/render.h"
+#include "render/sound_ids.h"
 #include "units/units.h"
 #include "units/units_internal.h"
 #include "world/world.h"
@@ -19,7 +20,6 @@
 namespace {
 
 constexpr int kTroopCommanderSkill = 3;
-constexpr int kTroopCallSound = 103;
 constexpr int kTroopEntryX = 8;
 constexpr float kPlace = 1.0f;
 
@@ -132,7 +132,7 @@ int CallTroopSlot(int slot) {
   c->avt.mp -= cost;
   StartTroops(kind, slot);
   StartTroopCooldown(slot, GetTroopDelay(kind));
-  PlayFXSound(kTroopCallSound);
+  PlayFXSound(kSoundTroopCall);
   return 1;
 }
 

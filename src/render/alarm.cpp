@@ -8,15 +8,14 @@
 #include "render/popup.h"
 #include "render/render.h"
 #include "render/touch.h"
+#include "render/sound_ids.h"
+#include "render/touch_phases.h"
 
 AlarmRecord Alarm;
 
 namespace {
 constexpr int kDeafFrames = 15;   // frames during which touches are ignored
 constexpr int kArrowAfter = 7;    // frames before the tap arrow shows
-constexpr int kClickSound = 32;
-constexpr int kTouchBegan = 1;
-constexpr int kTouchEnded = 3;
 
 void Open(const char* message, int red) {
   if (Alarm.open) return;
@@ -64,10 +63,10 @@ A complete touch (began and ended on the popup) closes it.
 */
 void KeyAlarm() {
   if (!Alarm.open || Alarm.frame <= kDeafFrames) return;
-  if (mTouch.state == kTouchBegan) {
+  if (mTouch.state == TOUCH_BEGAN) {
     Alarm.pressed = 1;
-  } else if (mTouch.state == kTouchEnded && Alarm.pressed) {
+  } else if (mTouch.state == TOUCH_ENDED && Alarm.pressed) {
     CloseAlarm();
-    PlayFXSound(kClickSound);
+    PlayFXSound(kSoundClick);
   }
 }

@@ -5,7 +5,7 @@
 // 8 (open): eight frames of movement and four held shut before a screen
 // may change.
 #include "render/draw_internal.h"
-#include "render/menu_pictures.h"
+#include "art/pictures.h"
 #include "render/render.h"
 #include "resources/image.h"
 #include "render/screen.h"
@@ -29,7 +29,7 @@ int DoorOffset(int frame) {
 }
 
 void DrawDoors(int frame) {
-  const _IMAGE& half = imgMenu[menupic::kCurtainHalf];
+  const _IMAGE& half = imgMenu[pic::menu::kCurtainHalf];
   if (half.w <= 0 || half.h <= 0) return;
 
   DrawStateGuard keep;
@@ -42,7 +42,7 @@ void DrawDoors(int frame) {
   M_CopyImageEx(static_cast<float>(scrCx - offset), 0.0f, IMG_ARGS(half), 0, 0.0f, sx, sy);
   M_CopyImageEx(static_cast<float>(scrWidth - scrCx + offset), 0.0f, IMG_ARGS(half), 1, 0.0f, sx, sy);
   if (frame < 0) {
-    M_CopyImage(static_cast<float>(scrCx), static_cast<float>(scrCy), IMG_ARGS(imgMenu[menupic::kCurtainSeal]));
+    M_CopyImage(static_cast<float>(scrCx), static_cast<float>(scrCy), IMG_ARGS(imgMenu[pic::menu::kCurtainSeal]));
   }
 }
 

@@ -1,26 +1,96 @@
-// button_keys.h — the keys of the buttons the screens register.
+// button_keys.h — the key of every button the screens and popups register
+// with MakeMBtn, grouped by the screen that draws it. A key is what a
+// release on the button puts in swKey; the same small number may mean
+// different buttons on different screens, so a key is named for its
+// screen and role, and each is defined here only.
+//
+// Header only and without includes: every layer may use it.
 #pragma once
 
-enum PlayKey : int {
-  KEY_CLOSE = 4,
-  KEY_PAUSE = 3,
-  KEY_RESUME = 3,
-  KEY_SHOP = 26,
-  KEY_PLANT_FLAG = 25,
-  KEY_EAGLE_EYE = 27,
-  KEY_BUILD = 28,
-  KEY_SPEED = 30,
-  KEY_GIVE_UP = 33,
-  KEY_RESTART = 33,
-  KEY_REVIVE = 34,
-  KEY_EXIT = 35,
-  KEY_ITEM_SLOT = 48,     // 48..50
-  KEY_TROOP_SLOT = 54,    // 54..58
-  KEY_SKILL_SLOT = 59,    // 59..63
-  KEY_FLAG_KIND = 64,     // 64..76
-};
+// ---------------------------------------------------------------------------
+// The button registry and the back key (every screen)
+// ---------------------------------------------------------------------------
+constexpr int KEY_NONE = 0;          // swKey: no button released
+constexpr int KEY_HELD = -1;         // swKey: the touch is on a button, not yet released
+constexpr int KEY_BACK_BUTTON = 1;   // an on-screen back button: handled as the back key
+constexpr int KEY_BACK = 3;          // the back key, as the frame sends it to the screens
+
+// ---------------------------------------------------------------------------
+// Front screens: story, title, options and terms
+// ---------------------------------------------------------------------------
+constexpr int KEY_INTRO_TAP = 2;        // the story: a tap anywhere turns the page
+constexpr int KEY_TITLE_START = 29;     // the title's start button
+constexpr int KEY_OPTIONS = 40;         // opens or closes the options panel
+constexpr int KEY_OPTIONS_RESET = 41;   // asks to delete the saved game
+constexpr int KEY_OPTIONS_SOUND = 42;   // sound on or off (also in the pause menu)
+constexpr int KEY_TERMS = 47;           // the hot spot that shows the terms
+
+// ---------------------------------------------------------------------------
+// The confirmation popup, the terms box and every yes/no question
+// ---------------------------------------------------------------------------
+constexpr int KEY_NO = 5;    // the left button: no, refuse
+constexpr int KEY_YES = 6;   // the right button: yes, accept
+
+// ---------------------------------------------------------------------------
+// The menu frame's title bar and bottom bar
+// ---------------------------------------------------------------------------
+constexpr int KEY_GO = 2;            // "go" to the selected stage
+constexpr int KEY_MENU_LEFT = 31;    // the left arrow; the champion menu's back on its first pages
+constexpr int KEY_MENU_RIGHT = 32;   // the right arrow
+constexpr int KEY_GOLD = 14;         // the gold button: opens the shop's gold page
+
+// ---------------------------------------------------------------------------
+// The world map
+// ---------------------------------------------------------------------------
+constexpr int KEY_MAP_SCROLL_LEFT = 7;
+constexpr int KEY_MAP_SCROLL_RIGHT = 8;
+constexpr int KEY_MAP_SHOP = 16;
+constexpr int KEY_MAP_CHEST = 18;       // the fortune chest
+constexpr int KEY_MAP_ENEMY = 48;       // 48 + entry: an enemy of the stage bar
+constexpr int KEY_MAP_SPOT = 1000;      // 1000 + spot index
+constexpr int KEY_INFO_CLOSE = 4;       // closes an information panel (enemy, level-up, flag box)
+
+// ---------------------------------------------------------------------------
+// The champion menu and the troops menu
+// ---------------------------------------------------------------------------
+constexpr int KEY_UPGRADE = 12;      // the level-up button, and buy in its popup
+constexpr int KEY_MENU_CELL = 64;    // 64 + cell: a skill or a troop kind of the page
+
+// ---------------------------------------------------------------------------
+// The shop, the daily gift and the fortune chest
+// ---------------------------------------------------------------------------
+constexpr int KEY_SHOP_BUY = 11;
+constexpr int KEY_SHOP_USE = 17;
+constexpr int KEY_SHOP_TAB = 19;      // 19..21: all, potions, troops
+constexpr int kShopTabKeys = 3;
+constexpr int KEY_SHOP_ENTRY = 64;    // 64 + entry
+constexpr int KEY_GIFT_RECEIVE = 2;   // the daily gift's receive button and the reward's OK
+constexpr int KEY_CHEST_OPEN = 6;
+
+// ---------------------------------------------------------------------------
+// The battle screen: HUD, slot bars and flag bar
+// ---------------------------------------------------------------------------
+constexpr int KEY_PAUSE = KEY_BACK;   // the pause button is the back key
+constexpr int KEY_CLOSE = KEY_INFO_CLOSE;   // closes the flag bar's information box
+constexpr int KEY_PLANT_FLAG = 25;
+constexpr int KEY_SHOP = 26;
+constexpr int KEY_EAGLE_EYE = 27;
+constexpr int KEY_BUILD = 28;
+constexpr int KEY_SPEED = 30;
+constexpr int KEY_GIVE_UP = 33;       // while the champion is down
+constexpr int KEY_REVIVE = 34;        // the screen-wide revival offer
+constexpr int KEY_ITEM_SLOT = 48;     // 48..50
+constexpr int KEY_TROOP_SLOT = 54;    // 54..58
+constexpr int KEY_SKILL_SLOT = 59;    // 59..63
+constexpr int KEY_FLAG_KIND = 64;     // 64..76: the flag bar's kinds
 constexpr int kItemSlotKeys = 3;
 constexpr int kTroopSlotKeys = 5;
 constexpr int kSkillSlotKeys = 5;
 constexpr int kFlagKindKeys = 13;
-constexpr int kHudStrip = 54;      // the bottom strip of the screen belongs to the HUD
+
+// ---------------------------------------------------------------------------
+// The pause menu (and KEY_OPTIONS_SOUND)
+// ---------------------------------------------------------------------------
+constexpr int KEY_RESUME = KEY_BACK;   // resume, and the back key
+constexpr int KEY_RESTART = 33;
+constexpr int KEY_EXIT = 35;

@@ -3,6 +3,7 @@
 // frame's buttons.
 #include <cstring>
 
+#include "render/button_keys.h"
 #include "render/render.h"
 #include "resources/image.h"
 #include "render/screen.h"
@@ -15,8 +16,7 @@ int ClickMBtn = -1;
 int ClickMBtnKey = 0;
 
 namespace {
-constexpr int kTouchBegan = 1;
-constexpr int kTouchMoved = 2;
+#include "render/button_keys.h"
 constexpr int kPressedDrop = 2;        // a pressed button sinks this far
 constexpr int kPressedAlphaLevel = 2;  // half opacity when it has no pressed look
 constexpr int kMadePressed = 4;
@@ -87,11 +87,11 @@ int CheckMBtn(int x, int y, int state) {
   if (index < 0) return 0;
 
   const int key = MBtn[index].key;
-  if (state == kTouchBegan) {
+  if (state == TOUCH_BEGAN) {
     PressMBtn = index;
     PressMBtnKey = key;
   }
-  if (state == kTouchBegan || state == kTouchMoved) {
+  if (state == TOUCH_BEGAN || state == TOUCH_MOVED) {
     ClickMBtn = index;
     ClickMBtnKey = key;
     return -1;

@@ -6,6 +6,7 @@
 // texel; the minus sign advances by its full width and sits 2 units lower.
 #include <cstdio>
 
+#include "art/pictures.h"
 #include "render/render.h"
 #include "resources/image.h"
 
@@ -14,8 +15,6 @@ const int numFont[11] = {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
 
 namespace {
 constexpr int kFontCount = 11;
-constexpr int kMinusIcon = 1;
-constexpr int kColonIcon = 3;
 constexpr int kMinusDrop = 2;
 constexpr int kNumTextCap = 16;
 constexpr int kAlignCentre = 1, kAlignRight = 2;
@@ -30,7 +29,7 @@ int TextWidth(const char* text, int font) {
   int width = 0;
   for (const char* c = text; *c; ++c) {
     if (*c == '-') {
-      width += imgNumIcon[kMinusIcon].w;
+      width += imgNumIcon[pic::numicon::kMinusIcon].w;
     } else {
       width += Glyph(font, *c).w - 1;
     }
@@ -52,7 +51,7 @@ float WriteGlyphs(int x, int y, const char* text, int font, float pen, float sca
   const float advanceScale = scale == 0.0f ? 1.0f : scale;
   for (const char* c = text; *c; ++c) {
     const bool minus = *c == '-';
-    const _IMAGE& img = minus ? imgNumIcon[kMinusIcon] : Glyph(font, *c);
+    const _IMAGE& img = minus ? imgNumIcon[pic::numicon::kMinusIcon] : Glyph(font, *c);
     const float gx = static_cast<float>(x) + pen;
     const float gy = static_cast<float>(y + (minus ? kMinusDrop : 0));
     if (scale == 0.0f) {
@@ -163,7 +162,7 @@ int DrawTimeEx(int x, int y, int seconds, int font, int type, float scale) {
   if (scale == 0.0f) scale = 1.0f;
   const int minutes = seconds / 60;
   const int secs = seconds % 60;
-  const _IMAGE& colon = imgNumIcon[kColonIcon];
+  const _IMAGE& colon = imgNumIcon[pic::numicon::kColonIcon];
   const int colonW = static_cast<int>(static_cast<float>(colon.w) * scale);
 
   if (type == 1) {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "render/draw_internal.h"
-#include "render/menu_pictures.h"
+#include "art/pictures.h"
 #include "render/render.h"
 #include "resources/image.h"
 #include "render/screen.h"
@@ -81,9 +81,9 @@ void DrawFlickArrows(const FlickScroll* list, float minPos, float maxPos, int le
   SetAlpha(kArrowTransparency);
   const int bob = swFrame % 5;
   if (list->pos < maxPos) {
-    M_CopyImage(static_cast<float>(leftX - bob), static_cast<float>(y), IMG_ARGS(imgMenu[menupic::kArrowLeft]));
+    M_CopyImage(static_cast<float>(leftX - bob), static_cast<float>(y), IMG_ARGS(imgMenu[pic::menu::kArrowLeft]));
   }
   if (list->pos > minPos) {
-    M_CopyImage(static_cast<float>(rightX + bob), static_cast<float>(y), IMG_ARGS(imgMenu[menupic::kArrowRight]));
+    M_CopyImage(static_cast<float>(rightX + bob), static_cast<float>(y), IMG_ARGS(imgMenu[pic::menu::kArrowRight]));
   }
 }

@@ -1,5 +1,7 @@
-// game_states.h — the screen states of the state table: one code per screen,
-// used by every layer that asks which screen runs or enters another one.
+// game_states.h — the screen states of the shell's 21-slot state table
+// (g.state). Slots without a name are unused and run nothing.
+//
+// Header only and without includes: every layer may use it.
 #pragma once
 
 constexpr int kGameStateCount = 21;

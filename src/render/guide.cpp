@@ -2,7 +2,7 @@
 // with a speech balloon holding a text, used by the popup, the alarm and the
 // lessons. Her face moves at random so she seems to speak and blink.
 #include "render/popup.h"
-#include "render/menu_pictures.h"
+#include "art/pictures.h"
 #include "render/render.h"
 #include "resources/image.h"
 #include "render/screen.h"
@@ -13,14 +13,6 @@ constexpr int kGuideTextLayer = 100;
 constexpr int kDarken = 120;
 constexpr int kMirrorX = 1;
 constexpr int kTextTopLeft = 11;      // centred across the box, from its top
-
-// imgTuto pictures of the guide.
-constexpr int kFigure = 0;
-constexpr int kFirstMouth = 1;        // three mouths, 1..3
-constexpr int kFirstBlink = 4;        // three blink frames, 4..6
-constexpr int kNarrowBalloon = 7;
-constexpr int kWideBalloonRight = 8;
-constexpr int kWideBalloonLeft = 9;
 
 constexpr int kBalloonLesson = 1;
 constexpr int kBalloonQuestion = 2;
@@ -48,11 +40,11 @@ const BalloonLayout& LayoutOf(int type) {
 void DrawBalloon(int type) {
   const float y = static_cast<float>(scrCy + kBalloonDy);
   if (type == kBalloonLesson || type == kBalloonQuestion) {
-    M_CopyImageDir(static_cast<float>(scrCx + kBalloonRightDx), y, IMG_ARGS(imgTuto[kNarrowBalloon]), kMirrorX);
+    M_CopyImageDir(static_cast<float>(scrCx + kBalloonRightDx), y, IMG_ARGS(imgTuto[pic::tuto::kNarrowBalloon]), kMirrorX);
     return;
   }
-  M_CopyImage(static_cast<float>(scrCx + kBalloonRightDx), y, IMG_ARGS(imgTuto[kWideBalloonRight]));
-  M_CopyImage(static_cast<float>(scrCx + kBalloonLeftDx), y, IMG_ARGS(imgTuto[kWideBalloonLeft]));
+  M_CopyImage(static_cast<float>(scrCx + kBalloonRightDx), y, IMG_ARGS(imgTuto[pic::tuto::kWideBalloonRight]));
+  M_CopyImage(static_cast<float>(scrCx + kBalloonLeftDx), y, IMG_ARGS(imgTuto[pic::tuto::kWideBalloonLeft]));
 }
 
 // The figure, then at random a mouth (while she talks, 32 frames of every
@@ -60,14 +52,14 @@ void DrawBalloon(int type) {
 void DrawGuideFigure() {
   const float x = static_cast<float>(scrCx + kFigureDx);
   const float y = static_cast<float>(scrCy + kFigureDy);
-  M_CopyImageDir(x, y, IMG_ARGS(imgTuto[kFigure]), kMirrorX);
+  M_CopyImageDir(x, y, IMG_ARGS(imgTuto[pic::tuto::kFigure]), kMirrorX);
 
   if (swFrame % 48 < 32 && Rand(0, 4) < 3) {
-    M_CopyImageDir(x, y, IMG_ARGS(imgTuto[kFirstMouth + Rand(0, 3)]), kMirrorX);
+    M_CopyImageDir(x, y, IMG_ARGS(imgTuto[pic::tuto::kFirstMouth + Rand(0, 3)]), kMirrorX);
   }
   const int blink = swFrame % 64;
   if (blink < 3 && Rand(0, 4) < 3) {
-    M_CopyImageDir(x, y, IMG_ARGS(imgTuto[kFirstBlink + blink]), kMirrorX);
+    M_CopyImageDir(x, y, IMG_ARGS(imgTuto[pic::tuto::kFirstBlink + blink]), kMirrorX);
   }
 }
 }  // namespace
@@ -99,7 +91,7 @@ void DrawZuruzanGuide(const char* text, int type, int arrow) {
            layout.fontSize, kTextTopLeft);
   if (arrow) {
     M_CopyImage(static_cast<float>(scrCx + layout.arrowDx), static_cast<float>(scrCy + 8 - swFrame % 5),
-                IMG_ARGS(imgMenu[menupic::kTapArrow]));
+                IMG_ARGS(imgMenu[pic::menu::kTapArrow]));
   }
   DrawGuideFigure();
 

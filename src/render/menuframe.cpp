@@ -6,8 +6,9 @@
 // leave the drawing state as they found it.
 
 #include "progress/progress.h"
+#include "render/button_keys.h"
 #include "render/draw_internal.h"
-#include "render/menu_pictures.h"
+#include "art/pictures.h"
 #include "render/render.h"
 #include "resources/image.h"
 #include "render/screen.h"
@@ -24,12 +25,6 @@ constexpr int kGoldFont = 0;
 constexpr int kGoldButtonW = 57;
 constexpr int kGoldButtonH = 53;
 
-constexpr int kKeyBack = 3;
-constexpr int kKeyGo = 2;
-constexpr int kKeyLeft = 31;
-constexpr int kKeyRight = 32;
-constexpr int kKeyGold = 14;
-
 // What each title-bar type shows. 0 for a key means no button; a caption
 // picture of -1 means the caption is text.
 struct TitleKind {
@@ -40,11 +35,11 @@ struct TitleKind {
   const char* text;
 };
 const TitleKind kTitleKinds[] = {
-    {0, kKeyLeft, kKeyRight, menupic::kCaptionChampion, nullptr},
-    {1, kKeyLeft, kKeyRight, menupic::kCaptionTroops, nullptr},
-    {3, kKeyBack, 0, menupic::kCaptionShop, nullptr},
-    {4, kKeyBack, 0, menupic::kCaptionGold, nullptr},
-    {5, kKeyBack, kKeyGo, menupic::kCaptionWorldMap, nullptr},
+    {0, KEY_MENU_LEFT, KEY_MENU_RIGHT, pic::menu::kCaptionChampion, nullptr},
+    {1, KEY_MENU_LEFT, KEY_MENU_RIGHT, pic::menu::kCaptionTroops, nullptr},
+    {3, KEY_BACK, 0, pic::menu::kCaptionShop, nullptr},
+    {4, KEY_BACK, 0, pic::menu::kCaptionGold, nullptr},
+    {5, KEY_BACK, KEY_GO, pic::menu::kCaptionWorldMap, nullptr},
     {7, 0, 0, -1, "Daily Bonus"},
     {8, 0, 0, -1, "Fortune Chest"},
 };
@@ -89,22 +84,22 @@ its two corners.
 void DrawMenuTitle(int x, int y, int type) {
   DrawStateGuard keep;
   SetLookAt(1);
-  DrawMirroredBar(x, y, imgMenu[menupic::kTitleBar]);
+  DrawMirroredBar(x, y, imgMenu[pic::menu::kTitleBar]);
 
   const TitleKind* kind = FindTitleKind(type);
   if (kind == nullptr) return;
 
   const int bob = swFrame % 5;
   if (kind->leftKey != 0) {
-    DrawTitleButton(x, y, kind->leftKey, menupic::kTitleButtonLeft, menupic::kArrowLeft, -bob);
+    DrawTitleButton(x, y, kind->leftKey, pic::menu::kTitleButtonLeft, pic::menu::kArrowLeft, -bob);
   }
 
   const int rightX = x + kBarWidth - kTitleButtonW;
-  if (kind->rightKey == kKeyGo && !IsSelectedStageOpen()) {
+  if (kind->rightKey == KEY_GO && !IsSelectedStageOpen()) {
     M_CopyImage(static_cast<float>(rightX + kTitleButtonW / 2), static_cast<float>(y + kTitleButtonH / 2),
-                IMG_ARGS(imgMenu[menupic::kArrowDisabled]));
+                IMG_ARGS(imgMenu[pic::menu::kArrowDisabled]));
   } else if (kind->rightKey != 0) {
-    DrawTitleButton(rightX, y, kind->rightKey, menupic::kTitleButtonRight, menupic::kArrowRight, bob);
+    DrawTitleButton(rightX, y, kind->rightKey, pic::menu::kTitleButtonRight, pic::menu::kArrowRight, bob);
   }
 
   if (kind->caption >= 0) {
@@ -129,7 +124,7 @@ void DrawMenuTail(int x, int y) {
   {
     DrawStateGuard keep;
     SetLookAt(1);
-    DrawMirroredBar(x, y, imgMenu[menupic::kTailBar]);
+    DrawMirroredBar(x, y, imgMenu[pic::menu::kTailBar]);
 
     char stage[48];
     FormatLocalNumber(stage, sizeof(stage), "Stage %d", gm.stage);
@@ -138,10 +133,10 @@ void DrawMenuTail(int x, int y) {
 
     const int goldWidth = DrawNum(x + 402, y + 19, gm.gold, kGoldFont, 2);
     M_CopyImage(static_cast<float>(x + 402 - goldWidth - 3), static_cast<float>(y + 26),
-                IMG_ARGS(imgMenu[menupic::kGoldIcon]));
+                IMG_ARGS(imgMenu[pic::menu::kGoldIcon]));
 
-    MakeMBtn(scrWidth - kGoldButtonW, y + 64 - kGoldButtonH, kGoldButtonW, kGoldButtonH, kKeyGold,
-             &imgMenu[menupic::kGoldButton], nullptr);
+    MakeMBtn(scrWidth - kGoldButtonW, y + 64 - kGoldButtonH, kGoldButtonW, kGoldButtonH, KEY_GOLD,
+             &imgMenu[pic::menu::kGoldButton], nullptr);
   }
   DrawScreenFrame();
 }
@@ -160,8 +155,8 @@ void DrawScreenFrame() {
   DrawStateGuard keep;
   SetLookAt(1);
   M_SetImageLayer(kFrameLayer);
-  const _IMAGE& top = imgMenu[menupic::kFrameTop];
-  const _IMAGE& bottom = imgMenu[menupic::kFrameBottom];
+  const _IMAGE& top = imgMenu[pic::menu::kFrameTop];
+  const _IMAGE& bottom = imgMenu[pic::menu::kFrameBottom];
   const float right = static_cast<float>(scrWidth);
   const float base = static_cast<float>(scrHeight);
 

@@ -4,7 +4,10 @@
 #include <cstring>
 
 #include "render/popup.h"
+#include "art/pictures.h"
+#include "render/button_keys.h"
 #include "render/render.h"
+#include "render/sound_ids.h"
 #include "resources/image.h"
 #include "render/screen.h"
 #include "render/touch.h"
@@ -18,9 +21,6 @@ void SetGoldDialogOpener(GoldDialogOpener opener) { g_goldDialogOpener = opener;
 SelectRecord SelMenu;
 
 namespace {
-constexpr int kClickSound = 32;
-constexpr int kKeyNo = 5;
-constexpr int kKeyYes = 6;
 constexpr int kBalloonQuestion = 2;
 
 // The buttons sit on the guide's balloon, under the question.
@@ -29,11 +29,6 @@ constexpr int kPopupTextLayer = 100;
 constexpr int kNoButtonW = 40, kYesButtonW = 44, kButtonH = 30;
 constexpr int kNoButtonDx = -68, kYesButtonDx = 28, kButtonDy = -25;
 
-// imgMenu pictures of the two small answer buttons.
-constexpr int kNoButtonPlate = 148;
-constexpr int kYesButtonPlate = 149;
-constexpr int kNoCaption = 146;
-constexpr int kYesCaption = 147;
 constexpr float kCaptionScale = 0.6f;
 }  // namespace
 
@@ -58,7 +53,7 @@ void OpenSelect(const char* text, SelectAction yesAction, SelectAction noAction)
 
 void CloseSelect(int) {
   std::memset(&SelMenu, 0, sizeof(SelMenu));
-  PlayFXSound(kClickSound);
+  PlayFXSound(kSoundClick);
 }
 
 void InitSelect() { std::memset(&SelMenu, 0, sizeof(SelMenu)); }
@@ -76,14 +71,14 @@ a new question leaves that one showing.
 */
 int KeySelect() {
   if (!SelMenu.isOpen) return 0;
-  if (swKey == kKeyNo) {
+  if (swKey == KEY_NO) {
     const SelectAction no = SelMenu.noAction;
     if (no != nullptr) no(0);
-    PlayFXSound(kClickSound);
-  } else if (swKey == kKeyYes) {
+    PlayFXSound(kSoundClick);
+  } else if (swKey == KEY_YES) {
     const SelectAction yes = SelMenu.yesAction;
     if (yes != nullptr) yes(1);
-    PlayFXSound(kClickSound);
+    PlayFXSound(kSoundClick);
   }
   return 1;
 }
@@ -106,14 +101,14 @@ void DrawSelect() {
 
   const int y = scrCy + kButtonDy;
   const int noX = scrCx + kNoButtonDx;
-  int p = MakeMBtn(noX, y, kNoButtonW, kButtonH, kKeyNo, &imgMenu[kNoButtonPlate], nullptr);
+  int p = MakeMBtn(noX, y, kNoButtonW, kButtonH, KEY_NO, &imgMenu[pic::menu::kNoButtonPlate], nullptr);
   M_CopyImageEx(static_cast<float>(noX + kNoButtonW / 2), static_cast<float>(y + kButtonH / 2 + p),
-                IMG_ARGS(imgMenu[kNoCaption]), 0, 0.0f, kCaptionScale, kCaptionScale);
+                IMG_ARGS(imgMenu[pic::menu::kNoCaption]), 0, 0.0f, kCaptionScale, kCaptionScale);
 
   const int yesX = scrCx + kYesButtonDx;
-  p = MakeMBtn(yesX, y, kYesButtonW, kButtonH, kKeyYes, &imgMenu[kYesButtonPlate], nullptr);
+  p = MakeMBtn(yesX, y, kYesButtonW, kButtonH, KEY_YES, &imgMenu[pic::menu::kYesButtonPlate], nullptr);
   M_CopyImageEx(static_cast<float>(yesX + kYesButtonW / 2), static_cast<float>(y + kButtonH / 2 + p),
-                IMG_ARGS(imgMenu[kYesCaption]), 0, 0.0f, kCaptionScale, kCaptionScale);
+                IMG_ARGS(imgMenu[pic::menu::kYesCaption]), 0, 0.0f, kCaptionScale, kCaptionScale);
 
   SetTextLayer(textLayer);
   M_SetImageLayer(imageLayer);

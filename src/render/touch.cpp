@@ -39,9 +39,6 @@ constexpr float kGestureSlack = 8.0f;     // at most this far across it
 constexpr float kPinchDeadZone = 24.0f;
 constexpr float kZoomPerUnit = 0.005f;
 
-constexpr int kBegan = 1;
-constexpr int kMoved = 2;
-constexpr int kEnded = 3;
 
 float FingerDistance(const float* xs, const float* ys) {
   return std::hypot(xs[0] - xs[1], ys[0] - ys[1]);
@@ -104,7 +101,7 @@ void MovePinch(const float* xs, const float* ys) {
 }  // namespace
 
 void OnTouchesBegan(const float* xs, const float* ys, int n) {
-  mTouch.state = kBegan;
+  mTouch.state = TOUCH_BEGAN;
   mTouch.count = n;
   if (n == 1) {
     mTouch.startX = mTouch.x = xs[0];
@@ -124,7 +121,7 @@ void OnTouchesBegan(const float* xs, const float* ys, int n) {
 }
 
 void OnTouchesMoved(const float* xs, const float* ys, int n) {
-  mTouch.state = kMoved;
+  mTouch.state = TOUCH_MOVED;
   mTouch.count = n;
   if (n == 1) {
     mTouch.x = xs[0];
@@ -138,7 +135,7 @@ void OnTouchesMoved(const float* xs, const float* ys, int n) {
 }
 
 void OnTouchesEnded(const float* xs, const float* ys, int n) {
-  mTouch.state = kEnded;
+  mTouch.state = TOUCH_ENDED;
   mTouch.count = n;
   if (n != 1) return;
   mTouch.x = xs[0];

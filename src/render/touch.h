@@ -8,23 +8,15 @@
 
 #include <cstdint>
 
-struct _IMAGE;
+#include "render/touch_phases.h"
 
-enum GestureCode : int {
-  GESTURE_NONE = 0,
-  GESTURE_TAB = 1,
-  GESTURE_PINCH = 4,
-  GESTURE_VERTICAL = 6,
-  GESTURE_HORIZONTAL = 7,
-  GESTURE_PAN_VERTICAL = 9,
-  GESTURE_PAN_HORIZONTAL = 10,
-};
+struct _IMAGE;
 
 // The touch record. Design units, origin top-left, y down.
 struct TouchRecord {
-  int32_t state;       // 1 began, 2 moved, 3 ended
+  int32_t state;       // a TouchPhase
   int32_t count;
-  int32_t gesture;
+  int32_t gesture;     // a GestureCode
   float startX, startY;
   float x, y;
   float dragX, dragY;

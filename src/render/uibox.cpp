@@ -2,6 +2,8 @@
 // the Yes/No confirmation box of the front screens.
 #include <cstdint>
 
+#include "art/pictures.h"
+#include "render/button_keys.h"
 #include "render/draw_internal.h"
 #include "render/render.h"
 #include "resources/image.h"
@@ -24,13 +26,6 @@ const Rgb GuageColor[kGaugeKinds][4] = {
     {{94, 94, 94}, {64, 64, 64}, {94, 94, 94}, {120, 120, 120}},
 };
 
-// Yes/No box pictures in imgMenu.
-constexpr int kSelectPanel = 45;
-constexpr int kSelectButton = 47;
-constexpr int kSelectNoLabel = 146;
-constexpr int kSelectYesLabel = 147;
-constexpr int kKeyRefuse = 5;
-constexpr int kKeyAccept = 6;
 }  // namespace
 
 /*
@@ -75,14 +70,14 @@ void DrawSelectMenu(const char* text, int size, int) {
   M_SetImageLayer(101);
   SetTextLayer(102);
 
-  M_CopyImage(static_cast<float>(scrCx - 127), static_cast<float>(scrCy - 120), IMG_ARGS(imgMenu[kSelectPanel]));
+  M_CopyImage(static_cast<float>(scrCx - 127), static_cast<float>(scrCy - 120), IMG_ARGS(imgMenu[pic::menu::kSelectPanel]));
   DrawText(static_cast<float>(scrCx - 100), static_cast<float>(scrCy - 86), 200.0f, 132.0f, text,
            static_cast<float>(size), 11);
 
-  int p = MakeMBtn(scrCx - 103, scrCy + 48, 99, 53, kKeyRefuse, &imgMenu[kSelectButton], nullptr);
-  M_CopyImage(static_cast<float>(scrCx - 54), static_cast<float>(scrCy + 74 + p), IMG_ARGS(imgMenu[kSelectNoLabel]));
-  p = MakeMBtn(scrCx + 4, scrCy + 48, 99, 53, kKeyAccept, &imgMenu[kSelectButton], nullptr);
-  M_CopyImage(static_cast<float>(scrCx + 53), static_cast<float>(scrCy + 74 + p), IMG_ARGS(imgMenu[kSelectYesLabel]));
+  int p = MakeMBtn(scrCx - 103, scrCy + 48, 99, 53, KEY_NO, &imgMenu[pic::menu::kSelectButton], nullptr);
+  M_CopyImage(static_cast<float>(scrCx - 54), static_cast<float>(scrCy + 74 + p), IMG_ARGS(imgMenu[pic::menu::kNoCaption]));
+  p = MakeMBtn(scrCx + 4, scrCy + 48, 99, 53, KEY_YES, &imgMenu[pic::menu::kSelectButton], nullptr);
+  M_CopyImage(static_cast<float>(scrCx + 53), static_cast<float>(scrCy + 74 + p), IMG_ARGS(imgMenu[pic::menu::kYesCaption]));
 
   SetTextLayer(imageLayer + 1);
   M_SetImageLayer(imageLayer);

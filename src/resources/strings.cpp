@@ -13,7 +13,7 @@
 
 namespace {
 
-// One entry keeps up to this many bytes; longer ones wrap and overwrite.
+// One entry keeps up to this many bytes; a longer one is cut there.
 constexpr int kEntryTextMax = kMaxLocalStringBytes - 1;
 
 char g_localString[kMaxLocalStrings][kMaxLocalStringBytes];
@@ -23,12 +23,28 @@ struct EntryScan {
   int pos;
   bool stopped;   // a backslash escape ended the kept text
   bool escape;    // the previous byte was a backslash
+  bool cut;       // the entry was longer than its buffer
 };
 
 void AppendEntryByte(char* entry, EntryScan* scan, char c) {
   if (scan->stopped) return;
-  if (scan->pos == kEntryTextMax) scan->pos = 0;
+  if (scan->pos == kEntryTextMax) {
+    scan->cut = true;
+    return;
+  }
   entry[scan->pos++] = c;
+}
+
+// A cut entry ends on a whole character: a UTF-8 sequence the cut broke
+// is dropped.
+int WholeCharacters(const char* entry, int pos) {
+  int start = pos;
+  while (start > 0 && (static_cast<unsigned char>(entry[start - 1]) & 0xC0) == 0x80) --start;
+  if (start == 0) return pos;
+  const unsigned char lead = static_cast<unsigned char>(entry[start - 1]);
+  if (lead < 0xC0) return pos;   // plain ASCII before the continuation bytes (or none)
+  const int need = lead >= 0xF0 ? 4 : (lead >= 0xE0 ? 3 : 2);
+  return pos - (start - 1) >= need ? pos : start - 1;
 }
 
 // Scratch for the entry being read, so that entries past the table's end
@@ -57,6 +73,7 @@ int M_ParseLocalString(const uint8_t* bytes, long size) {
 
   bool inside = false;
   bool overflowLogged = false;
+  bool cutLogged = false;
   EntryScan scan{};
   char* entry = g_entryScratch;
 
@@ -90,6 +107,13 @@ int M_ParseLocalString(const uint8_t* bytes, long size) {
     }
 
     inside = false;
+    if (scan.cut) {
+      scan.pos = WholeCharacters(entry, scan.pos);
+      if (!cutLogged) {
+        Eng_Log("translation entry %d is longer than %d bytes; it is cut", g_localTextNum, kEntryTextMax);
+        cutLogged = true;
+      }
+    }
     entry[scan.pos] = '\0';
     if (g_localTextNum < kMaxLocalStrings) {
       ++g_localTextNum;

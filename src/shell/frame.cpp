@@ -8,6 +8,7 @@
 #include "menus/menus.h"
 #include "player/player.h"
 #include "progress/progress.h"
+#include "render/button_keys.h"
 #include "render/render.h"
 #include "resources/resources.h"
 #include "shell/host/host.h"
@@ -17,9 +18,6 @@
 #include "tutorial/tutorial.h"
 
 namespace {
-constexpr int kKeyBack = 3;
-constexpr int kKeyChampMenuBack = 31;   // the champion menu's back on its first two pages
-constexpr int kTouchEnded = 3;
 
 constexpr char kOfferWallText[] = "I have earned %d Golds!!";
 
@@ -56,7 +54,7 @@ void FormatEarnedGold(char* out, size_t cap, const char* message, int n) {
 void TakeOverHostPause() {
   if (mg.pausePending != 1) return;
   mg.pausePending = 0;
-  mTouch.state = kTouchEnded;
+  mTouch.state = TOUCH_ENDED;
   TouchGame();
 
   if (IsTutorial() || IsAlarm() || IsSelect()) return;
@@ -67,11 +65,11 @@ void TakeOverHostPause() {
 
 void HandleBackKey() {
   if (!mg.backPressed) return;
-  swKey = kKeyBack;
+  swKey = KEY_BACK;
   if (g.state == GS_TITLE) {
     ShowExitWindow(0);
   } else {
-    if (g.state == GS_HERO && (g.menuTab == 0 || g.menuTab == 1)) swKey = kKeyChampMenuBack;
+    if (g.state == GS_HERO && (g.menuTab == 0 || g.menuTab == 1)) swKey = KEY_MENU_LEFT;
     GameKeyPress();
   }
   mg.backPressed = 0;

@@ -1,14 +1,11 @@
 // touch_router.cpp — TouchEvent routes each touch to the popup, the screen's
 // keys, the tutorial or the battlefield.
 #include "flow/flow.h"
+#include "render/button_keys.h"
 #include "render/render.h"
 #include "shell/shell.h"
 #include "shell/touch.h"
 #include "tutorial/tutorial.h"
-
-namespace {
-constexpr int kKeyBackButton = 1;
-}  // namespace
 
 /*
 ==============
@@ -26,15 +23,15 @@ void TouchEvent() {
   }
 
   swKey = CheckMBtn(static_cast<int>(mTouch.x), static_cast<int>(mTouch.y), mTouch.state);
-  if (swKey == kKeyBackButton) {
+  if (swKey == KEY_BACK_BUTTON) {
     mg.backPressed = 1;
     return;
   }
-  if (swKey > kKeyBackButton) {
+  if (swKey > KEY_BACK_BUTTON) {
     GameKeyPress();
     return;
   }
-  if (swKey == -1) return;
+  if (swKey == KEY_HELD) return;
 
   if (IsTutorial() && KeyTutorial()) return;
   if (g.state == GS_PLAY && mTouch.gesture != GESTURE_PAN_VERTICAL &&

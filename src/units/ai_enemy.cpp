@@ -112,8 +112,8 @@ bool WolfStep(_UNIT* u, int sight) {
 void StartEnemyAttack(_UNIT* u) {
   _AVATAR* a = &u->avt;
   if (a->state != AVT_SKILL) return;
-  const int kind = a->kind;
-  if (IsAssassin(u) && kind != kKindAssassinStill && u->hideMove == 0) {
+  const bool stepsAside = IsAssassin(u) && GetEnemyRank(a->kind) != kRankAssassinStill;
+  if (stepsAside && u->hideMove == 0) {
     u->hideMove = 1;
     a->obj.vx = a->obj.dir * kSideStepPace;
     const float from = u->goalAvt != nullptr ? u->goalAvt->obj.z : static_cast<float>(Field().fieldDepth / 2);

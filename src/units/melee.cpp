@@ -6,6 +6,7 @@
 // Depends on the avatar's combat state, the skill record, the structures
 // and the player record.
 #include "render/render.h"
+#include "render/sound_ids.h"
 #include "units/units.h"
 #include "units/units_internal.h"
 #include "world/objects.h"
@@ -220,21 +221,21 @@ void PlayUnitDamageSound(const _UNIT* a, const _UNIT* v) {
   const int x = TruncI(v->avt.obj.x);
   const int z = TruncI(v->avt.obj.z);
   if (!IsEnemyUnit(v)) {
-    static constexpr int kOwnHurt[4] = {154, 154, 163, 164};
+    static constexpr int kOwnHurt[4] = {kSoundPlayerHurtA, kSoundPlayerHurtA, kSoundPlayerHurtB, kSoundPlayerHurtC};
     AvtHooks().playSoundAt(kOwnHurt[Rand(0, 4)], x, z);
     return;
   }
   if (v->barricade) {
-    AvtHooks().playSoundAt(156 + Rand(0, 2), x, z);
+    AvtHooks().playSoundAt(kSoundBarricadeHitFirst + Rand(0, kBarricadeHitSounds), x, z);
     return;
   }
   if (v->avt.hp <= 0.0f) {
-    static constexpr int kFallen[4] = {13, 15, 17, 1};
+    static constexpr int kFallen[4] = {kSoundFallA, kSoundFallB, kSoundFallC, kSoundFallD};
     AvtHooks().playSoundAt(kFallen[Rand(0, 4)], x, z);
     return;
   }
-  if (IsChampionUnit(a)) AvtHooks().playSoundAt(159 + Rand(0, 4), x, z);
+  if (IsChampionUnit(a)) AvtHooks().playSoundAt(kSoundChampionBlowFirst + Rand(0, kChampionBlowSounds), x, z);
   const EnemyRow* row = GetEnemyRow(v->avt.kind);
   const int s = row != nullptr ? row->hurtSound : 0;
-  if (s > 0) AvtHooks().playSoundAt(s + (s <= 179 ? Rand(0, 3) : Rand(0, 2)), x, z);
+  if (s > 0) AvtHooks().playSoundAt(s + (s <= kLastTripleHurtSound ? Rand(0, 3) : Rand(0, 2)), x, z);
 }

@@ -2,6 +2,7 @@
 // body's feet, showing the health of touched soldiers, and blocking between
 // bodies of both sides standing in the same lane.
 #include "render/touch.h"
+#include "render/touch_phases.h"
 #include "units/units.h"
 #include "units/units_internal.h"
 #include "world/world.h"
@@ -53,7 +54,7 @@ int IsCol(const _OBJECT* obj, float screenX, float screenY) {
 }
 
 void TouchUnitAll() {
-  if (mTouch.state != 1 && mTouch.state != 2) return;
+  if (mTouch.state != TOUCH_BEGAN && mTouch.state != TOUCH_MOVED) return;
   const float tx = GetWorldX(TruncI(mTouch.x));
   const float ty = GetWorldY(TruncI(mTouch.y));
   for (_UNIT& u : stUnit) {

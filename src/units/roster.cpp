@@ -169,8 +169,8 @@ void SetUnit(_UNIT* u) {
   _AVATAR* a = &u->avt;
   if (a->team == kTeamEnemy) {
     const int kind = a->kind;
-    if (InKinds(kind, kKindBarricadeFirst, kKindBarricadeLast)) u->barricade = 1;
-    if (InKinds(kind, kKindUnderFirst, kKindUnderLast)) u->underground = 1;
+    if (IsFamily(kind, EnemyFamily::Barricade)) u->barricade = 1;
+    if (IsFamily(kind, EnemyFamily::Under)) u->underground = 1;
     const int motion = GetEnemyUnitID(kind);
     if (motion != a->motId && IsValidMotionNumber(motion)) {
       _AVTMOT* rec = LoadAvMot(motion);

@@ -15,10 +15,6 @@ constexpr int kActiveSlots = 5;     // of which the player fills the first five
 constexpr int kFirstActiveSkill = 4; // champion skills 0..3 are passive
 constexpr int kEmptySlot = -1;
 
-// Button keys of the slot bars.
-constexpr int kSkillSlotKey = 59;   // 59..63
-constexpr int kTroopSlotKey = 54;   // 54..58
-
 // The champion's skill record for each skill slot, all zero when the slot is
 // empty. Not saved: refreshed by UpdateSkillSlot whenever the slots or the
 // champion change.

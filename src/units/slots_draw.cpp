@@ -4,9 +4,11 @@
 // and call, and their covers tell why a slot cannot be used yet.
 #include "units/slots.h"
 
+#include "art/pictures.h"
 #include "avatar/avatar.h"
 #include "magic/skill.h"
 #include "progress/progress.h"
+#include "render/button_keys.h"
 #include "render/render.h"
 #include "resources/image.h"
 #include "render/screen.h"
@@ -20,14 +22,6 @@ constexpr int kSlotStep = 41;
 constexpr int kSlotDx = 8;
 constexpr int kSlotDy = 7;
 
-// imgMenu pictures of the bars.
-constexpr int kEmptyFrame = 150;
-constexpr int kFilledFrame = 151;
-constexpr int kGreyFrame = 152;
-constexpr int kTroopBar = 153;
-constexpr int kRemoveMark = 154;
-constexpr int kTargetPointer = 155;
-constexpr int kHintGlow = 156;
 constexpr float kRemoveMarkScale = 0.6f;
 
 // Digit fonts: spirit costs in blue, unaffordable ones in red, seconds left
@@ -73,7 +67,7 @@ void DrawGreyCover(int sx, int sy) {
 void DrawHint(int sx, int sy) {
   const int level = GetImageAlpha();
   SetImageAlpha(swFrame % 4);
-  M_CopyImage(static_cast<float>(sx), static_cast<float>(sy), IMG_ARGS(imgMenu[kHintGlow]));
+  M_CopyImage(static_cast<float>(sx), static_cast<float>(sy), IMG_ARGS(imgMenu[pic::menu::kHintGlow]));
   SetImageAlpha(level);
 }
 
@@ -115,7 +109,7 @@ void DrawSkillSlotState(int slot, int sx, int sy, int cost) {
   }
   if (Orders().pendingSkill == slot + 1) {
     M_CopyImage(static_cast<float>(sx + kSlotSize / 2), static_cast<float>(sy - 2 - swFrame % 5),
-                IMG_ARGS(imgMenu[kTargetPointer]));
+                IMG_ARGS(imgMenu[pic::menu::kTargetPointer]));
   }
 }
 
@@ -129,7 +123,7 @@ void DrawTroopSlotState(int slot, int kind, int sx, int sy, int cost) {
   const _AVATAR* champion = GetChampionAvt();
   if (champion == nullptr) return;
   if (TroopRefused(kind)) {
-    M_CopyImage(static_cast<float>(sx), static_cast<float>(sy), IMG_ARGS(imgMenu[kGreyFrame]));
+    M_CopyImage(static_cast<float>(sx), static_cast<float>(sy), IMG_ARGS(imgMenu[pic::menu::kGreyFrame]));
     DrawSlotBlind(sx, sy, kSlotSize, kSlotSize, 1, 1);
     return;
   }
@@ -148,7 +142,7 @@ void DrawRemoveMarks(const int32_t* slots, int x, int y) {
   for (int i = 0; i < kActiveSlots; ++i) {
     if (slots[i] == kEmptySlot) continue;
     M_CopyImageEx(static_cast<float>(SlotX(x, i) + kSlotSize - 6), static_cast<float>(SlotY(y) + 6),
-                  IMG_ARGS(imgMenu[kRemoveMark]), 0, 0.0f, kRemoveMarkScale, kRemoveMarkScale);
+                  IMG_ARGS(imgMenu[pic::menu::kRemoveMark]), 0, 0.0f, kRemoveMarkScale, kRemoveMarkScale);
   }
 }
 
@@ -166,11 +160,11 @@ void DrawChampSkillSlot(int x, int y, int menu) {
     const int sy = SlotY(y);
     const int skill = gm.skillSlot[i];
     if (skill == kEmptySlot) {
-      MakeMBtn(sx, sy, kSlotSize, kSlotSize, kSkillSlotKey + i, &imgMenu[kEmptyFrame], nullptr);
+      MakeMBtn(sx, sy, kSlotSize, kSlotSize, KEY_SKILL_SLOT + i, &imgMenu[pic::menu::kEmptyFrame], nullptr);
       if (hint) DrawHint(sx, sy);
       continue;
     }
-    const int p = MakeMBtn(sx, sy, kSlotSize, kSlotSize, kSkillSlotKey + i, &imgMenu[kFilledFrame], nullptr);
+    const int p = MakeMBtn(sx, sy, kSlotSize, kSlotSize, KEY_SKILL_SLOT + i, &imgMenu[pic::menu::kFilledFrame], nullptr);
     if (skill >= 0 && skill < kChamSkillsUsed) {
       M_CopyImage(static_cast<float>(sx + kSlotSize / 2), static_cast<float>(sy + kSlotSize / 2 + p),
                   IMG_ARGS(imgMenuIcon[skill]));
@@ -189,18 +183,18 @@ DrawTroopSlot
 ==============
 */
 void DrawTroopSlot(int x, int y, int menu) {
-  if (!menu) M_CopyImage(static_cast<float>(x), static_cast<float>(y), IMG_ARGS(imgMenu[kTroopBar]));
+  if (!menu) M_CopyImage(static_cast<float>(x), static_cast<float>(y), IMG_ARGS(imgMenu[pic::menu::kTroopBar]));
   const bool hint = menu && SelectedTroopWantsSlot();
   for (int i = 0; i < kActiveSlots; ++i) {
     const int sx = SlotX(x, i);
     const int sy = SlotY(y);
     const int kind = gm.troopSlot[i];
     if (kind == kEmptySlot) {
-      MakeMBtn(sx, sy, kSlotSize, kSlotSize, kTroopSlotKey + i, &imgMenu[kEmptyFrame], nullptr);
+      MakeMBtn(sx, sy, kSlotSize, kSlotSize, KEY_TROOP_SLOT + i, &imgMenu[pic::menu::kEmptyFrame], nullptr);
       if (hint) DrawHint(sx, sy);
       continue;
     }
-    const int p = MakeMBtn(sx, sy, kSlotSize, kSlotSize, kTroopSlotKey + i, &imgMenu[kFilledFrame], nullptr);
+    const int p = MakeMBtn(sx, sy, kSlotSize, kSlotSize, KEY_TROOP_SLOT + i, &imgMenu[pic::menu::kFilledFrame], nullptr);
     if (kind >= 0 && kind < kImageSetCap) {
       M_CopyImage(static_cast<float>(sx + kSlotSize / 2), static_cast<float>(sy + kSlotSize / 2 + p),
                   IMG_ARGS(imgMenuIcon2[kind]));

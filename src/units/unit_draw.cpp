@@ -4,6 +4,9 @@
 //
 // Runs inside the depth-sorted draw pass; drawing state is restored before
 // it returns.
+#include <iterator>
+
+#include "art/pictures.h"
 #include "effects/effects.h"
 #include "render/render.h"
 #include "resources/image.h"
@@ -19,8 +22,6 @@ constexpr int kFxUnderMound = 66;
 constexpr float kBossFxScale = 1.5f;
 constexpr int kAlphaHidden = 3;
 constexpr int kHpBarFade = 7;
-constexpr int kPictureTargetMark = 8;
-constexpr int kPictureExitLock = 126;
 constexpr int kCharmRenewSeconds = 2;
 
 void DrawBodyScaled(_UNIT* u, float scale) {
@@ -37,29 +38,35 @@ void DrawUnderground(_UNIT* u) {
   SetFXEx(kFxUnderMound, 1, 0, 0, a->obj.flip, &a->obj, s, s);
 }
 
+// A bomber's fuse: by rank, the effect it trails and every how many frames.
+struct FuseTrail {
+  int fx;
+  int every;
+};
+constexpr FuseTrail kFuseTrails[] = {{10, 4}, {18, 6}, {17, 4}};
+constexpr int kFuseRanks = static_cast<int>(std::size(kFuseTrails));
+
+void DrawFuse(_UNIT* u) {
+  _AVATAR* a = &u->avt;
+  if (!IsBomber(u)) return;
+  const int rank = GetEnemyRank(a->kind);
+  if (rank < 0 || rank >= kFuseRanks) return;
+  if (swFrame % kFuseTrails[rank].every == 0) SetFX(kFuseTrails[rank].fx, 1, 0, 0, a->obj.flip, &a->obj);
+}
+
 void DrawKindExtras(_UNIT* u, float sx) {
   _AVATAR* a = &u->avt;
-  switch (a->kind) {
-    case 21:
-      if (swFrame % 4 == 0) SetFX(10, 1, 0, 0, a->obj.flip, &a->obj);
-      break;
-    case 22:
-      if (swFrame % 6 == 0) SetFX(18, 1, 0, 0, a->obj.flip, &a->obj);
-      break;
-    case 23:
-      if (swFrame % 4 == 0) SetFX(17, 1, 0, 0, a->obj.flip, &a->obj);
-      break;
-    default:
-      break;
-  }
+  DrawFuse(u);
   if (!u->barricade) return;
   // The barricade's frame and its wheel, turning as it rolls.
-  static constexpr int kPictures[3][2] = {{95, 94}, {93, 92}, {91, 90}};
-  const int row = a->kind - kKindBarricadeFirst;
-  if (row < 0 || row > 2) return;
+  static constexpr int kPictures[3][2] = {{pic::play::kCartSpikesBody, pic::play::kCartSpikesWheel},
+                                             {pic::play::kCartShieldsBody, pic::play::kCartShieldsWheel},
+                                             {pic::play::kCartRamBody, pic::play::kCartRamWheel}};
+  const int row = GetEnemyRank(a->kind);
+  if (!IsUnitFamily(u, EnemyFamily::Barricade) || row < 0 || row > 2) return;
   const float bx = sx - 24.0f;
   const float by = a->obj.y + a->obj.z - static_cast<float>(GetCamY());
-  const float lift = a->kind == kKindArmedBarricade ? 13.0f : 0.0f;
+  const float lift = row == kRankArmedBarricade ? 13.0f : 0.0f;
   M_CopyImage(bx, by - lift, IMG_ARGS(imgPlay[kPictures[row][0]]));
   const float angle = 4.0f * static_cast<float>((swMapW - TruncI(a->obj.x)) % 90);
   M_CopyImageEx(bx, by, IMG_ARGS(imgPlay[kPictures[row][1]]), 0, angle, 1.0f, 1.0f);
@@ -88,7 +95,7 @@ void DrawTargetMark(const _UNIT* u, float sx, float sy) {
   const OrdersContext& o = Orders();
   const bool chosen = o.target == u || (o.skillTarget == u && o.pendingSkill != 0);
   if (!chosen) return;
-  M_CopyImage(sx, sy - static_cast<float>(swFrame % 5), IMG_ARGS(imgPlay[kPictureTargetMark]));
+  M_CopyImage(sx, sy - static_cast<float>(swFrame % 5), IMG_ARGS(imgPlay[pic::play::kTargetMark]));
 }
 
 void DrawAbnormalCountdown(const _AVATAR* a, float sx, float sy) {
@@ -117,8 +124,8 @@ void ResetDrawingState() {
 float EnemyBodyScale(const _UNIT* u) {
   const _AVATAR* a = &u->avt;
   float scale = u->isBoss ? 1.5f : (Field().mode == Infinity ? 1.0f : 0.8f);
-  if (InKinds(a->kind, kKindLargeFirst, kKindLargeLast)) scale += 0.4f;
-  if (InKinds(a->kind, kKindBomberFirst, kKindBomberLast) && a->state == AVT_SKILL) {
+  if (IsUnitFamily(u, EnemyFamily::Large)) scale += 0.4f;
+  if (IsBomber(u) && a->state == AVT_SKILL) {
     scale += 0.03f * static_cast<float>(a->frame);
   }
   return scale;
@@ -173,7 +180,7 @@ void DrawUnit(int32_t index) {
   DrawAbnormalCountdown(a, sx, sy);
   RenewCharm(u);
   if (IsChampionUnit(u) && Orders().exitLocked) {
-    M_CopyImage(sx, a->obj.y + a->obj.z - 80.0f - static_cast<float>(GetCamY()), IMG_ARGS(imgPlay[kPictureExitLock]));
+    M_CopyImage(sx, a->obj.y + a->obj.z - 80.0f - static_cast<float>(GetCamY()), IMG_ARGS(imgPlay[pic::play::kExitLock]));
   }
   ResetDrawingState();
 }

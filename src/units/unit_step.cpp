@@ -11,6 +11,7 @@
 #include "items/items.h"
 #include "render/render.h"
 #include "render/screen.h"
+#include "render/sound_ids.h"
 #include "units/units.h"
 #include "units/units_internal.h"
 #include "world/world.h"
@@ -23,8 +24,6 @@ constexpr int kFxAppearFlash2 = 60;
 constexpr int kReviveBlinkFrames = 48;
 constexpr int kInfinityReviveSec = 25;
 constexpr int kReviveSecPerDeath = 10;
-constexpr int kChannelSound = 1121;
-constexpr int kDefaultDeathSound = 303;
 constexpr int kBomberBlink = 19;
 constexpr int kBomberBurstFrame = 18;
 constexpr int kSideStepFrames = 5;
@@ -138,7 +137,7 @@ bool RunDeath(_UNIT* u) {
   if (IsEnemyUnit(u)) {
     const EnemyRow* row = GetEnemyRow(a->kind);
     const int base = row != nullptr ? row->deathSound : 0;
-    const int sound = base == 0 ? kDefaultDeathSound : base + Rand(0, 2);
+    const int sound = base == 0 ? kSoundDefaultDeath : base + Rand(0, 2);
     AvtHooks().playSoundAt(sound, TruncI(a->obj.x), TruncI(a->obj.z));
     ShatterBody(a, Rand(6, 9), -Rand(48, 72), a->scale);
     const bool boss = u->isBoss != 0;
@@ -155,7 +154,7 @@ bool RunDeath(_UNIT* u) {
 void RunChannel(_UNIT* u) {
   _AVATAR* a = &u->avt;
   ++a->aiCount;
-  if (a->aiCount % 8 == 0) AvtHooks().playSoundAt(kChannelSound + a->aiCount % 3, TruncI(a->obj.x), TruncI(a->obj.z));
+  if (a->aiCount % 8 == 0) AvtHooks().playSoundAt(kSoundChannelFirst + a->aiCount % kChannelSounds, TruncI(a->obj.x), TruncI(a->obj.z));
   if (u->newSecond) ++u->channelSec;
 
   if (u->channelSec >= GetSkillBuffSec(&a->skill)) {
@@ -253,7 +252,7 @@ void KeepBarricadeBody(_UNIT* u) {
   a->obj.body.x0 = -40;
   a->obj.body.z0 = -24;
   a->obj.body.z1 = 24;
-  if (a->kind == kKindArmedBarricade) {
+  if (IsUnitFamilyRank(u, EnemyFamily::Barricade, kRankArmedBarricade)) {
     a->skill.abnCode = ABN_KNOCKBACK;
     a->skill.abnSec = kBarricadeKnockback;
     CheckUnitCol(u);
@@ -273,7 +272,7 @@ void UpdateAssassinSight(_UNIT* u) {
 bool EnemyBookkeeping(_UNIT* u) {
   UnitHk().enemyCounted(u);
   u->fogged = UnitHk().inFog(&u->avt) ? 1 : 0;
-  if (u->avt.kind == kKindRedWolf) CheckUnitCol(u);
+  if (IsUnitFamilyRank(u, EnemyFamily::Wolf, kRankRedWolf)) CheckUnitCol(u);
   if (KeepEnemyOnField(u)) return true;
   if (u->barricade) KeepBarricadeBody(u);
   if (IsAssassin(u)) UpdateAssassinSight(u);

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "art/pictures.h"
 #include "progress/progress.h"
 #include "render/render.h"
 #include "resources/image.h"
@@ -32,8 +33,6 @@ namespace {
 constexpr int kPreTroopStep = 4;
 constexpr int kPreTroopLevel = 6;
 constexpr int kTroopMaxLevel = 20;
-constexpr int kStatPanelPicture = 73;
-constexpr int kStatIconFirst = 74;
 constexpr int kStatRows = 4;
 constexpr int kStatRowStep = 14;
 constexpr int kStatNumberStyle = 4;
@@ -100,6 +99,7 @@ int LoadHeroTable(const char* fileName) {
 int LoadEnemyTable(const char* fileName) {
   std::memset(dbEnemy, 0, sizeof(dbEnemy));
   UnitNum = LoadRows(fileName, dbEnemy, kEnemyRowBytes);
+  CheckEnemyFamilies();
   return UnitNum;
 }
 
@@ -216,10 +216,10 @@ The enemy information panel: health, attack, range and speed.
 */
 void DrawEnemyState(int x, int y, int k, int L) {
   const float fx = static_cast<float>(x);
-  M_CopyImage(fx, static_cast<float>(y), IMG_ARGS(imgMenu[kStatPanelPicture]));
+  M_CopyImage(fx, static_cast<float>(y), IMG_ARGS(imgMenu[pic::menu::kStatPanel]));
   for (int i = 0; i < kStatRows; ++i) {
     const int rowY = y + i * kStatRowStep;
-    M_CopyImage(fx + 56.0f, static_cast<float>(rowY), IMG_ARGS(imgMenu[kStatIconFirst + i]));
+    M_CopyImage(fx + 56.0f, static_cast<float>(rowY), IMG_ARGS(imgMenu[pic::menu::kStatIconFirst + i]));
     DrawNum(x + 76, rowY, GetEnemyState(k, i, L > 0 ? L : 0), kStatNumberStyle, 0);
   }
 }

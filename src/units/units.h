@@ -27,6 +27,7 @@
 #include <cstdint>
 
 #include "avatar/avatar.h"
+#include "units/enemy_family.h"
 
 struct _OBJECT;
 struct _SKILL;
@@ -75,7 +76,7 @@ struct EnemyRow {
   char unused1[51];
   int32_t motion;
   int32_t pictureShift;
-  int32_t unused60;
+  int32_t family;        // an EnemyFamily code (0: none)
   int32_t goldDrop;
   int32_t unitClass;
   int32_t hp;
@@ -85,7 +86,7 @@ struct EnemyRow {
   int32_t speed;
   int32_t skillBase;
   int32_t extra;
-  int32_t unused100;
+  int32_t rank;          // place in the family from weak to strong, or kNoRank
   int32_t deathSound;
   int32_t hurtSound;
 };
@@ -138,6 +139,18 @@ int GetEnemyRange(int k);
 int GetEnemySpd(int k);
 int GetEnemyState(int k, int i, int level);
 void DrawEnemyState(int x, int y, int k, int level);
+
+// Enemy families (enemy_families.cpp): the family and rank columns of the
+// enemy rows. A kind without a row, or a table without the columns, has
+// the family None and no special rules.
+EnemyFamily GetEnemyFamily(int kind);
+int GetEnemyRank(int kind);    // kNoRank without a row
+bool IsFamily(int kind, EnemyFamily family);
+bool IsFamilyRank(int kind, EnemyFamily family, int rank);
+// The first kind of a family at a rank, or -1 when the table has none.
+int FindEnemyKind(EnemyFamily family, int rank);
+// After a load: rows with an unknown family code lose it (logged once).
+void CheckEnemyFamilies();
 
 // Picture shift of a row for shared motions (team 0 the champion and troop
 // table, otherwise the enemy table).

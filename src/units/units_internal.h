@@ -1,5 +1,5 @@
 // units_internal.h — what the unit files share among themselves: asset
-// error reporting, the kind ranges with rules of their own, and small tests
+// error reporting, the kinds and ranks with rules of their own, and small tests
 // on bodies.
 #pragma once
 
@@ -20,22 +20,12 @@ void ResetAssetErrorLog();   // for tests
 // A motion number a body may load: "avt_N.mot" for a positive N.
 bool IsValidMotionNumber(int motion);
 
-// Enemy kinds with rules of their own.
-constexpr int kKindBomberFirst = 21;
-constexpr int kKindBomberLast = 23;
-constexpr int kKindBarricadeFirst = 24;
-constexpr int kKindArmedBarricade = 26;
-constexpr int kKindBarricadeLast = 26;
-constexpr int kKindWolfFirst = 27;
-constexpr int kKindRedWolf = 29;
-constexpr int kKindWolfLast = 29;
-constexpr int kKindUnderFirst = 30;
-constexpr int kKindUnderLast = 32;
-constexpr int kKindAssassinFirst = 33;
-constexpr int kKindAssassinStill = 34;
-constexpr int kKindAssassinLast = 35;
-constexpr int kKindLargeFirst = 36;
-constexpr int kKindLargeLast = 38;
+// Ranks of enemy families with rules of their own: the armed barricade
+// knocks back, the red wolf pushes through bodies, the night assassin
+// strikes without stepping aside.
+constexpr int kRankArmedBarricade = 2;
+constexpr int kRankRedWolf = 2;
+constexpr int kRankAssassinStill = 1;
 
 // Player-side kinds with rules of their own.
 constexpr int kKindSupportHero = 9;
@@ -58,14 +48,16 @@ constexpr float kFaceLeft = -2.0f;
 constexpr float kFaceRight = 2.0f;
 
 inline int TruncI(float v) { return static_cast<int>(std::trunc(v)); }
-inline bool InKinds(int kind, int first, int last) { return kind >= first && kind <= last; }
 inline bool IsCharmedAvt(const _AVATAR* a) { return a->abnKind == ABN_CHARM; }
 inline bool IsEnemyUnit(const _UNIT* u) { return u->avt.team == kTeamEnemy; }
-inline bool IsWolf(const _UNIT* u) { return IsEnemyUnit(u) && InKinds(u->avt.kind, kKindWolfFirst, kKindWolfLast); }
-inline bool IsAssassin(const _UNIT* u) {
-  return IsEnemyUnit(u) && InKinds(u->avt.kind, kKindAssassinFirst, kKindAssassinLast);
+// An enemy body of a family (player-side kinds have no family).
+inline bool IsUnitFamily(const _UNIT* u, EnemyFamily family) { return IsEnemyUnit(u) && IsFamily(u->avt.kind, family); }
+inline bool IsUnitFamilyRank(const _UNIT* u, EnemyFamily family, int rank) {
+  return IsEnemyUnit(u) && IsFamilyRank(u->avt.kind, family, rank);
 }
-inline bool IsBomber(const _UNIT* u) { return IsEnemyUnit(u) && InKinds(u->avt.kind, kKindBomberFirst, kKindBomberLast); }
+inline bool IsWolf(const _UNIT* u) { return IsUnitFamily(u, EnemyFamily::Wolf); }
+inline bool IsAssassin(const _UNIT* u) { return IsUnitFamily(u, EnemyFamily::Assassin); }
+inline bool IsBomber(const _UNIT* u) { return IsUnitFamily(u, EnemyFamily::Bomber); }
 
 // The side a body fights: the other team, or its own while it is charmed.
 inline int OpposingTeam(const _AVATAR* a) { return IsCharmedAvt(a) ? a->team : 1 - a->team; }

@@ -4,6 +4,7 @@
 //
 // Depends on the shell's screen metrics and touch record, the drawing
 // layer's zoom, and the map globals for the clamp bounds.
+#include "render/touch_phases.h"
 #include "world/camera.h"
 
 #include <cstring>
@@ -20,7 +21,6 @@ namespace {
 
 constexpr float kFollowRate = 0.25f;     // part of the distance to the target covered each frame
 constexpr float kDragDecay = 1.4f;       // the drag vector's fall-off while not dragging
-constexpr int kTouchMoving = 2;
 
 // The zoom the view is seen at. Like SetZoom, a zoom that was never set
 // (0 or less) counts as 1, so the conversions never divide by zero.
@@ -51,7 +51,7 @@ void FollowFocus() {
 // The camera follows the finger: only the part of the drag not yet applied
 // moves it, so a held finger does not keep scrolling.
 void FollowFinger() {
-  if (mTouch.state == kTouchMoving) {
+  if (mTouch.state == TOUCH_MOVED) {
     RevisionCam(mTouch.dragX - g_camMove[0], mTouch.dragY - g_camMove[1]);
     g_camMove[0] = mTouch.dragX;
     g_camMove[1] = mTouch.dragY;

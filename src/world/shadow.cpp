@@ -1,11 +1,11 @@
 // shadow.cpp — the soft round shadow drawn on the ground under a body, a
 // shot or a magic object.
+#include "art/pictures.h"
 #include "render/render.h"
 #include "resources/image.h"
 #include "world/world.h"
 
 namespace {
-constexpr int kShadowImage = 9;    // imgPlay
 constexpr int kShadowAlpha = 2;    // half transparent
 }  // namespace
 
@@ -23,6 +23,6 @@ void DrawShadow(const _OBJECT* obj) {
   const float sy = static_cast<float>(swTY) + obj->z - static_cast<float>(GetCamY());
   const int alpha = GetImageAlpha();
   SetImageAlpha(kShadowAlpha);
-  M_CopyImage(sx, sy, IMG_ARGS(imgPlay[kShadowImage]));
+  M_CopyImage(sx, sy, IMG_ARGS(imgPlay[pic::play::kShadow]));
   SetImageAlpha(alpha);
 }

@@ -1,5 +1,6 @@
 // particles_test.cpp — picture pieces: how a picture is cut, how pieces
 // fly, bounce and vanish, the pause under an alarm, and a body shattering.
+#include <algorithm>
 #include <cstring>
 
 #include "avatar/avatar.h"
@@ -228,7 +229,14 @@ TEST_F(BodyParticles, ABarricadeThrowsTwoPiecesOfItsCart) {
   empty.inUse = 1;   // a loaded motion without pictures: only the cart flies
   a.avtMot = &empty;
   a.kind = 25;
+  const int savedCount = UnitNum;
+  const EnemyRow savedRow = dbEnemy[a.kind];
+  UnitNum = std::max(UnitNum, a.kind + 1);
+  dbEnemy[a.kind].family = static_cast<int32_t>(EnemyFamily::Barricade);
+  dbEnemy[a.kind].rank = 1;   // the iron barricade
   MakeAvtParicle(&a, 0, 0, 1.0f, 1.0f, 8, -60, 2);
+  dbEnemy[a.kind] = savedRow;
+  UnitNum = savedCount;
   ASSERT_EQ(LiveParticles(), 2);
   EXPECT_FLOAT_EQ(stParticle[0].object.x, 600.0f - 24.0f);
   EXPECT_EQ(stParticle[0].srcX, static_cast<uint32_t>(imgPlay[93].x));

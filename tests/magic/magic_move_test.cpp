@@ -21,13 +21,13 @@ class MagicMoveTest : public MagicTest {
     savedHeroNum_ = HeroNum;
     savedUnitNum_ = UnitNum;
     std::memcpy(savedHero_, &dbHeros[3], sizeof(HeroRow));
-    std::memcpy(savedEnemy_, &dbEnemy[2], sizeof(EnemyRow));
+    std::memcpy(savedEnemies_, dbEnemy, sizeof(dbEnemy));
   }
   void TearDown() override {
     HeroNum = savedHeroNum_;
     UnitNum = savedUnitNum_;
     std::memcpy(&dbHeros[3], savedHero_, sizeof(HeroRow));
-    std::memcpy(&dbEnemy[2], savedEnemy_, sizeof(EnemyRow));
+    std::memcpy(dbEnemy, savedEnemies_, sizeof(dbEnemy));
     MagicTest::TearDown();
   }
 
@@ -35,7 +35,7 @@ class MagicMoveTest : public MagicTest {
   int savedHeroNum_ = 0;
   int savedUnitNum_ = 0;
   alignas(HeroRow) unsigned char savedHero_[sizeof(HeroRow)];
-  alignas(EnemyRow) unsigned char savedEnemy_[sizeof(EnemyRow)];
+  alignas(EnemyRow) unsigned char savedEnemies_[sizeof(dbEnemy)];
 };
 
 TEST_F(MagicMoveTest, AMagicWaitsOutItsDelayWithoutMovingOrShowing) {
@@ -374,9 +374,12 @@ TEST_F(MagicMoveTest, ASummonCallsUnitsOfItsSideAndEndsEvenWhenNoneCanBeMade) {
 }
 
 TEST_F(MagicMoveTest, AnEggThrowersShellHatchesAnEnemyWhereItLands) {
-  UnitNum = 3;
-  dbEnemy[2].enabled = 1;
-  dbEnemy[2].motion = 5;
+  // The egg thrower is the large skeletons' second rank, its hatchling the
+  // soldiers' third, wherever the table puts them.
+  std::memset(dbEnemy, 0, sizeof(dbEnemy));
+  UnitNum = 38;
+  dbEnemy[2] = {.enabled = 1, .motion = 5, .family = static_cast<int32_t>(EnemyFamily::Soldier), .rank = 2};
+  dbEnemy[37] = {.enabled = 1, .motion = 5, .family = static_cast<int32_t>(EnemyFamily::Large), .rank = 1};
   _OBJECT caster = Caster(600.0f, 100.0f, false);
   _SKILL s = Skill(kMagicLobbed, kActFlyQuiet, 8);
   s.radius = 160;

@@ -1,7 +1,9 @@
 // Translation files: entries between quotes, the two escapes, the lookup
-// rules, the entry length wrap and the table bound.
+// rules, the cut of an entry too long for its buffer and the table bound.
 #include "resources/resources.h"
 #include "resources/sandbox.h"
+#include "shell/engine/engine.h"
+#include "support/test_log.h"
 
 #include <string>
 
@@ -70,22 +72,34 @@ TEST(LocalString, Utf8BytesAreCopiedUnchanged) {
   EXPECT_STREQ(GetLocalString("Start"), "\xEC\x8B\x9C\xEC\x9E\x91");
 }
 
-TEST(LocalString, LongEntryWrapsToItsStart) {
-  const int keep = kMaxLocalStringBytes - 1;  // 5119 bytes fit
+TEST(LocalString, LongEntryIsCutAtItsBufferAndLoggedOnce) {
+  const size_t keep = kMaxLocalStringBytes - 1;  // 5119 bytes fit
+  const std::string full(keep, 'x');
+  const std::string hangul = "\xEC\x8B\x9C";   // one three-byte character
   struct Case {
-    int length;
+    const char* what;
+    std::string entry;
     std::string expected;
   } cases[] = {
-      {keep, std::string(keep, 'x')},
-      {keep + 3, "yyy"},  // the last three bytes overwrite the start
+      {"exactly full", full, full},
+      {"three bytes over", full + "yyy", full},
+      {"a character across the limit", std::string(keep - 1, 'x') + hangul, std::string(keep - 1, 'x')},
+      {"a character ending at the limit", std::string(keep - 3, 'x') + hangul + "z",
+       std::string(keep - 3, 'x') + hangul},
   };
+  Eng_SetLogSink(CaptureLog);
   for (const Case& c : cases) {
-    std::string entry(static_cast<size_t>(keep), 'x');
-    entry.resize(static_cast<size_t>(c.length), 'y');
-    Parse("\"" + entry + "\"");
-    ASSERT_EQ(g_localTextNum, 1);
-    EXPECT_EQ(std::string(GetLocalStringEntry(0)), c.expected) << c.length;
+    ClearCapturedLog();
+    Parse("\"" + c.entry + "\" \"" + c.entry + "\" \"next\"");
+    ASSERT_EQ(g_localTextNum, 3) << c.what;
+    EXPECT_EQ(std::string(GetLocalStringEntry(0)), c.expected) << c.what;
+    EXPECT_EQ(std::string(GetLocalStringEntry(1)), c.expected) << c.what;
+    EXPECT_STREQ(GetLocalStringEntry(2), "next") << c.what << ": the next entry is whole";
+    size_t cuts = 0;
+    for (const std::string& line : CapturedLog()) cuts += line.find("is cut") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(cuts, c.entry.size() > keep ? 1u : 0u) << c.what;
   }
+  Eng_SetLogSink(nullptr);
 }
 
 TEST(LocalString, ReparseReplacesEveryEntry) {

@@ -11,6 +11,7 @@
 #include "shell/engine/engine.h"
 #include "shell/shell.h"
 #include "support/battle_field.h"
+#include "support/enemy_kinds.h"
 #include "support/headless_engine.h"
 #include "support/motion_builder.h"
 #include "support/test_log.h"
@@ -123,6 +124,9 @@ Bytes FixtureEnemyRow(int kind) {
   PutI32(&rec, 88, 2);     // speed
   PutI32(&rec, 104, 301);
   PutI32(&rec, 108, 171);
+  const FixtureFamily family = StandardEnemyFamily(kind);
+  PutI32(&rec, 60, static_cast<int32_t>(family.family));
+  PutI32(&rec, 100, family.rank);
   return rec;
 }
 

@@ -4,6 +4,7 @@
 
 #include "battle/battle.h"
 #include "progress/progress.h"
+#include "support/test_log.h"
 #include "unit_fixture.h"
 #include "units/units.h"
 
@@ -109,6 +110,53 @@ TEST_F(UnitTablesTest, PreloadSkipsEmptyEntriesAndLogsABadKindOnce) {
   for (const _AVTMOT& rec : AvtMotDB) loaded += rec.inUse ? 1 : 0;
   EXPECT_EQ(loaded, 5 + 2) << "troop rows 0-4, enemy kinds 3 and 39";
   EXPECT_EQ(LogLinesWith("asset error"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The rules follow the family column, not the kind's number: a table that
+// moves the barricades elsewhere, or has no families at all, is obeyed.
+TEST_F(UnitTablesTest, EnemyFamiliesComeFromTheRows) {
+  std::vector<Bytes> rows;
+  for (int k = 0; k < 6; ++k) rows.push_back(FixtureEnemyRow(0));
+  auto put = [&rows](int kind, int32_t family, int32_t rank) {
+    PutI32(&rows[static_cast<size_t>(kind)], 60, family);
+    PutI32(&rows[static_cast<size_t>(kind)], 100, rank);
+  };
+  put(0, 0, kNoRank);
+  put(1, static_cast<int32_t>(EnemyFamily::Barricade), 2);
+  put(2, static_cast<int32_t>(EnemyFamily::Under), 0);
+  put(3, 99, 1);   // a code this game does not know
+  put(4, static_cast<int32_t>(EnemyFamily::Soldier), 2);
+  put(5, static_cast<int32_t>(EnemyFamily::Barricade), 0);
+  WriteData("families.mot", TableMot(rows, kEnemyRowBytes));
+  ClearCapturedLog();
+  ASSERT_EQ(LoadEnemyTable("families.mot"), 6);
+
+  EXPECT_EQ(GetEnemyFamily(0), EnemyFamily::None);
+  EXPECT_TRUE(IsFamilyRank(1, EnemyFamily::Barricade, 2));
+  EXPECT_EQ(GetEnemyFamily(3), EnemyFamily::None) << "an unknown code gives no special rules";
+  EXPECT_EQ(GetEnemyRank(3), kNoRank);
+  EXPECT_TRUE(CapturedLogHas("unknown family code 99"));
+  EXPECT_EQ(GetEnemyFamily(6), EnemyFamily::None) << "a kind beyond the table";
+  EXPECT_EQ(GetEnemyFamily(-1), EnemyFamily::None);
+  EXPECT_EQ(FindEnemyKind(EnemyFamily::Soldier, 2), 4);
+  EXPECT_EQ(FindEnemyKind(EnemyFamily::Barricade, 0), 5);
+  EXPECT_EQ(FindEnemyKind(EnemyFamily::Wolf, 0), -1);
+  EXPECT_FALSE(IsFamily(0, EnemyFamily::None)) << "None is no family to belong to";
+
+  const int plain = MakeUnit(kTeamEnemy, 0, 900, 266, 40, 0, 0);
+  const int cart = MakeUnit(kTeamEnemy, 1, 900, 266, 80, 0, 0);
+  const int burrower = MakeUnit(kTeamEnemy, 2, 900, 266, 120, 0, 0);
+  ASSERT_GE(plain, 0);
+  ASSERT_GE(cart, 0);
+  ASSERT_GE(burrower, 0);
+  EXPECT_EQ(stUnit[plain].barricade, 0);
+  EXPECT_EQ(stUnit[plain].underground, 0);
+  EXPECT_EQ(stUnit[cart].barricade, 1);
+  EXPECT_EQ(stUnit[burrower].underground, 1);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "units/enemy_family.h"
+
 namespace {
 
 using nlohmann::json;
@@ -39,12 +41,40 @@ const Field kEnemyFields[] = {
 constexpr size_t kNameKeyOffset = 1;
 constexpr size_t kNameKeySize = 95;
 
-// Columns that describe a row for people and for the painters, not fields of
-// the packed row: the family, rank and tint of an enemy kind are read from the
-// source by the portrait painter and written to the family table.
+// The enemy row's spare fields carry the family and the rank within it.
+constexpr size_t kFamilyOffset = 60;
+constexpr size_t kRankOffset = 100;
+
+// Columns for people and for the portrait painters, not written into rows.
 bool IsDescriptive(const std::string& key) {
-  return key == "kind" || key == "about" || key == "enabled" || key == "name" || key == "family" ||
-         key == "rank" || key == "tint";
+  return key == "kind" || key == "about" || key == "enabled" || key == "name" || key == "tint";
+}
+
+// "family" is a name of EnemyFamily (absent: none); "rank" its place from
+// weak to strong, or -1 for a kind without ranks (absent: -1).
+bool WriteFamily(const json& src, Bytes* rec, std::string* error) {
+  EnemyFamily family = EnemyFamily::None;
+  if (src.contains("family")) {
+    const json& v = src["family"];
+    bool found = false;
+    if (v.is_string()) family = EnemyFamilyFromName(v.get<std::string>().c_str(), &found);
+    if (!found) {
+      *error = "field \"family\" is not a family name (" + v.dump() + ")";
+      return false;
+    }
+  }
+  int32_t rank = kNoRank;
+  if (src.contains("rank")) {
+    const json& v = src["rank"];
+    if (!v.is_number_integer() || v.get<int32_t>() < kNoRank) {
+      *error = "field \"rank\" is a whole number of -1 or more";
+      return false;
+    }
+    rank = v.get<int32_t>();
+  }
+  PutI32(rec, kFamilyOffset, static_cast<int32_t>(family));
+  PutI32(rec, kRankOffset, rank);
+  return true;
 }
 
 bool WriteRow(TableKind kind, const json& src, Bytes* rec, std::string* error) {
@@ -54,6 +84,10 @@ bool WriteRow(TableKind kind, const json& src, Bytes* rec, std::string* error) {
   std::set<std::string> known;
   for (size_t i = 0; i < count; ++i) known.insert(fields[i].name);
   if (kind == TableKind::Heroes) known.insert("nameKey");
+  if (kind == TableKind::Enemies) {
+    known.insert("family");
+    known.insert("rank");
+  }
   for (auto it = src.begin(); it != src.end(); ++it) {
     if (!IsDescriptive(it.key()) && known.count(it.key()) == 0) {
       *error = "unknown field \"" + it.key() + "\"";
@@ -91,7 +125,7 @@ bool WriteRow(TableKind kind, const json& src, Bytes* rec, std::string* error) {
     }
     PutI32(rec, f.offset, v.get<int32_t>());
   }
-  return true;
+  return kind == TableKind::Heroes || WriteFamily(src, rec, error);
 }
 
 }  // namespace

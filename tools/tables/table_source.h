@@ -4,7 +4,9 @@
 // A source is a JSON object with "rows": a list of objects, one per kind in
 // kind order, each naming its "kind" (which must equal its place in the
 // list) and its fields by name. Unknown field names and missing required
-// fields are errors, so a typing slip cannot quietly write a zero.
+// fields are errors, so a typing slip cannot quietly write a zero. An enemy
+// row may name its "family" and "rank", written into the row's spare fields
+// (offsets 60 and 100).
 #pragma once
 
 #include <string>

@@ -83,6 +83,13 @@ struct EngTouch {
   float x, y;   // design units, origin top-left, y down
 };
 
+// The phases of a touch, as the synthetic input takes them.
+enum EngTouchPhase : int {
+  kEngTouchBegan = 1,
+  kEngTouchMoved = 2,
+  kEngTouchEnded = 3,
+};
+
 enum EngKey : int {
   kEngKeyNone = 0,
   kEngKeyBack,       // Escape, Backspace, Android back
@@ -109,7 +116,7 @@ EngHandlers Eng_GetHandlers();
 
 // Synthetic input for scripts, bots and tests. Queued events are delivered
 // at the start of the next frame, through the same handlers as real input.
-void Eng_InjectTouches(int phase /*1 began, 2 moved, 3 ended*/, const EngTouch* t, int n);
+void Eng_InjectTouches(int phase /* an EngTouchPhase */, const EngTouch* t, int n);
 void Eng_InjectKey(EngKey key, char ch);
 void Eng_InjectBack();
 

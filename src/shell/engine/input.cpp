@@ -17,7 +17,17 @@ constexpr int kMaxFingers = 5;
 constexpr float kWheelSpreadStart = 120;
 constexpr float kWheelSpreadStep = 40;
 
-enum EventKind : int { kTouchBegan = 1, kTouchMoved = 2, kTouchEnded = 3, kKey, kBack, kFocusLost, kFocusGained, kClose };
+// The touch events carry the phase numbers the synthetic input takes.
+enum EventKind : int {
+  kTouchBegan = kEngTouchBegan,
+  kTouchMoved = kEngTouchMoved,
+  kTouchEnded = kEngTouchEnded,
+  kKey,
+  kBack,
+  kFocusLost,
+  kFocusGained,
+  kClose
+};
 
 struct QueuedEvent {
   int kind;
