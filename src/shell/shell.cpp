@@ -110,6 +110,7 @@ opens on the logo screen.
 void Main() {
   SetGameFrame(kDefaultGameFrame);
   ResetRecords(RecordScope::Game);
+  SetSaveDeviceId(GetUDID());
 
   InitHeroInfo();
   InitAvtMotDB();
