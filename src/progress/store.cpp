@@ -72,7 +72,8 @@ void SetAside(const char* name, const char* why) {
     std::snprintf(aside, sizeof(aside), "%s.broken-%d", name, n);
     if (!IsFile(aside)) break;
   }
-  if (Eng_ReplaceWritableFile(name, aside, nullptr) == 0) {
+  // Should the move be lost in a crash, the file is found broken again.
+  if (Eng_RenameWritableFile(name, aside) == 0) {
     Eng_Log("%s is broken (%s): not loaded, kept as %s", name, why, aside);
   } else {
     Eng_Log("%s is broken (%s): not loaded", name, why);

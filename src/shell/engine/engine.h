@@ -216,6 +216,9 @@ int Eng_SyncFile(FILE* stream);
 // `to` never goes missing; a rename where links are not supported). Returns 0
 // on success, -1 (with a log line) when `from` could not be moved.
 int Eng_ReplaceWritableFile(const char* from, const char* to, const char* keep);
+// Renames `from` to `to` without waiting for the disk: for moves that may be
+// lost in a crash without harm. Returns 0 on success, -1 on failure.
+int Eng_RenameWritableFile(const char* from, const char* to);
 
 // ---------------------------------------------------------------------------
 // Audio

@@ -204,3 +204,9 @@ int Eng_ReplaceWritableFile(const char* from, const char* to, const char* keep) 
   eng::SyncWritableDir();
   return 0;
 }
+
+int Eng_RenameWritableFile(const char* from, const char* to) {
+  char fromPath[eng::kPathCap], toPath[eng::kPathCap];
+  if (!eng::WritablePath(from, fromPath, sizeof(fromPath)) || !eng::WritablePath(to, toPath, sizeof(toPath))) return -1;
+  return std::rename(fromPath, toPath) == 0 ? 0 : -1;
+}
