@@ -149,7 +149,7 @@ DeleteStoredFile
 */
 void DeleteStoredFile(const char* name) {
   const Names names = NamesOf(name);
-  if (M_GetFileSize(name) > 0 || IsFile(name)) M_FileDel(name);
+  if (IsFile(name)) M_FileDel(name);
   if (IsFile(names.kept)) M_FileDel(names.kept);
   if (IsFile(names.temp)) M_FileDel(names.temp);
 }
