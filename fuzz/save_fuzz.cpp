@@ -14,7 +14,7 @@ void CheckSave(const uint8_t* data, int size) {
   char why[kWhyBytes];
   SaveImage image;
   if (!ParseSaveImage(data, size, &image, why)) {
-    if (why[0] == '\0') std::abort();   // a refusal always says why
+    if (why[0] == '\0') std::abort();  // a refusal always says why
     return;
   }
   uint8_t again[kSaveFileBytes];

@@ -109,8 +109,7 @@ bool StoreFile(const char* name, const uint8_t* bytes, int len, FileParser parse
   static_assert(sizeof(probe) >= kSaveFileBytes && sizeof(probe) >= kResearchFileBytes);
   char why[kWhyBytes] = {};
   int size = 0;
-  const bool keepOld = len <= static_cast<int>(sizeof(probe)) &&
-                       Check(name, probe, len, parse, nullptr, why, &size);
+  const bool keepOld = len <= static_cast<int>(sizeof(probe)) && Check(name, probe, len, parse, nullptr, why, &size);
 
   const int handle = SCFileOpen(names.temp, 1);
   if (handle < 0) {

@@ -51,12 +51,14 @@ const BrokenCase kBrokenCases[] = {
     {"length far past the file", [](Bytes* f) { SetLength(f, 100000); }},
     {"largest length", [](Bytes* f) { SetLength(f, INT32_MAX); }},
     {"compressed record that cannot be expanded", [](Bytes* f) { SetLength(f, 100); }},
-    {"older layout, record cut", [](Bytes* f) {
+    {"older layout, record cut",
+     [](Bytes* f) {
        PutTextAt(f, 0, "V1.0.0");
        (*f)[6] = 0;
        f->resize(3000);
      }},
-    {"older layout, compressed record", [](Bytes* f) {
+    {"older layout, compressed record",
+     [](Bytes* f) {
        PutTextAt(f, 0, "V1.0.0");
        (*f)[6] = 40;
      }},

@@ -67,7 +67,7 @@ TEST_F(SaveCrash, KilledWhileSavingLeavesTheOldOrTheNewState) {
   constexpr int kKills = 300;
   std::mt19937 random(20240611);
   std::uniform_int_distribution<long> delayUs(0, spanUs);
-  int committed = 1;   // the states known to be on disk
+  int committed = 1;  // the states known to be on disk
   int committedResearch = 1;
   int killedMidway = 0;
   const auto budget = std::chrono::steady_clock::now() + std::chrono::seconds(8);
@@ -103,8 +103,8 @@ TEST_F(SaveCrash, KilledWhileSavingLeavesTheOldOrTheNewState) {
     std::memset(&playRec, 0, sizeof(playRec));
     ASSERT_GT(LoadResearch(), 0);
     const int research = StateOfResearch();
-    const bool researchOk = research == reported || research == reported + 1 ||
-                            (research == committedResearch && reported == committed);
+    const bool researchOk =
+        research == reported || research == reported + 1 || (research == committedResearch && reported == committed);
     ASSERT_TRUE(researchOk && research <= loaded)
         << "trial " << trial << ": research state " << research << ", last finished " << reported;
     committedResearch = research;
@@ -116,8 +116,7 @@ TEST_F(SaveCrash, KilledWhileSavingLeavesTheOldOrTheNewState) {
   EXPECT_EQ(BrokenCopies("V300.svd"), 0);
   EXPECT_EQ(BrokenCopies("V300.rec"), 0);
   EXPECT_EQ(LogLinesWith("broken"), 0);
-  std::printf("%d kills, one save in %ld us; %d left the state being written in place\n", trial, saveUs,
-              killedMidway);
+  std::printf("%d kills, one save in %ld us; %d left the state being written in place\n", trial, saveUs, killedMidway);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ inline Bytes Scramble(const Bytes& plain) { return Unscramble(plain); }
 // Little-endian fields of a plain byte image.
 int32_t I32At(const Bytes& plain, size_t at);
 void PutI32At(Bytes* plain, size_t at, int32_t v);
-std::string TextAt(const Bytes& plain, size_t at, size_t width);   // up to the first NUL
+std::string TextAt(const Bytes& plain, size_t at, size_t width);  // up to the first NUL
 void PutTextAt(Bytes* plain, size_t at, const std::string& text);
 
 // Offsets of the save file's current layout.
@@ -24,11 +24,13 @@ namespace svd {
 constexpr size_t kVersion = 0, kDeviceId = 6, kLength = 38, kRecord = 42, kGoldText = 3798, kFileSize = 3830;
 // Record offsets.
 constexpr size_t kCampaign = 0, kStage = 4, kReserved0 = 8, kStageScore = 12, kGold = 2060, kChampion = 2064,
-                 kTroopSkillLevel = 2068, kSkillLevel = 2072, kTroopLevel = 2104, kSkillSlot = 2168,
-                 kTroopSlot = 2232, kItemCount = 2296, kItemSlot = 3320, kTutorialDone = 3384, kGoldPart = 3640,
-                 kReserved1 = 3644, kInfinityFloor = 3740, kBonusDay = 3744, kBonusClaimedDay = 3748,
-                 kBonusClaimTime = 3752, kRecordSize = 3756;
-inline size_t StageScore(int c, int s) { return kStageScore + 4 * (32 * static_cast<size_t>(c) + static_cast<size_t>(s)); }
+                 kTroopSkillLevel = 2068, kSkillLevel = 2072, kTroopLevel = 2104, kSkillSlot = 2168, kTroopSlot = 2232,
+                 kItemCount = 2296, kItemSlot = 3320, kTutorialDone = 3384, kGoldPart = 3640, kReserved1 = 3644,
+                 kInfinityFloor = 3740, kBonusDay = 3744, kBonusClaimedDay = 3748, kBonusClaimTime = 3752,
+                 kRecordSize = 3756;
+inline size_t StageScore(int c, int s) {
+  return kStageScore + 4 * (32 * static_cast<size_t>(c) + static_cast<size_t>(s));
+}
 }  // namespace svd
 
 // Offsets of the research file.

@@ -8,9 +8,7 @@ namespace {
 
 using Records = ProgressTest;
 
-int32_t InFile(const Bytes& raw, size_t offset) {
-  return I32At(Unscramble(raw), rec::kRecord + offset);
-}
+int32_t InFile(const Bytes& raw, size_t offset) { return I32At(Unscramble(raw), rec::kRecord + offset); }
 
 TEST_F(Records, EachLaunchIsCountedInTheFileAndItsClockStartsAtZero) {
   InitRecord();

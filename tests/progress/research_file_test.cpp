@@ -92,7 +92,7 @@ TEST_F(ResearchFile, BrokenFilesAreSetAsideAndTheKeptCopyRead) {
     SCOPED_TRACE(c.name);
     playRec = SamplePlay(1);
     SaveResearch();
-    SaveResearch();   // the first becomes the kept copy
+    SaveResearch();  // the first becomes the kept copy
     const PlayRecord good = playRec;
 
     Bytes f = Unscramble(ReadRaw("V300.rec"));

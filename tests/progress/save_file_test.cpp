@@ -140,7 +140,7 @@ Bytes OlderSave(size_t recordBytes) {
   f[7 + svd::kTroopLevel + 2] = 6;
   PutI32At(&f, 7 + svd::kTroopSlot, 2);
   if (recordBytes > svd::kInfinityFloor) {
-    for (size_t i = svd::kInfinityFloor; i < recordBytes; ++i) f[7 + i] = 0x5A;   // not in that layout yet
+    for (size_t i = svd::kInfinityFloor; i < recordBytes; ++i) f[7 + i] = 0x5A;  // not in that layout yet
   }
   return Scramble(f);
 }
