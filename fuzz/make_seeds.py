@@ -54,6 +54,35 @@ def main():
     write('strings_fuzz', 'korean.txt', '"Start" = "시작";\n"Gold" = "골드";\n')
     write('strings_fuzz', 'unclosed.txt', '"Yes" = "Oui')
 
+    write_save_seeds()
+
+
+def save_record(campaign, stage, gold, gold_part):
+    """A progress record of 3756 bytes: position, a stage score, the split gold."""
+    rec = bytearray(3756)
+    struct.pack_into('<ii', rec, 0, campaign, stage)
+    struct.pack_into('<i', rec, 12 + 4 * 32, 120)
+    struct.pack_into('<i', rec, 2060, gold)
+    struct.pack_into('<i', rec, 3640, gold_part)
+    rec[2072:2076] = bytes([1, 1, 1, 1])
+    return bytes(rec)
+
+
+def write_save_seeds():
+    """Unscrambled save and research files: current and older layouts, cut and stretched."""
+    gold_text = b'1500'.ljust(32, b'\0')
+    current = b'V1.0.1' + b'DESKTOP1'.ljust(32, b'\0') + struct.pack('<i', 0) + save_record(1, 3, 1000, 500) + gold_text
+    write('save_fuzz', 'current.svd', current)
+    write('save_fuzz', 'current_cut.svd', current[:2000])
+    write('save_fuzz', 'current_big_length.svd', current[:38] + struct.pack('<i', 0x7fffffff) + current[42:])
+    write('save_fuzz', 'current_compressed.svd', current[:38] + struct.pack('<i', 64) + current[42:])
+    write('save_fuzz', 'current_out_of_range.svd', current[:42] + save_record(5, 40, -7, 2**31 - 1) + gold_text)
+    write('save_fuzz', 'older.svd', b'V1.0.0' + b'\0' + save_record(1, 2, 300, 0)[:3740])
+    research = bytearray(b'V1.0.0' + bytes(994))
+    struct.pack_into('<i', research, 6, 3)
+    write('save_fuzz', 'older.rec', bytes(research))
+    write('save_fuzz', 'current_cut.rec', b'V1.0.1' + bytes(500))
+
 
 if __name__ == '__main__':
     main()

@@ -71,15 +71,43 @@ struct PlayRecord {
 static_assert(sizeof(PlayRecord) == 16184, "the research file's record layout");
 extern PlayRecord playRec;
 
+// The files, in the writable directory.
+constexpr const char* kSaveFileName = "V300.svd";
+constexpr const char* kResearchFileName = "V300.rec";
+
+// Start-up of the play record: read from the research file, one launch
+// more, written back; the per-launch clock starts at 0.
 void InitRecord();
+// The device identifier written into saves; a save written under another
+// one counts as absent. Set once at start-up, from the host.
+void SetSaveDeviceId(const char* id);
+// 1 when a usable save file (or its kept copy) exists for this device.
 int IsSaveFile();
+// Deletes the save file and its kept copy, clears the two progress totals of
+// the play record and writes the research file.
 void DelSaveFile();
+// Writes the save file, then the research file (the kind is not used).
 void Save(int kind);
+// Writes the research file.
 void SaveResearch();
 // Reads the save file into gm; non-positive when there is nothing to read.
+// A broken file is never loaded: it is kept aside under a new name and the
+// previous good copy is read instead, when there is one.
 int Load();
+// Reads the research file into playRec; non-positive when there is nothing
+// to read (playRec then keeps its contents).
+int LoadResearch();
+// The rating prompt is not offered any more; written at once.
+void CheckRate();
 
 // Play records of the battle: an enemy destroyed, a soldier of the player's
-// side lost (the kind is not used).
+// side lost (the kind is not used). Written with the next research file.
 void Record_Kill(int kind);
 void Record_Dead(int kind);
+// The battle of the current stage was lost; written at once.
+void Record_Fail();
+// The battle of the current stage was cleared with a grade (3 is perfect);
+// flag set: the clear does not count toward the clean streak. Written at once.
+void Record_Clear(int grade, int flag);
+// The achievement hook: takes no action in this game.
+void CheckArchieve(int id, int value);

@@ -111,6 +111,7 @@ opens on the logo screen.
 void Main() {
   SetGameFrame(kDefaultGameFrame);
   ResetRecords(RecordScope::Game);
+  SetSaveDeviceId(GetUDID());
 
   InitHeroInfo();
   InitAvtMotDB();

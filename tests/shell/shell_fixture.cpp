@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "battle/battle.h"
+#include "progress/progress.h"
 #include "render/render.h"
 #include "shell/engine/engine.h"
 #include "shell/host/host.h"
@@ -83,8 +84,7 @@ void ShellTest::Tap(float x, float y) {
 }
 
 void ShellTest::WriteSaveFile() {
-  std::filesystem::create_directories(saveDir_);
-  std::ofstream(std::filesystem::path(saveDir_) / "V300.svd") << "save";
+  Save(0);
 }
 
 }  // namespace shelltest

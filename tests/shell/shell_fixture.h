@@ -37,7 +37,7 @@ class ShellTest : public ::testing::Test {
   static void Up(float x, float y);
   static void Tap(float x, float y);
 
-  // A file in the save directory (a save file that "exists").
+  // A save file of the game in progress.
   void WriteSaveFile();
 
   TestEngine engine_;

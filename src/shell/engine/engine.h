@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 // ---------------------------------------------------------------------------
 // Start-up and the loop
@@ -209,6 +210,22 @@ unsigned char* Eng_ReadFile(const char* name, long* size);
 void Eng_FreeFile(unsigned char* data);
 // The writable directory, ending with a separator.
 const char* Eng_WritablePath();
+
+// Crash-safe replacement of a file in the writable directory. Names are plain
+// file names inside that directory (no separator, no "..").
+//
+// Eng_SyncFile pushes what was written to an open stream through to the disk
+// (flush, then fsync). Returns 0 on success, -1 when either step failed.
+int Eng_SyncFile(FILE* stream);
+// Moves `from` over `to` in one step (a rename) and flushes the directory, so
+// after a crash `to` holds either its old or its new contents. When `keep` is
+// given and `to` exists, the old `to` first becomes `keep` (a hard link, so
+// `to` never goes missing; a rename where links are not supported). Returns 0
+// on success, -1 (with a log line) when `from` could not be moved.
+int Eng_ReplaceWritableFile(const char* from, const char* to, const char* keep);
+// Renames `from` to `to` without waiting for the disk: for moves that may be
+// lost in a crash without harm. Returns 0 on success, -1 on failure.
+int Eng_RenameWritableFile(const char* from, const char* to);
 
 // ---------------------------------------------------------------------------
 // Audio

@@ -2,7 +2,9 @@
 // directory. Packaged names are the game's own relative names: an absolute
 // name or one that climbs out with ".." is refused, so no name can reach a
 // file outside the data the game ships with.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -133,4 +135,78 @@ const char* Eng_WritablePath() {
   std::snprintf(eng::g_writable, sizeof(eng::g_writable), "%s%s", dir, slash ? "" : "/");
   eng::MakeDirs(dir);
   return eng::g_writable;
+}
+
+// ---------------------------------------------------------------------------
+// Crash-safe replacement in the writable directory
+// ---------------------------------------------------------------------------
+
+namespace eng {
+namespace {
+
+bool IsPlainWritableName(const char* name) {
+  if (!name || !name[0]) return false;
+  return !std::strchr(name, '/') && !std::strchr(name, '\\') && !std::strstr(name, "..");
+}
+
+bool WritablePath(const char* name, char* out, size_t cap) {
+  if (!IsPlainWritableName(name)) {
+    Eng_Log("refused writable file name \"%s\"", name ? name : "(null)");
+    return false;
+  }
+  const int n = std::snprintf(out, cap, "%s%s", Eng_WritablePath(), name);
+  return n > 0 && static_cast<size_t>(n) < cap;
+}
+
+// A rename is on the disk only once the directory holding it is.
+void SyncWritableDir() {
+  const int fd = open(Eng_WritablePath(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+// The old file becomes `keep` while staying where it is: a link under a
+// scratch name, renamed over `keep` in one step.
+bool LinkAside(const char* toPath, const char* keepPath) {
+  char scratch[kPathCap];
+  const int n = std::snprintf(scratch, sizeof(scratch), "%s.link", keepPath);
+  if (n <= 0 || static_cast<size_t>(n) >= sizeof(scratch)) return false;
+  unlink(scratch);
+  if (link(toPath, scratch) != 0) return false;
+  if (std::rename(scratch, keepPath) != 0) {
+    unlink(scratch);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+}  // namespace eng
+
+int Eng_SyncFile(FILE* stream) {
+  if (!stream) return -1;
+  if (std::fflush(stream) != 0) return -1;
+  return fsync(fileno(stream)) == 0 ? 0 : -1;
+}
+
+int Eng_ReplaceWritableFile(const char* from, const char* to, const char* keep) {
+  char fromPath[eng::kPathCap], toPath[eng::kPathCap], keepPath[eng::kPathCap];
+  if (!eng::WritablePath(from, fromPath, sizeof(fromPath)) || !eng::WritablePath(to, toPath, sizeof(toPath))) return -1;
+  if (keep && eng::WritablePath(keep, keepPath, sizeof(keepPath))) {
+    struct stat st {};
+    if (stat(toPath, &st) == 0 && !eng::LinkAside(toPath, keepPath)) std::rename(toPath, keepPath);
+  }
+  if (std::rename(fromPath, toPath) != 0) {
+    Eng_Log("cannot move \"%s\" to \"%s\": %s", from, to, std::strerror(errno));
+    return -1;
+  }
+  eng::SyncWritableDir();
+  return 0;
+}
+
+int Eng_RenameWritableFile(const char* from, const char* to) {
+  char fromPath[eng::kPathCap], toPath[eng::kPathCap];
+  if (!eng::WritablePath(from, fromPath, sizeof(fromPath)) || !eng::WritablePath(to, toPath, sizeof(toPath))) return -1;
+  return std::rename(fromPath, toPath) == 0 ? 0 : -1;
 }
