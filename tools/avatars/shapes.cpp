@@ -7,20 +7,19 @@
 #include <cstdio>
 #include <functional>
 
+#include "colour.h"
+
 namespace {
 
 // ---------------------------------------------------------------------------
 // Colours and small drawing helpers
 // ---------------------------------------------------------------------------
 
-struct Rgb {
-  double r = 1, g = 1, b = 1;
-};
-
+// "#rrggbb"; anything else paints white, which shows the mistake.
 Rgb Hex(const std::string& s) {
-  unsigned v = 0xffffff;
-  if (s.size() == 7 && s[0] == '#') std::sscanf(s.c_str() + 1, "%x", &v);
-  return {((v >> 16) & 255) / 255.0, ((v >> 8) & 255) / 255.0, (v & 255) / 255.0};
+  Rgb c = RgbFromHex(0xffffff);
+  ParseHexColour(s, &c);
+  return c;
 }
 
 Rgb Color(const nlohmann::json& p, const char* key, const char* fallback) {
@@ -38,12 +37,6 @@ std::string Str(const nlohmann::json& p, const char* key, const char* fallback) 
   return fallback;
 }
 
-Rgb Shade(Rgb c, double k) { return {c.r * k, c.g * k, c.b * k}; }
-
-Rgb Mix(Rgb a, Rgb b, double t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
-
 // The painting state of one picture: far pieces are darker.
 struct Pen {
   cairo_t* cr;
@@ -52,7 +45,7 @@ struct Pen {
   void FillStroke(Rgb fill, double line = 1.0) const {
     Set(fill);
     cairo_fill_preserve(cr);
-    Set(Shade(fill, 0.45));
+    Set(Scaled(fill, 0.45));
     cairo_set_line_width(cr, line);
     cairo_stroke(cr);
   }
@@ -236,7 +229,7 @@ void PaintTorso(const Pen& pen, const nlohmann::json& p, double len) {
     cairo_move_to(cr, w * 0.4, len * 0.62);
     cairo_curve_to(cr, w * 0.15, len * 0.55, w * 0.05, len * 0.7, w * 0.05, len * 0.85);
     cairo_set_line_width(cr, 0.8);
-    pen.Set(Shade(c2, 0.6));
+    pen.Set(Scaled(c2, 0.6));
     cairo_stroke(cr);
     Capsule(cr, w * 0.3, len * 0.2, 1.6, w * 0.38, len * 0.8, 1.6);
     pen.Fill(Mix(c2, Hex("#fff3c0"), 0.5), 0.7);
@@ -252,7 +245,7 @@ void PaintTorso(const Pen& pen, const nlohmann::json& p, double len) {
     cairo_curve_to(cr, -w * 0.9, len * 0.5, -w * 0.85, 0, -w * 0.7, -hem * 0.8);
     cairo_line_to(cr, -w * 0.4, -hem * 0.8);
     cairo_close_path(cr);
-    pen.FillStroke(Shade(c, 0.8), 0.6);
+    pen.FillStroke(Scaled(c, 0.8), 0.6);
   }
 }
 
@@ -272,7 +265,7 @@ void PaintFace(const Pen& pen, double len, Rgb skin, Rgb hair) {
   cairo_move_to(cr, len * 0.42, len * 0.5);
   cairo_line_to(cr, len * 0.58, len * 0.4);
   cairo_line_to(cr, len * 0.42, len * 0.36);
-  pen.Fill(Shade(skin, 0.85));
+  pen.Fill(Scaled(skin, 0.85));
   cairo_new_path(cr);
   cairo_arc(cr, len * 0.25, len * 0.55, 0.8, 0, 2 * M_PI);
   pen.Fill(Hex("#201810"));
@@ -381,7 +374,7 @@ void PaintHead(const Pen& pen, const nlohmann::json& p, double len) {
     cairo_line_to(cr, -len * 0.85, len * 0.3);
     cairo_line_to(cr, -len * 0.35, len * 0.6);
     cairo_close_path(cr);
-    pen.FillStroke(Shade(fur, 0.8), 0.6);
+    pen.FillStroke(Scaled(fur, 0.8), 0.6);
     cairo_new_path(cr);
     cairo_arc(cr, -len * 0.12, len * 0.8, 1.2, 0, 2 * M_PI);
     pen.Fill(eyes);
@@ -648,10 +641,10 @@ void PaintWolfBody(const Pen& pen, const nlohmann::json& p, double len) {
   pen.Fill(belly, 0.7);
   // The ruff over the shoulders.
   Ellipse(cr, -1.0, len * 0.92, 7.0, 5.0);
-  pen.FillStroke(Shade(fur, 0.85), 0.7);
+  pen.FillStroke(Scaled(fur, 0.85), 0.7);
   for (int i = 0; i < 4; i++) {
     Capsule(cr, -5.5, len * (0.2 + 0.18 * i), 0.8, -3.5, len * (0.28 + 0.18 * i), 0.8);
-    pen.Fill(Shade(fur, 0.6));
+    pen.Fill(Scaled(fur, 0.6));
   }
 }
 
@@ -801,7 +794,7 @@ void PaintMagic(const Pen& pen, const std::string& shape, const nlohmann::json& 
     const Rgb bone = Color(p, "color", "#e8e0c8");
     cairo_new_path(cr);
     cairo_arc(cr, 0, 0, h * 0.75, 0, 2 * M_PI);
-    pen.FillStroke(shape == "curled_bomber" ? Color(p, "body", "#5a7030") : Shade(bone, 0.8), 0.8);
+    pen.FillStroke(shape == "curled_bomber" ? Color(p, "body", "#5a7030") : Scaled(bone, 0.8), 0.8);
     for (int i = 0; i < 4; i++) {
       const double a = i * M_PI / 2 + 0.4;
       Capsule(cr, std::cos(a) * h * 0.3, std::sin(a) * h * 0.3, 1.8, std::cos(a) * h * 0.9, std::sin(a) * h * 0.9,

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <string>
 
+#include "colour.h"
 #include "painter.h"
 
 struct Rgba {

@@ -18,18 +18,6 @@ const char* const kSerif = "Linux Libertine O";
 // Colours and noise
 // ---------------------------------------------------------------------------
 
-Rgb Mix(Rgb a, Rgb b, double t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
-
-Rgb Shade(Rgb c, double k) {
-  if (k <= 1.0) return {c.r * k, c.g * k, c.b * k};
-  const double t = std::min(k - 1.0, 1.0);
-  return Mix(c, Rgb{1, 1, 1}, t);
-}
-
-void SetRgb(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
-
 Rgb RgbFromJson(const nlohmann::json& params, const char* key, Rgb fallback) {
   if (!params.is_object() || !params.contains(key)) return fallback;
   const auto& v = params[key];
