@@ -506,11 +506,50 @@ void Coin(cairo_t* cr, double cx, double cy, double r) {
   cairo_stroke(cr);
 }
 
-void Hoplite(cairo_t* cr, double x, double baseY, double h, int dir, Rgb body, Rgb cloak,
-             Rgb shield) {
+namespace {
+
+// Every figure is drawn in a frame 100 units tall, feet at the origin and
+// facing +x; this places that frame at (x, baseY), h pixels tall, facing
+// dir (1 right, -1 left). The figure ends it with cairo_restore.
+void BeginFigure(cairo_t* cr, double x, double baseY, double h, int dir) {
   cairo_save(cr);
   cairo_translate(cr, x, baseY);
   cairo_scale(cr, dir * h / 100.0, h / 100.0);
+}
+
+// The weapon in a skeleton's forward hand at (hx, hy), s the figure's
+// scale: 1 sword, 2 spear, 3 axe, 4 shield, anything else bare bones.
+void SkeletonWeapon(cairo_t* cr, double hx, double hy, double s, int dir, int weapon) {
+  if (weapon == 1) {  // sword
+    SetRgb(cr, Rgb{0.75, 0.76, 0.8});
+    cairo_set_line_width(cr, 3 * s);
+    cairo_move_to(cr, hx, hy);
+    cairo_line_to(cr, hx + dir * 10 * s, hy - 30 * s);
+    cairo_stroke(cr);
+  } else if (weapon == 2) {  // spear
+    Spear(cr, hx - dir * 30 * s, hy + 30 * s, hx + dir * 16 * s, hy - 30 * s, 2 * s);
+  } else if (weapon == 3) {  // axe
+    SetRgb(cr, Rgb{0.4, 0.26, 0.14});
+    cairo_set_line_width(cr, 3 * s);
+    cairo_move_to(cr, hx, hy + 8 * s);
+    cairo_line_to(cr, hx + dir * 6 * s, hy - 28 * s);
+    cairo_stroke(cr);
+    SetRgb(cr, Rgb{0.6, 0.62, 0.66});
+    cairo_move_to(cr, hx + dir * 5 * s, hy - 26 * s);
+    cairo_curve_to(cr, hx + dir * 22 * s, hy - 34 * s, hx + dir * 22 * s, hy - 12 * s,
+                   hx + dir * 4 * s, hy - 16 * s);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+  } else if (weapon == 4) {  // shield
+    RoundShield(cr, hx - dir * 4 * s, hy + 8 * s, 14 * s, Rgb{0.35, 0.3, 0.33}, Rgb{0.2, 0.18, 0.2}, 3);
+  }
+}
+
+}  // namespace
+
+void Hoplite(cairo_t* cr, double x, double baseY, double h, int dir, Rgb body, Rgb cloak,
+             Rgb shield) {
+  BeginFigure(cr, x, baseY, h, dir);
   // Cloak behind the body.
   SetRgb(cr, cloak);
   cairo_move_to(cr, -6, -78);
@@ -557,9 +596,7 @@ void Hoplite(cairo_t* cr, double x, double baseY, double h, int dir, Rgb body, R
     const double s = h / 100.0;
     Spear(cr, x - dir * 20 * s, baseY - 70 * s, x + dir * 42 * s, baseY - 90 * s, 2.2 * s);
   }
-  cairo_save(cr);
-  cairo_translate(cr, x, baseY);
-  cairo_scale(cr, dir * h / 100.0, h / 100.0);
+  BeginFigure(cr, x, baseY, h, dir);
   // Head with the crested helmet.
   SetRgb(cr, Shade(body, 0.9));
   cairo_arc(cr, 1, -85, 8, 0, 2 * kPi);
@@ -583,9 +620,7 @@ void Hoplite(cairo_t* cr, double x, double baseY, double h, int dir, Rgb body, R
 }
 
 void HopliteSilhouette(cairo_t* cr, double x, double baseY, double h, int dir, Rgb c) {
-  cairo_save(cr);
-  cairo_translate(cr, x, baseY);
-  cairo_scale(cr, dir * h / 100.0, h / 100.0);
+  BeginFigure(cr, x, baseY, h, dir);
   SetRgb(cr, c);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_width(cr, 7);
@@ -624,9 +659,7 @@ void HopliteSilhouette(cairo_t* cr, double x, double baseY, double h, int dir, R
 
 void Skeleton(cairo_t* cr, double x, double baseY, double h, int dir, Rgb bone, int weapon) {
   const double s = h / 100.0;
-  cairo_save(cr);
-  cairo_translate(cr, x, baseY);
-  cairo_scale(cr, dir * s, s);
+  BeginFigure(cr, x, baseY, h, dir);
   SetRgb(cr, Shade(bone, 0.75));
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_width(cr, 4);
@@ -663,31 +696,7 @@ void Skeleton(cairo_t* cr, double x, double baseY, double h, int dir, Rgb bone, 
   cairo_line_to(cr, 28, -66);
   cairo_stroke(cr);
   cairo_restore(cr);
-  // Weapon in the forward hand.
-  const double hx = x + dir * 28 * s, hy = baseY - 66 * s;
-  if (weapon == 1) {  // sword
-    SetRgb(cr, Rgb{0.75, 0.76, 0.8});
-    cairo_set_line_width(cr, 3 * s);
-    cairo_move_to(cr, hx, hy);
-    cairo_line_to(cr, hx + dir * 10 * s, hy - 30 * s);
-    cairo_stroke(cr);
-  } else if (weapon == 2) {  // spear
-    Spear(cr, hx - dir * 30 * s, hy + 30 * s, hx + dir * 16 * s, hy - 30 * s, 2 * s);
-  } else if (weapon == 3) {  // axe
-    SetRgb(cr, Rgb{0.4, 0.26, 0.14});
-    cairo_set_line_width(cr, 3 * s);
-    cairo_move_to(cr, hx, hy + 8 * s);
-    cairo_line_to(cr, hx + dir * 6 * s, hy - 28 * s);
-    cairo_stroke(cr);
-    SetRgb(cr, Rgb{0.6, 0.62, 0.66});
-    cairo_move_to(cr, hx + dir * 5 * s, hy - 26 * s);
-    cairo_curve_to(cr, hx + dir * 22 * s, hy - 34 * s, hx + dir * 22 * s, hy - 12 * s,
-                   hx + dir * 4 * s, hy - 16 * s);
-    cairo_close_path(cr);
-    cairo_fill(cr);
-  } else if (weapon == 4) {  // shield
-    RoundShield(cr, hx - dir * 4 * s, hy + 8 * s, 14 * s, Rgb{0.35, 0.3, 0.33}, Rgb{0.2, 0.18, 0.2}, 3);
-  }
+  SkeletonWeapon(cr, x + dir * 28 * s, baseY - 66 * s, s, dir, weapon);
   cairo_save(cr);
   cairo_translate(cr, x, baseY);
   cairo_scale(cr, dir, 1);
@@ -696,9 +705,7 @@ void Skeleton(cairo_t* cr, double x, double baseY, double h, int dir, Rgb bone, 
 }
 
 void SkeletonSilhouette(cairo_t* cr, double x, double baseY, double h, int dir, Rgb c) {
-  cairo_save(cr);
-  cairo_translate(cr, x, baseY);
-  cairo_scale(cr, dir * h / 100.0, h / 100.0);
+  BeginFigure(cr, x, baseY, h, dir);
   SetRgb(cr, c);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_width(cr, 5);
