@@ -905,18 +905,25 @@ bool IsKnownShape(const std::string& s) {
   return IsMagicShape(s);
 }
 
+namespace {
+
+// A magic picture is centred: y runs from -len/2 - 8 to len/2 + 8.
+ShapeBox MagicBounds(double len) {
+  ShapeBox b;
+  b.left = b.right = len / 2 + 8;
+  b.top = len / 2 + 8;
+  b.bottom = -len / 2 + 8;
+  return b;
+}
+
+}  // namespace
+
 ShapeBox ShapeBounds(const ShapeSpec& spec, double len) {
   const nlohmann::json& p = spec.params;
   const std::string& s = spec.shape;
   ShapeBox b;
   auto around = [&b](double r) { b.left = b.right = b.top = b.bottom = r; };
-  if (IsMagicShape(s)) {
-    // Centred: y runs from -len/2 - 8 to len/2 + 8.
-    b.left = b.right = len / 2 + 8;
-    b.top = len / 2 + 8;
-    b.bottom = -len / 2 + 8;
-    return b;
-  }
+  if (IsMagicShape(s)) return MagicBounds(len);
   if (s == "limb" || s == "bone") {
     around(5);
     b.left = 8;
