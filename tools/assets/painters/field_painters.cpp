@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "paint_kit.h"
+#include "paths.h"
 
 namespace {
 
@@ -24,11 +25,7 @@ void FlagPole(const PaintContext& pc, double poleX, double poleTop, double baseH
   const double w = pc.w, h = pc.h;
   const Rgba poleColor = ParamStr(pc, "pole", "wood") == "iron" ? PaletteColor("iron_dark") : PaletteColor("wood");
   cairo_rectangle(cr, poleX - 2, poleTop, 4, h - baseH - poleTop);
-  SetColor(cr, PaletteColor("ink"));
-  cairo_set_line_width(cr, 1.5);
-  cairo_stroke_preserve(cr);
-  SetColor(cr, poleColor);
-  cairo_fill(cr);
+  InkOutlineAndFill(cr, 1.5, poleColor);
 
   if (ParamStr(pc, "crest", "spear") == "crescent") {
     cairo_arc(cr, poleX, poleTop, w * 0.09, M_PI * 0.1, M_PI * 0.9);
@@ -40,11 +37,7 @@ void FlagPole(const PaintContext& pc, double poleX, double poleTop, double baseH
     cairo_line_to(cr, poleX - w * 0.05, poleTop + 2);
     cairo_close_path(cr);
   }
-  SetColor(cr, PaletteColor("ink"));
-  cairo_set_line_width(cr, 1.2);
-  cairo_stroke_preserve(cr);
-  SetColor(cr, PaletteColor("gold"));
-  cairo_fill(cr);
+  InkOutlineAndFill(cr, 1.2, PaletteColor("gold"));
 }
 
 // The cloth's outline: it hangs from a crossbar and waves a little; the
@@ -206,20 +199,12 @@ ZURUZA_PAINTER(gate) {
 //   glow (colour of the ring that marks it, default gold).
 ZURUZA_PAINTER(spot) {
   cairo_t* cr = pc.cr;
-  cairo_save(cr);
-  cairo_translate(cr, pc.w / 2.0, pc.h / 2.0);
-  cairo_scale(cr, pc.w / 2.0, pc.h / 2.0);
-  cairo_arc(cr, 0, 0, 0.98, 0, 2 * M_PI);
-  cairo_restore(cr);
+  OvalPath(cr, pc.w / 2.0, pc.h / 2.0, pc.w / 2.0, pc.h / 2.0, 0.98);
   FillRadial(cr, pc.w / 2.0, pc.h / 2.0, pc.w / 2.0, PaletteColor("stone_light"), PaletteColor("stone_dark"));
   SetColor(cr, PaletteColor("ink"));
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
-  cairo_save(cr);
-  cairo_translate(cr, pc.w / 2.0, pc.h / 2.0);
-  cairo_scale(cr, pc.w * 0.36, pc.h * 0.36);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
+  OvalPath(cr, pc.w / 2.0, pc.h / 2.0, pc.w * 0.36, pc.h * 0.36, 1);
   SetColor(cr, WithAlpha(ParamColor(pc, "glow", "gold"), 0.9));
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
@@ -288,11 +273,7 @@ ZURUZA_PAINTER(cart) {
       cairo_line_to(cr, x + 4, h * 0.56);
       cairo_close_path(cr);
     }
-    SetColor(cr, PaletteColor("ink"));
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke_preserve(cr);
-    SetColor(cr, PaletteColor("#c8bca8"));
-    cairo_fill(cr);
+    InkOutlineAndFill(cr, 1.5, PaletteColor("#c8bca8"));
   } else if (kind == "shields") {
     for (int i = 0; i < 3; i++) {
       const double x = w * (0.22 + 0.28 * i);

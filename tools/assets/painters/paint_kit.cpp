@@ -69,6 +69,14 @@ bool ParamBool(const PaintContext& pc, const char* key, bool fallback) {
 
 void SetColor(cairo_t* cr, Rgba c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
 
+void InkOutlineAndFill(cairo_t* cr, double lineWidth, Rgba fill) {
+  SetColor(cr, PaletteColor("ink"));
+  cairo_set_line_width(cr, lineWidth);
+  cairo_stroke_preserve(cr);
+  SetColor(cr, fill);
+  cairo_fill(cr);
+}
+
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
   r = std::max(0.0, std::min(r, std::min(w, h) / 2));
   cairo_new_sub_path(cr);

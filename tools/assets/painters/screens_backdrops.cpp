@@ -194,28 +194,20 @@ void PaintLoadingScene(cairo_t* cr) {
   Lettering(cr, "Loading...", 240, 296, 22, true, kParchment, kParchmentDark, Rgb{0.1, 0.02, 0.02}, 2);
 }
 
+// One tile of a backdrop painted as a whole scene: the tile's part of it.
+void PaintSceneTile(const PaintContext& pc, void (*scene)(cairo_t* cr)) {
+  BeginSceneTile(pc.cr, pc.params, pc.w, pc.h);
+  scene(pc.cr);
+}
+
 }  // namespace
 
-// params: "part": [col, row] of the 240 x 160 quarter.
-ZURUZA_PAINTER(screens_title_backdrop) {
-  BeginSceneTile(pc.cr, pc.params, pc.w, pc.h);
-  PaintTitleScene(pc.cr);
-}
+// Each backdrop is cut into tiles. params: "part": [col, row] of the tile
+// (a 240 x 160 quarter of the title).
+ZURUZA_PAINTER(screens_title_backdrop) { PaintSceneTile(pc, PaintTitleScene); }
 
-// params: "part": [col, row].
-ZURUZA_PAINTER(screens_blood_backdrop) {
-  BeginSceneTile(pc.cr, pc.params, pc.w, pc.h);
-  PaintBloodScene(pc.cr);
-}
+ZURUZA_PAINTER(screens_blood_backdrop) { PaintSceneTile(pc, PaintBloodScene); }
 
-// params: "part": [col, row].
-ZURUZA_PAINTER(screens_story_backdrop) {
-  BeginSceneTile(pc.cr, pc.params, pc.w, pc.h);
-  PaintStoryScene(pc.cr);
-}
+ZURUZA_PAINTER(screens_story_backdrop) { PaintSceneTile(pc, PaintStoryScene); }
 
-// params: "part": [col, row].
-ZURUZA_PAINTER(screens_loading_backdrop) {
-  BeginSceneTile(pc.cr, pc.params, pc.w, pc.h);
-  PaintLoadingScene(pc.cr);
-}
+ZURUZA_PAINTER(screens_loading_backdrop) { PaintSceneTile(pc, PaintLoadingScene); }

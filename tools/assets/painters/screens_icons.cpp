@@ -11,6 +11,7 @@
 #include "enemy_looks.h"
 #include "painter.h"
 #include "screens_kit.h"
+#include "paths.h"
 
 using namespace screens;
 
@@ -167,11 +168,7 @@ void DrummerFigure(const Portrait& p) {
   cairo_rectangle(cr, cx - s * 1.3, dy - s * 0.5, s * 2.6, s * 1.2);
   cairo_fill(cr);
   SetRgb(cr, kBone);
-  cairo_save(cr);
-  cairo_translate(cr, cx, dy - s * 0.5);
-  cairo_scale(cr, s * 1.3, s * 0.35);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-  cairo_restore(cr);
+  OvalPath(cr, cx, dy - s * 0.5, s * 1.3, s * 0.35, 1);
   cairo_fill(cr);
   SetRgb(cr, RimOfRank(p.look.rank));
   cairo_set_line_width(cr, s * 0.12);

@@ -1,6 +1,7 @@
 // screens_kit.cpp — shared drawing pieces of the screen art: palette, noise,
 // panels, lettering, scenery and the figures of both armies.
 #include "screens_kit.h"
+#include "paths.h"
 
 #include <algorithm>
 #include <cmath>
@@ -281,11 +282,7 @@ void Clouds(cairo_t* cr, double x0, double x1, double y, double size, uint32_t s
     const double r = size * rng.Range(0.35, 0.6);
     const double cy = y + rng.Range(-size * 0.15, size * 0.15);
     SetRgb(cr, c, alpha);
-    cairo_save(cr);
-    cairo_translate(cr, x, cy);
-    cairo_scale(cr, 1.8, 0.7);
-    cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
-    cairo_restore(cr);
+    OvalPath(cr, x, cy, 1.8, 0.7, r);
     cairo_fill(cr);
   }
 }
@@ -381,11 +378,7 @@ void Skull(cairo_t* cr, double cx, double cy, double r, Rgb bone, Rgb eyes) {
   // Eye sockets with a glow, nose, teeth.
   for (int s = -1; s <= 1; s += 2) {
     SetRgb(cr, Rgb{0.08, 0.04, 0.08});
-    cairo_save(cr);
-    cairo_translate(cr, cx + s * r * 0.38, cy - r * 0.05);
-    cairo_scale(cr, 1.0, 1.15);
-    cairo_arc(cr, 0, 0, r * 0.27, 0, 2 * kPi);
-    cairo_restore(cr);
+    OvalPath(cr, cx + s * r * 0.38, cy - r * 0.05, 1.0, 1.15, r * 0.27);
     cairo_fill(cr);
     Glow(cr, cx + s * r * 0.38, cy - r * 0.05, r * 0.22, eyes, 0.95);
   }
@@ -517,6 +510,15 @@ void BeginFigure(cairo_t* cr, double x, double baseY, double h, int dir) {
   cairo_scale(cr, dir * h / 100.0, h / 100.0);
 }
 
+// A silhouette is one flat colour with round-capped strokes of lineWidth
+// (in frame units), placed like BeginFigure.
+void BeginSilhouette(cairo_t* cr, double x, double baseY, double h, int dir, Rgb c, double lineWidth) {
+  BeginFigure(cr, x, baseY, h, dir);
+  SetRgb(cr, c);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_width(cr, lineWidth);
+}
+
 // The weapon in a skeleton's forward hand at (hx, hy), s the figure's
 // scale: 1 sword, 2 spear, 3 axe, 4 shield, anything else bare bones.
 void SkeletonWeapon(cairo_t* cr, double hx, double hy, double s, int dir, int weapon) {
@@ -620,10 +622,7 @@ void Hoplite(cairo_t* cr, double x, double baseY, double h, int dir, Rgb body, R
 }
 
 void HopliteSilhouette(cairo_t* cr, double x, double baseY, double h, int dir, Rgb c) {
-  BeginFigure(cr, x, baseY, h, dir);
-  SetRgb(cr, c);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_width(cr, 7);
+  BeginSilhouette(cr, x, baseY, h, dir, c, 7);
   cairo_move_to(cr, -4, -40);
   cairo_line_to(cr, -10, -2);
   cairo_move_to(cr, 4, -40);
@@ -705,10 +704,7 @@ void Skeleton(cairo_t* cr, double x, double baseY, double h, int dir, Rgb bone, 
 }
 
 void SkeletonSilhouette(cairo_t* cr, double x, double baseY, double h, int dir, Rgb c) {
-  BeginFigure(cr, x, baseY, h, dir);
-  SetRgb(cr, c);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_width(cr, 5);
+  BeginSilhouette(cr, x, baseY, h, dir, c, 5);
   cairo_move_to(cr, -8, -2);
   cairo_line_to(cr, -3, -42);
   cairo_move_to(cr, 10, -2);

@@ -10,6 +10,7 @@
 
 #include "painter.h"
 #include "screens_kit.h"
+#include "paths.h"
 
 using namespace screens;
 
@@ -55,11 +56,7 @@ void GuideHead(cairo_t* cr, double) {
   cairo_line_to(cr, kFaceX + 4, kFaceY + 40);
   cairo_close_path(cr);
   cairo_fill(cr);
-  cairo_save(cr);
-  cairo_translate(cr, kFaceX, kFaceY);
-  cairo_scale(cr, 1.0, 1.2);
-  cairo_arc(cr, 0, 0, 19, 0, 2 * kPi);
-  cairo_restore(cr);
+  OvalPath(cr, kFaceX, kFaceY, 1.0, 1.2, 19);
   FillPathVertical(cr, kFaceY - 22, 46, Shade(kSkin, 1.1), Shade(kSkin, 0.85));
 }
 
@@ -74,11 +71,7 @@ void GuideFace(cairo_t* cr, double) {
   for (int s = 0; s < 2; ++s) {
     const double ex = kFaceX - 12 + s * 14;
     SetRgb(cr, Rgb{1, 1, 1});
-    cairo_save(cr);
-    cairo_translate(cr, ex, kFaceY - 3);
-    cairo_scale(cr, 1.0, 0.6);
-    cairo_arc(cr, 0, 0, 3.6, 0, 2 * kPi);
-    cairo_restore(cr);
+    OvalPath(cr, ex, kFaceY - 3, 1.0, 0.6, 3.6);
     cairo_fill(cr);
     SetRgb(cr, Rgb{0.2, 0.12, 0.08});
     cairo_arc(cr, ex - 1, kFaceY - 3, 1.8, 0, 2 * kPi);
@@ -137,27 +130,15 @@ void PaintGuide(cairo_t* cr, double h) {
 void PaintMouth(cairo_t* cr, double w, double h, int shape) {
   const double cx = w / 2, cy = h / 2;
   SetRgb(cr, kSkin);
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_scale(cr, 1.0, 0.7);
-  cairo_arc(cr, 0, 0, w / 2, 0, 2 * kPi);
-  cairo_restore(cr);
+  OvalPath(cr, cx, cy, 1.0, 0.7, w / 2);
   cairo_fill(cr);
   const double open = 1.0 + shape * 1.3;
   SetRgb(cr, Rgb{0.35, 0.08, 0.08});
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_scale(cr, 1.0, open / 4.0);
-  cairo_arc(cr, 0, 0, 4, 0, 2 * kPi);
-  cairo_restore(cr);
+  OvalPath(cr, cx, cy, 1.0, open / 4.0, 4);
   cairo_fill(cr);
   SetRgb(cr, Rgb{0.7, 0.3, 0.28});
   cairo_set_line_width(cr, 1.0);
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_scale(cr, 1.0, open / 4.0);
-  cairo_arc(cr, 0, 0, 4.3, 0, 2 * kPi);
-  cairo_restore(cr);
+  OvalPath(cr, cx, cy, 1.0, open / 4.0, 4.3);
   cairo_stroke(cr);
 }
 
@@ -304,11 +285,7 @@ void PaintEyeMarker(cairo_t* cr, double w, double h) {
   SetRgb(cr, kBronzeDark);
   cairo_set_line_width(cr, 1.5);
   const double cy = h * 0.6;
-  cairo_save(cr);
-  cairo_translate(cr, 16, cy);
-  cairo_scale(cr, 1.0, 0.6);
-  cairo_arc(cr, 0, 0, 8, 0, 2 * kPi);
-  cairo_restore(cr);
+  OvalPath(cr, 16, cy, 1.0, 0.6, 8);
   cairo_stroke(cr);
   cairo_arc(cr, 16, cy, 3, 0, 2 * kPi);
   cairo_fill(cr);

@@ -8,6 +8,7 @@
 
 #include "painter.h"
 #include "screens_kit.h"
+#include "paths.h"
 
 using namespace screens;
 
@@ -163,11 +164,7 @@ void PaintRoad(cairo_t* cr) {
   // A cairn of stones under each spot, so an empty spot still reads.
   for (const auto& s : kSpots) {
     SetRgb(cr, Rgb{0, 0, 0}, 0.25);
-    cairo_save(cr);
-    cairo_translate(cr, s[0], s[1] + 4);
-    cairo_scale(cr, 1.0, 0.45);
-    cairo_arc(cr, 0, 0, 13, 0, 2 * kPi);
-    cairo_restore(cr);
+    OvalPath(cr, s[0], s[1] + 4, 1.0, 0.45, 13);
     cairo_fill(cr);
   }
 }

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "world_kit.h"
+#include "paths.h"
 
 namespace {
 
@@ -42,11 +43,7 @@ void PaintSky(cairo_t* cr, double w, const FieldTheme& t) {
     Wrapped(cx, [&](double x) {
       for (int k = 0; k < 5; k++) {
         SetColor(cr, WithAlpha(PaletteColor("white"), 0.55));
-        cairo_save(cr);
-        cairo_translate(cr, x + (k - 2) * s * 0.7, cy + std::fabs(k - 2) * s * 0.12);
-        cairo_scale(cr, 1.0, 0.45);
-        cairo_arc(cr, 0, 0, s * (1.0 - std::fabs(k - 2) * 0.18), 0, 2 * M_PI);
-        cairo_restore(cr);
+        OvalPath(cr, x + (k - 2) * s * 0.7, cy + std::fabs(k - 2) * s * 0.12, 1.0, 0.45, s * (1.0 - std::fabs(k - 2) * 0.18));
         cairo_fill(cr);
       }
     });
@@ -164,11 +161,7 @@ void PaintSpeck(cairo_t* cr, double x, const GrassSpeck& g, const FieldTheme& t)
     cairo_fill(cr);
   } else {
     SetColor(cr, t.stone);
-    cairo_save(cr);
-    cairo_translate(cr, x, cy);
-    cairo_scale(cr, 1.0, 0.6);
-    cairo_arc(cr, 0, 0, size * 0.8, 0, 2 * M_PI);
-    cairo_restore(cr);
+    OvalPath(cr, x, cy, 1.0, 0.6, size * 0.8);
     cairo_fill(cr);
     SetColor(cr, WithAlpha(PaletteColor("white"), 0.25));
     cairo_arc(cr, x - size * 0.2, cy - size * 0.2, size * 0.25, 0, 2 * M_PI);
@@ -268,18 +261,10 @@ void PaintBank(cairo_t* cr, double w, double h, const FieldTheme& t) {
     const double shade = rnd.Range(0.1, 0.4) + (t.night ? 0.35 : 0.0) + 0.3 * (cy - kBankTop) / (h - kBankTop);
     Wrapped(cx, [&](double x) {
       SetColor(cr, Darker(t.stone, shade));
-      cairo_save(cr);
-      cairo_translate(cr, x, cy);
-      cairo_scale(cr, 1.0, 0.7);
-      cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);
-      cairo_restore(cr);
+      OvalPath(cr, x, cy, 1.0, 0.7, r);
       cairo_fill(cr);
       SetColor(cr, WithAlpha(PaletteColor("white"), 0.12));
-      cairo_save(cr);
-      cairo_translate(cr, x - r * 0.25, cy - r * 0.25);
-      cairo_scale(cr, 1.0, 0.5);
-      cairo_arc(cr, 0, 0, r * 0.45, 0, 2 * M_PI);
-      cairo_restore(cr);
+      OvalPath(cr, x - r * 0.25, cy - r * 0.25, 1.0, 0.5, r * 0.45);
       cairo_fill(cr);
     });
   }
