@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "resources/image.h"
 #include "resources/resources.h"
@@ -27,13 +28,19 @@ struct RunResult {
 };
 
 // Runs the builder without a shell and collects what it says on stderr.
-RunResult RunBuilder(const std::string& source, const std::string& outDir) {
+RunResult RunBuilder(const std::string& source, const std::string& outDir, const std::vector<std::string>& extra = {}) {
   const std::string program = std::string(ZURUZA_BIN_DIR) + "/zuruza-assets";
   const std::string errFile = outDir + "/stderr.txt";
+  const std::string build = "build";
+  std::vector<char*> argv = {const_cast<char*>(program.c_str()), const_cast<char*>(build.c_str())};
+  argv.push_back(const_cast<char*>(source.c_str()));
+  argv.push_back(const_cast<char*>(outDir.c_str()));
+  for (const std::string& e : extra) argv.push_back(const_cast<char*>(e.c_str()));
+  argv.push_back(nullptr);
   const pid_t pid = fork();
   if (pid == 0) {
     if (!std::freopen(errFile.c_str(), "w", stderr)) _exit(127);
-    execl(program.c_str(), program.c_str(), "build", source.c_str(), outDir.c_str(), (char*)nullptr);
+    execv(program.c_str(), argv.data());
     _exit(127);
   }
   int status = 0;
@@ -92,6 +99,45 @@ TEST_F(BuilderTest, RefusesASourceNamedUnlikeItsFile) {
   const RunResult r = RunBuilder(source, dir_.string());
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_NE(r.errors.find("fine.json"), std::string::npos) << r.errors;
+}
+
+// The enemy portraits take family, rank and tint from the enemy table
+// given with --enemies; a table that lacks a kind, or a row whose look
+// columns are wrong, fails the build with the row and field named.
+TEST_F(BuilderTest, PortraitsReadTheirLooksFromTheEnemyTable) {
+  const std::string source = WriteSource(
+      "icons.json",
+      R"({"file": "icons.mot", "sets": [{"set": 0, "images": [
+          {"index": 0, "size": [40, 40], "paint": "screens_enemy_icon", "params": {"kind": 1}}]}]})");
+  const std::string goodRow = R"({"kind": 1, "family": "wolf", "rank": 2, "tint": "#bf1f14"})";
+  struct Case {
+    const char* what;
+    std::string row1;        // the table's second row; empty: no --enemies at all
+    int exitCode;
+    const char* expected;    // must appear in the message
+  };
+  const Case cases[] = {
+      {"a good table", goodRow, 0, ""},
+      {"no table", "", 1, "set 0 image 0: enemy kind 1 has no row in the enemy table"},
+      {"unknown family", R"({"kind": 1, "family": "dragon", "rank": 0, "tint": "#bf1f14"})", 1,
+       "row 1: \"family\""},
+      {"rank out of range", R"({"kind": 1, "family": "wolf", "rank": 3, "tint": "#bf1f14"})", 1, "row 1: \"rank\""},
+      {"tint not hex", R"({"kind": 1, "family": "wolf", "rank": 0, "tint": "#bf1f1"})", 1, "row 1: \"tint\""},
+      {"tint missing", R"({"kind": 1, "family": "wolf", "rank": 0})", 1, "row 1: \"tint\""},
+  };
+  for (const Case& c : cases) {
+    fs::remove(dir_ / "icons.mot");
+    std::vector<std::string> extra;
+    if (!c.row1.empty()) {
+      const std::string table = WriteSource(
+          "enemies.json", R"({"rows": [{"kind": 0, "family": "soldier", "rank": 0, "tint": "#cc40ff"}, )" + c.row1 + "]}");
+      extra = {"--enemies", table};
+    }
+    const RunResult r = RunBuilder(source, dir_.string(), extra);
+    EXPECT_EQ(r.exitCode, c.exitCode) << c.what << ": " << r.errors;
+    EXPECT_NE(r.errors.find(c.expected), std::string::npos) << c.what << ": " << r.errors;
+    EXPECT_EQ(fs::exists(dir_ / "icons.mot"), c.exitCode == 0) << c.what;
+  }
 }
 
 // Loads the built fixture through the game and reads its atlas back.
