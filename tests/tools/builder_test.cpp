@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -150,7 +151,9 @@ class BuiltFixtureTest : public HeadlessEngineTest {
     const std::string source = (dir_ / "fixture.json").string();
     std::ofstream(source) << R"({
       "file": "fixture.mot",
-      "canvases": [{"name": "band", "size": [300, 10], "paint": "solid", "params": {"color": "#0000ff"}}],
+      "canvases": [{"name": "band", "size": [300, 10], "paint": "solid", "params": {"color": "#0000ff"}},
+                   {"name": "scene", "size": [240, 160], "paint": "screens_title_backdrop",
+                    "params": {"part": [0, 0]}}],
       "sets": [
         {"set": 0, "images": [
           {"index": 0, "size": [100, 100], "paint": "solid", "params": {"color": "#ff0000"}},
@@ -159,6 +162,11 @@ class BuiltFixtureTest : public HeadlessEngineTest {
         {"set": 2, "images": [
           {"index": 0, "size": [150, 10], "canvas": "band", "at": [150, 0]},
           {"index": 1, "size": [255, 255], "pivot": [-10, 127], "paint": "solid", "params": {"color": "#ffffff"}}
+        ]},
+        {"set": 3, "images": [
+          {"index": 0, "size": [100, 80], "canvas": "scene", "at": [50, 40]},
+          {"index": 1, "size": [60, 60], "canvas": "scene", "at": [150, 90]},
+          {"index": 2, "size": [1, 1], "canvas": "scene", "at": [120, 60]}
         ]}
       ]})";
     const RunResult r = RunBuilder(source, dir_.string());
@@ -173,13 +181,16 @@ class BuiltFixtureTest : public HeadlessEngineTest {
   fs::path dir_;
 };
 
-// The colour of one atlas texel as 0xRRGGBB (alpha ignored).
-uint32_t TexelAt(cairo_surface_t* atlas, int x, int y) {
+// One atlas texel as 0xAARRGGBB.
+uint32_t ArgbAt(cairo_surface_t* atlas, int x, int y) {
   const uint8_t* row = cairo_image_surface_get_data(atlas) + y * cairo_image_surface_get_stride(atlas);
   uint32_t argb;
   std::memcpy(&argb, row + 4 * x, 4);
-  return argb & 0xFFFFFF;
+  return argb;
 }
+
+// The colour of one atlas texel as 0xRRGGBB (alpha ignored).
+uint32_t TexelAt(cairo_surface_t* atlas, int x, int y) { return ArgbAt(atlas, x, y) & 0xFFFFFF; }
 
 TEST_F(BuiltFixtureTest, PacksEveryPictureApartAndWhereItsEntrySays) {
   _IMAGE set0[kImageSetCap] = {}, set2[kImageSetCap] = {};
@@ -220,6 +231,38 @@ TEST_F(BuiltFixtureTest, PacksEveryPictureApartAndWhereItsEntrySays) {
       EXPECT_TRUE(apart) << "pictures overlap or touch";
     }
   }
+  cairo_surface_destroy(atlas);
+}
+
+// Linear filtering samples half a texel past a picture's rectangle: the
+// ring of texels around each picture repeats its own edge (corners from the
+// corner texels), so pieces drawn edge to edge join without a seam. The
+// pictures cut from a painted scene have edges that change texel by texel.
+TEST_F(BuiltFixtureTest, RingsEveryPictureWithItsOwnEdgeTexels) {
+  cairo_surface_t* atlas = cairo_image_surface_create_from_png((dir_ / "fixture.png").c_str());
+  ASSERT_EQ(cairo_surface_status(atlas), CAIRO_STATUS_SUCCESS);
+  int edgeColours = 0;
+  for (int set : {0, 2, 3}) {
+    _IMAGE images[kImageSetCap] = {};
+    M_LoadImageAllFromMotFile("fixture.mot", set, images, kImageSetCap);
+    for (const _IMAGE& img : images) {
+      if (img.tex == 0) continue;
+      ASSERT_GE(img.x, 1);
+      ASSERT_GE(img.y, 1);
+      uint32_t first = ArgbAt(atlas, img.x, img.y);
+      for (int y = img.y - 1; y <= img.y + img.h; ++y) {
+        for (int x = img.x - 1; x <= img.x + img.w; ++x) {
+          const bool ring = x < img.x || x >= img.x + img.w || y < img.y || y >= img.y + img.h;
+          if (!ring) continue;
+          const int ex = std::clamp(x, img.x, img.x + img.w - 1), ey = std::clamp(y, img.y, img.y + img.h - 1);
+          ASSERT_EQ(ArgbAt(atlas, x, y), ArgbAt(atlas, ex, ey))
+              << "set " << set << ": ring texel " << x << "," << y << " of the picture at " << img.x << "," << img.y;
+          if (ArgbAt(atlas, ex, ey) != first) ++edgeColours;
+        }
+      }
+    }
+  }
+  EXPECT_GT(edgeColours, 100) << "the cut pictures should have edges that vary";
   cairo_surface_destroy(atlas);
 }
 

@@ -16,6 +16,7 @@
 #include <memory>
 #include <utility>
 
+#include "atlas_pad.h"
 #include "avatar_source.h"
 #include "cairo_owned.h"
 #include "shapes.h"
@@ -480,6 +481,7 @@ bool PaintAtlas(PictureSet* pics, double scale, const std::string& name, CairoSu
     slots[p.index] = ImageSlot{true, false, ImageEntry{rects[i].x, rects[i].y, p.w, p.h, p.pivotX, p.pivotY}};
   }
   cairo_surface_flush(atlas->get());
+  for (const PackRect& r : rects) ExtrudeEdges(atlas->get(), r.x, r.y, r.w, r.h);
   return true;
 }
 

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "assetlib.h"
+#include "atlas_pad.h"
 #include "fx_table.h"
 #include "shelf_pack.h"
 
@@ -107,6 +108,7 @@ int WriteAtlas(const FxFile& file, const std::string& pngPath, MotContents* mot)
   }
   cr.reset();
   cairo_surface_flush(atlas.get());
+  for (const PackRect& r : rects) ExtrudeEdges(atlas.get(), r.x, r.y, r.w, r.h);
 
   std::vector<Bytes> sets(slots.size());
   for (size_t s = 0; s < slots.size(); s++) {

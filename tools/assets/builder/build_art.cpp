@@ -14,6 +14,7 @@
 
 #include "art_source.h"
 #include "assetlib.h"
+#include "atlas_pad.h"
 #include "cairo_owned.h"
 #include "painters/painter.h"
 #include "shelf_pack.h"
@@ -102,7 +103,8 @@ int PaintPictures(const ArtSource& src, const std::map<std::string, CairoSurface
   return 0;
 }
 
-// Packs the pictures and copies them into one atlas; sets each entry.
+// Packs the pictures, copies them into one atlas and rings each with its
+// own edge texels; sets each entry.
 int PackAtlas(const std::string& sourcePath, std::vector<Placed>* pictures, CairoSurface* atlas) {
   std::vector<PackRect> rects;
   for (const Placed& p : *pictures) rects.push_back({p.image->w, p.image->h, 0, 0});
@@ -118,6 +120,7 @@ int PackAtlas(const std::string& sourcePath, std::vector<Placed>* pictures, Cair
     p.entry = ImageEntry{rects[i].x, rects[i].y, img.w, img.h, img.pivotX, img.pivotY};
   }
   cairo_surface_flush(atlas->get());
+  for (const PackRect& r : rects) ExtrudeEdges(atlas->get(), r.x, r.y, r.w, r.h);
   return 0;
 }
 
