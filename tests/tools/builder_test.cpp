@@ -6,12 +6,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "resources/image.h"
 #include "resources/resources.h"
@@ -27,13 +29,19 @@ struct RunResult {
 };
 
 // Runs the builder without a shell and collects what it says on stderr.
-RunResult RunBuilder(const std::string& source, const std::string& outDir) {
+RunResult RunBuilder(const std::string& source, const std::string& outDir, const std::vector<std::string>& extra = {}) {
   const std::string program = std::string(ZURUZA_BIN_DIR) + "/zuruza-assets";
   const std::string errFile = outDir + "/stderr.txt";
+  const std::string build = "build";
+  std::vector<char*> argv = {const_cast<char*>(program.c_str()), const_cast<char*>(build.c_str())};
+  argv.push_back(const_cast<char*>(source.c_str()));
+  argv.push_back(const_cast<char*>(outDir.c_str()));
+  for (const std::string& e : extra) argv.push_back(const_cast<char*>(e.c_str()));
+  argv.push_back(nullptr);
   const pid_t pid = fork();
   if (pid == 0) {
     if (!std::freopen(errFile.c_str(), "w", stderr)) _exit(127);
-    execl(program.c_str(), program.c_str(), "build", source.c_str(), outDir.c_str(), (char*)nullptr);
+    execv(program.c_str(), argv.data());
     _exit(127);
   }
   int status = 0;
@@ -94,6 +102,45 @@ TEST_F(BuilderTest, RefusesASourceNamedUnlikeItsFile) {
   EXPECT_NE(r.errors.find("fine.json"), std::string::npos) << r.errors;
 }
 
+// The enemy portraits take family, rank and tint from the enemy table
+// given with --enemies; a table that lacks a kind, or a row whose look
+// columns are wrong, fails the build with the row and field named.
+TEST_F(BuilderTest, PortraitsReadTheirLooksFromTheEnemyTable) {
+  const std::string source = WriteSource(
+      "icons.json",
+      R"({"file": "icons.mot", "sets": [{"set": 0, "images": [
+          {"index": 0, "size": [40, 40], "paint": "screens_enemy_icon", "params": {"kind": 1}}]}]})");
+  const std::string goodRow = R"({"kind": 1, "family": "wolf", "rank": 2, "tint": "#bf1f14"})";
+  struct Case {
+    const char* what;
+    std::string row1;        // the table's second row; empty: no --enemies at all
+    int exitCode;
+    const char* expected;    // must appear in the message
+  };
+  const Case cases[] = {
+      {"a good table", goodRow, 0, ""},
+      {"no table", "", 1, "set 0 image 0: enemy kind 1 has no row in the enemy table"},
+      {"unknown family", R"({"kind": 1, "family": "dragon", "rank": 0, "tint": "#bf1f14"})", 1,
+       "row 1: \"family\""},
+      {"rank out of range", R"({"kind": 1, "family": "wolf", "rank": 3, "tint": "#bf1f14"})", 1, "row 1: \"rank\""},
+      {"tint not hex", R"({"kind": 1, "family": "wolf", "rank": 0, "tint": "#bf1f1"})", 1, "row 1: \"tint\""},
+      {"tint missing", R"({"kind": 1, "family": "wolf", "rank": 0})", 1, "row 1: \"tint\""},
+  };
+  for (const Case& c : cases) {
+    fs::remove(dir_ / "icons.mot");
+    std::vector<std::string> extra;
+    if (!c.row1.empty()) {
+      const std::string table = WriteSource(
+          "enemies.json", R"({"rows": [{"kind": 0, "family": "soldier", "rank": 0, "tint": "#cc40ff"}, )" + c.row1 + "]}");
+      extra = {"--enemies", table};
+    }
+    const RunResult r = RunBuilder(source, dir_.string(), extra);
+    EXPECT_EQ(r.exitCode, c.exitCode) << c.what << ": " << r.errors;
+    EXPECT_NE(r.errors.find(c.expected), std::string::npos) << c.what << ": " << r.errors;
+    EXPECT_EQ(fs::exists(dir_ / "icons.mot"), c.exitCode == 0) << c.what;
+  }
+}
+
 // Loads the built fixture through the game and reads its atlas back.
 class BuiltFixtureTest : public HeadlessEngineTest {
  protected:
@@ -104,7 +151,9 @@ class BuiltFixtureTest : public HeadlessEngineTest {
     const std::string source = (dir_ / "fixture.json").string();
     std::ofstream(source) << R"({
       "file": "fixture.mot",
-      "canvases": [{"name": "band", "size": [300, 10], "paint": "solid", "params": {"color": "#0000ff"}}],
+      "canvases": [{"name": "band", "size": [300, 10], "paint": "solid", "params": {"color": "#0000ff"}},
+                   {"name": "scene", "size": [240, 160], "paint": "screens_title_backdrop",
+                    "params": {"part": [0, 0]}}],
       "sets": [
         {"set": 0, "images": [
           {"index": 0, "size": [100, 100], "paint": "solid", "params": {"color": "#ff0000"}},
@@ -113,6 +162,11 @@ class BuiltFixtureTest : public HeadlessEngineTest {
         {"set": 2, "images": [
           {"index": 0, "size": [150, 10], "canvas": "band", "at": [150, 0]},
           {"index": 1, "size": [255, 255], "pivot": [-10, 127], "paint": "solid", "params": {"color": "#ffffff"}}
+        ]},
+        {"set": 3, "images": [
+          {"index": 0, "size": [100, 80], "canvas": "scene", "at": [50, 40]},
+          {"index": 1, "size": [60, 60], "canvas": "scene", "at": [150, 90]},
+          {"index": 2, "size": [1, 1], "canvas": "scene", "at": [120, 60]}
         ]}
       ]})";
     const RunResult r = RunBuilder(source, dir_.string());
@@ -127,13 +181,16 @@ class BuiltFixtureTest : public HeadlessEngineTest {
   fs::path dir_;
 };
 
-// The colour of one atlas texel as 0xRRGGBB (alpha ignored).
-uint32_t TexelAt(cairo_surface_t* atlas, int x, int y) {
+// One atlas texel as 0xAARRGGBB.
+uint32_t ArgbAt(cairo_surface_t* atlas, int x, int y) {
   const uint8_t* row = cairo_image_surface_get_data(atlas) + y * cairo_image_surface_get_stride(atlas);
   uint32_t argb;
   std::memcpy(&argb, row + 4 * x, 4);
-  return argb & 0xFFFFFF;
+  return argb;
 }
+
+// The colour of one atlas texel as 0xRRGGBB (alpha ignored).
+uint32_t TexelAt(cairo_surface_t* atlas, int x, int y) { return ArgbAt(atlas, x, y) & 0xFFFFFF; }
 
 TEST_F(BuiltFixtureTest, PacksEveryPictureApartAndWhereItsEntrySays) {
   _IMAGE set0[kImageSetCap] = {}, set2[kImageSetCap] = {};
@@ -174,6 +231,38 @@ TEST_F(BuiltFixtureTest, PacksEveryPictureApartAndWhereItsEntrySays) {
       EXPECT_TRUE(apart) << "pictures overlap or touch";
     }
   }
+  cairo_surface_destroy(atlas);
+}
+
+// Linear filtering samples half a texel past a picture's rectangle: the
+// ring of texels around each picture repeats its own edge (corners from the
+// corner texels), so pieces drawn edge to edge join without a seam. The
+// pictures cut from a painted scene have edges that change texel by texel.
+TEST_F(BuiltFixtureTest, RingsEveryPictureWithItsOwnEdgeTexels) {
+  cairo_surface_t* atlas = cairo_image_surface_create_from_png((dir_ / "fixture.png").c_str());
+  ASSERT_EQ(cairo_surface_status(atlas), CAIRO_STATUS_SUCCESS);
+  int edgeColours = 0;
+  for (int set : {0, 2, 3}) {
+    _IMAGE images[kImageSetCap] = {};
+    M_LoadImageAllFromMotFile("fixture.mot", set, images, kImageSetCap);
+    for (const _IMAGE& img : images) {
+      if (img.tex == 0) continue;
+      ASSERT_GE(img.x, 1);
+      ASSERT_GE(img.y, 1);
+      uint32_t first = ArgbAt(atlas, img.x, img.y);
+      for (int y = img.y - 1; y <= img.y + img.h; ++y) {
+        for (int x = img.x - 1; x <= img.x + img.w; ++x) {
+          const bool ring = x < img.x || x >= img.x + img.w || y < img.y || y >= img.y + img.h;
+          if (!ring) continue;
+          const int ex = std::clamp(x, img.x, img.x + img.w - 1), ey = std::clamp(y, img.y, img.y + img.h - 1);
+          ASSERT_EQ(ArgbAt(atlas, x, y), ArgbAt(atlas, ex, ey))
+              << "set " << set << ": ring texel " << x << "," << y << " of the picture at " << img.x << "," << img.y;
+          if (ArgbAt(atlas, ex, ey) != first) ++edgeColours;
+        }
+      }
+    }
+  }
+  EXPECT_GT(edgeColours, 100) << "the cut pictures should have edges that vary";
   cairo_surface_destroy(atlas);
 }
 

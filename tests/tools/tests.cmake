@@ -8,3 +8,9 @@ add_dependencies(${TEST_TARGET} zuruza-assets)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(CAIRO_TESTS REQUIRED IMPORTED_TARGET cairo)
 target_link_libraries(${TEST_TARGET} PRIVATE PkgConfig::CAIRO_TESTS)
+# The window seam test runs the program under Xvfb and reads the window
+# back with zuruza-xgrab.
+add_dependencies(${TEST_TARGET} zuruza)
+if(TARGET zuruza-xgrab)
+  add_dependencies(${TEST_TARGET} zuruza-xgrab)
+endif()

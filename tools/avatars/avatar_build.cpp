@@ -14,8 +14,11 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <utility>
 
+#include "atlas_pad.h"
 #include "avatar_source.h"
+#include "cairo_owned.h"
 #include "shapes.h"
 #include "shelf_pack.h"
 
@@ -36,7 +39,7 @@ struct Picture {
   bool far = false;
   int step = 0;              // turned 15 x step degrees counter-clockwise
   int part = 0, index = 0;
-  cairo_surface_t* pixels = nullptr;
+  CairoSurface pixels;
   int w = 0, h = 0, pivotX = 0, pivotY = 0;
 };
 
@@ -45,12 +48,6 @@ struct PictureSet {
   std::map<std::string, int> byKey;
   int perPart[12] = {};
   std::string error;
-
-  ~PictureSet() {
-    for (Picture& p : pictures) {
-      if (p.pixels != nullptr) cairo_surface_destroy(p.pixels);
-    }
-  }
 
   // The picture index within its part, painting it on first use; -1 when
   // the part is full.
@@ -71,8 +68,8 @@ struct PictureSet {
     p.part = part;
     p.index = perPart[part]++;
     byKey[key] = int(pictures.size());
-    pictures.push_back(p);
-    return p.index;
+    pictures.push_back(std::move(p));
+    return pictures.back().index;
   }
 };
 
@@ -94,14 +91,13 @@ void PaintPicture(Picture* p, double scale) {
   p->pivotY = int(std::ceil(-minY)) + 1;
   p->w = p->pivotX + int(std::ceil(maxX)) + 1;
   p->h = p->pivotY + int(std::ceil(maxY)) + 1;
-  p->pixels = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, p->w, p->h);
-  cairo_t* cr = cairo_create(p->pixels);
-  cairo_translate(cr, p->pivotX, p->pivotY);
-  cairo_rotate(cr, theta);
-  cairo_scale(cr, scale, scale);
-  PaintShape(cr, p->spec, p->len, p->far);
-  cairo_destroy(cr);
-  cairo_surface_flush(p->pixels);
+  p->pixels = NewImageSurface(p->w, p->h);
+  const CairoContext cr = NewContext(p->pixels.get());
+  cairo_translate(cr.get(), p->pivotX, p->pivotY);
+  cairo_rotate(cr.get(), theta);
+  cairo_scale(cr.get(), scale, scale);
+  PaintShape(cr.get(), p->spec, p->len, p->far);
+  cairo_surface_flush(p->pixels.get());
 }
 
 // ---------------------------------------------------------------------------
@@ -272,6 +268,39 @@ struct FrameEntry {
   int sprite, move, fx;
 };
 
+// No text on the preview (fonts would pull in a font library): a bar of
+// dots in tens and ones left of row r marks the action number.
+void PreviewActionNumber(cairo_t* cr, size_t a, size_t r, int cell) {
+  for (size_t d = 0; d < a / 10; d++) {
+    cairo_rectangle(cr, 2 + (d % 4) * 6, r * cell + 6 + (d / 4) * 6, 4, 4);
+  }
+  for (size_t d = 0; d < a % 10; d++) {
+    cairo_rectangle(cr, 2 + (d % 4) * 6, r * cell + 30 + (d / 4) * 6, 3, 3);
+  }
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_fill(cr);
+}
+
+// One frame's cell: a ground line and the sprite's pieces on it.
+void PreviewFrame(cairo_t* cr, const PictureSet& pics, const std::vector<Piece>& pieces, size_t f, size_t r,
+                  int cell) {
+  const double ox = 30 + f * cell + cell / 2.0, oy = r * cell + cell * 0.8;
+  cairo_set_source_rgb(cr, 0.4, 0.35, 0.25);
+  cairo_rectangle(cr, 30 + f * cell + 4, oy, cell - 8, 1);
+  cairo_fill(cr);
+  for (const Piece& p : pieces) {
+    for (const Picture& pic : pics.pictures) {
+      if (pic.part != p.part || pic.index != p.picture) continue;
+      cairo_save(cr);
+      cairo_translate(cr, ox + p.x, oy + p.y);
+      cairo_rotate(cr, -(p.placement & 3) * M_PI / 2);
+      cairo_set_source_surface(cr, pic.pixels.get(), -pic.pivotX, -pic.pivotY);
+      cairo_paint_with_alpha(cr, p.effect > 15 ? 0.6 : 1.0);
+      cairo_restore(cr);
+    }
+  }
+}
+
 // The generator's own picture of its work: every action it defines a row,
 // every frame a cell, pieces placed and turned as the placement byte says.
 // Rows come in pages of twelve (path_0.png, path_1.png, ...).
@@ -288,43 +317,19 @@ void WritePreview(const std::string& path, const PictureSet& pics, const std::ve
   }
   for (size_t page = 0; page * kRowsPerPage < rows.size(); page++) {
     const size_t n = std::min<size_t>(kRowsPerPage, rows.size() - page * kRowsPerPage);
-    cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(widest) * cell + 30, int(n) * cell);
-    cairo_t* cr = cairo_create(sheet);
-    cairo_set_source_rgb(cr, 0.2, 0.2, 0.22);
-    cairo_paint(cr);
-    for (size_t r = 0; r < n; r++) {
-      const size_t a = rows[page * kRowsPerPage + r];
-      // No text (fonts would pull in a font library): a bar of a + 1 dots
-      // in tens and ones marks the action number.
-      for (size_t d = 0; d < a / 10; d++) {
-        cairo_rectangle(cr, 2 + (d % 4) * 6, r * cell + 6 + (d / 4) * 6, 4, 4);
-      }
-      for (size_t d = 0; d < a % 10; d++) {
-        cairo_rectangle(cr, 2 + (d % 4) * 6, r * cell + 30 + (d / 4) * 6, 3, 3);
-      }
-      cairo_set_source_rgb(cr, 1, 1, 1);
-      cairo_fill(cr);
-      for (size_t f = 0; f < frames[a].size(); f++) {
-        const double ox = 30 + f * cell + cell / 2.0, oy = r * cell + cell * 0.8;
-        cairo_set_source_rgb(cr, 0.4, 0.35, 0.25);
-        cairo_rectangle(cr, 30 + f * cell + 4, oy, cell - 8, 1);
-        cairo_fill(cr);
-        for (const Piece& p : spritePieces[frames[a][f].sprite]) {
-          for (const Picture& pic : pics.pictures) {
-            if (pic.part != p.part || pic.index != p.picture) continue;
-            cairo_save(cr);
-            cairo_translate(cr, ox + p.x, oy + p.y);
-            cairo_rotate(cr, -(p.placement & 3) * M_PI / 2);
-            cairo_set_source_surface(cr, pic.pixels, -pic.pivotX, -pic.pivotY);
-            cairo_paint_with_alpha(cr, p.effect > 15 ? 0.6 : 1.0);
-            cairo_restore(cr);
-          }
-        }
+    const CairoSurface sheet = NewImageSurface(int(widest) * cell + 30, int(n) * cell);
+    {
+      const CairoContext cr = NewContext(sheet.get());
+      cairo_set_source_rgb(cr.get(), 0.2, 0.2, 0.22);
+      cairo_paint(cr.get());
+      for (size_t r = 0; r < n; r++) {
+        const size_t a = rows[page * kRowsPerPage + r];
+        PreviewActionNumber(cr.get(), a, r, cell);
+        for (size_t f = 0; f < frames[a].size(); f++)
+          PreviewFrame(cr.get(), pics, spritePieces[frames[a][f].sprite], f, r, cell);
       }
     }
-    cairo_destroy(cr);
-    cairo_surface_write_to_png(sheet, (path + "_" + std::to_string(page) + ".png").c_str());
-    cairo_surface_destroy(sheet);
+    cairo_surface_write_to_png(sheet.get(), (path + "_" + std::to_string(page) + ".png").c_str());
   }
 }
 
@@ -380,122 +385,166 @@ bool WriteSkillRecord(const json& row, Bytes* out, std::string* error) {
 // BuildAvatar
 // ---------------------------------------------------------------------------
 
-bool BuildAvatar(const AvatarDef& def, const std::string& outDir, const std::string& preview, std::string* error) {
-  const std::string name = "avt_" + std::to_string(def.motion);
-  PictureSet pics;
-  SpriteTable sprites;
+namespace {
 
-  // Actions: every number up to the highest, gaps filled with a stand.
+// The frames of every action (numbers up to the highest, gaps filled with
+// the stand), their sprites put into *sprites and pictures into *pics.
+struct ActionFrames {
+  std::vector<std::vector<FrameEntry>> frames;
+  std::vector<int> next;
+};
+
+bool MagicActionFrames(const AvatarDef& def, const ActionDef& a, const std::string& name, PictureSet* pics,
+                       SpriteTable* sprites, ActionFrames* out, std::string* error) {
+  for (const MagicFrame& mf : a.magic.frames) {
+    std::vector<Piece> pieces;
+    if (!MagicPieces(def, mf, pics, &pieces)) return Fail(error, name + ": " + pics->error);
+    Bytes b;
+    if (!SpriteBytes(def, pieces, mf.hit, mf.box, &b))
+      return Fail(error, name + ": a magic sprite of action " + std::to_string(a.number) + " does not fit");
+    out->frames[a.number].push_back({sprites->Add(b, pieces), 0, 0});
+  }
+  return true;
+}
+
+bool PosedActionFrames(const AvatarDef& def, const ActionDef& a, const std::string& name, PictureSet* pics,
+                       SpriteTable* sprites, ActionFrames* out, std::string* error) {
+  const Motion& motion = def.motions.at(a.motion);
+  for (const FramePose& pose : SpreadMotion(def, motion)) {
+    std::vector<Piece> pieces;
+    if (!PosePieces(def, pose, pics, &pieces)) return Fail(error, name + ": " + pics->error);
+    Bytes b;
+    if (!SpriteBytes(def, pieces, pose.hit, def.attackBox, &b))
+      return Fail(error, name + ": a sprite of motion " + motion.name + " does not fit its bytes");
+    out->frames[a.number].push_back({sprites->Add(b, pieces), int(std::lround(pose.move * def.scale)), pose.fx});
+  }
+  return true;
+}
+
+bool BuildFrames(const AvatarDef& def, const std::string& name, PictureSet* pics, SpriteTable* sprites,
+                 ActionFrames* out, std::string* error) {
   int top = 0;
   for (const ActionDef& a : def.actions) top = std::max(top, a.number);
-  std::vector<std::vector<FrameEntry>> frames(top + 1);
-  std::vector<int> next(top + 1, 0);
+  out->frames.assign(top + 1, {});
+  out->next.assign(top + 1, 0);
   for (const ActionDef& a : def.actions) {
-    next[a.number] = a.next;
-    if (a.isMagic) {
-      for (const MagicFrame& mf : a.magic.frames) {
-        std::vector<Piece> pieces;
-        if (!MagicPieces(def, mf, &pics, &pieces)) return Fail(error, name + ": " + pics.error);
-        Bytes b;
-        if (!SpriteBytes(def, pieces, mf.hit, mf.box, &b))
-          return Fail(error, name + ": a magic sprite of action " + std::to_string(a.number) + " does not fit");
-        frames[a.number].push_back({sprites.Add(b, pieces), 0, 0});
-      }
-      continue;
-    }
-    const Motion& motion = def.motions.at(a.motion);
-    for (const FramePose& pose : SpreadMotion(def, motion)) {
-      std::vector<Piece> pieces;
-      if (!PosePieces(def, pose, &pics, &pieces)) return Fail(error, name + ": " + pics.error);
-      Bytes b;
-      if (!SpriteBytes(def, pieces, pose.hit, def.attackBox, &b))
-        return Fail(error, name + ": a sprite of motion " + motion.name + " does not fit its bytes");
-      frames[a.number].push_back({sprites.Add(b, pieces), int(std::lround(pose.move * def.scale)), pose.fx});
-    }
+    out->next[a.number] = a.next;
+    const bool ok = a.isMagic ? MagicActionFrames(def, a, name, pics, sprites, out, error)
+                              : PosedActionFrames(def, a, name, pics, sprites, out, error);
+    if (!ok) return false;
   }
-  if (frames[0].empty()) return Fail(error, name + ": no stand (action 0)");
-  for (int a = 0; a <= top; a++) {
-    if (frames[a].empty()) frames[a].push_back(frames[0][0]);
+  if (out->frames[0].empty()) return Fail(error, name + ": no stand (action 0)");
+  for (std::vector<FrameEntry>& f : out->frames) {
+    if (f.empty()) f.push_back(out->frames[0][0]);
   }
-  if (int(sprites.sprites.size()) > kMaxSprites)
-    return Fail(error, name + ": " + std::to_string(sprites.sprites.size()) + " sprites, more than 256");
+  if (int(sprites->sprites.size()) > kMaxSprites)
+    return Fail(error, name + ": " + std::to_string(sprites->sprites.size()) + " sprites, more than 256");
+  return true;
+}
 
-  MotContents mot;
-  if (!WriteOffsetTable(sprites.sprites, &mot.anim0)) return Fail(error, name + ": the sprite table is too big");
+// The sprite table (anim0) and the action table (anim1).
+bool WriteAnimTables(const ActionFrames& af, const SpriteTable& sprites, const std::string& name, MotContents* mot,
+                     std::string* error) {
+  if (!WriteOffsetTable(sprites.sprites, &mot->anim0)) return Fail(error, name + ": the sprite table is too big");
   std::vector<Bytes> actionRecords;
-  for (int a = 0; a <= top; a++) {
-    Bytes r{uint8_t(frames[a].size()), 2, uint8_t(next[a])};
-    for (const FrameEntry& f : frames[a]) {
+  for (size_t a = 0; a < af.frames.size(); a++) {
+    Bytes r{uint8_t(af.frames[a].size()), 2, uint8_t(af.next[a])};
+    for (const FrameEntry& f : af.frames[a]) {
       if (!FitsI8(f.move)) return Fail(error, name + ": a walking step does not fit");
       r.insert(r.end(), {uint8_t(f.sprite), 0, uint8_t(int8_t(f.move)), 0, uint8_t(f.fx)});
     }
     actionRecords.push_back(r);
   }
-  if (!WriteOffsetTable(actionRecords, &mot.anim1)) return Fail(error, name + ": the action table is too big");
+  if (!WriteOffsetTable(actionRecords, &mot->anim1)) return Fail(error, name + ": the action table is too big");
+  return true;
+}
 
-  // Paint and pack the pictures; part p's pictures form image set p.
+// Paints and packs the pictures; part p's pictures form image set p.
+bool PaintAtlas(PictureSet* pics, double scale, const std::string& name, CairoSurface* atlas,
+                std::vector<std::vector<ImageSlot>>* parts, std::string* error) {
   std::vector<PackRect> rects;
-  for (Picture& p : pics.pictures) {
-    PaintPicture(&p, def.scale);
+  for (Picture& p : pics->pictures) {
+    PaintPicture(&p, scale);
     rects.push_back({p.w, p.h, 0, 0});
   }
   int atlasW = 1, atlasH = 1;
   if (!rects.empty() && !ShelfPack(&rects, &atlasW, &atlasH)) return Fail(error, name + ": a picture is too wide");
-  cairo_surface_t* atlas = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, atlasW, atlasH);
-  cairo_t* cr = cairo_create(atlas);
-  std::vector<std::vector<ImageSlot>> parts(12);
-  for (size_t i = 0; i < pics.pictures.size(); i++) {
-    const Picture& p = pics.pictures[i];
-    cairo_set_source_surface(cr, p.pixels, rects[i].x, rects[i].y);
-    cairo_paint(cr);
-    std::vector<ImageSlot>& slots = parts[p.part];
+  *atlas = NewImageSurface(atlasW, atlasH);
+  const CairoContext cr = NewContext(atlas->get());
+  parts->assign(12, {});
+  for (size_t i = 0; i < pics->pictures.size(); i++) {
+    const Picture& p = pics->pictures[i];
+    cairo_set_source_surface(cr.get(), p.pixels.get(), rects[i].x, rects[i].y);
+    cairo_paint(cr.get());
+    std::vector<ImageSlot>& slots = (*parts)[p.part];
     if (int(slots.size()) <= p.index) slots.resize(p.index + 1);
     slots[p.index] = ImageSlot{true, false, ImageEntry{rects[i].x, rects[i].y, p.w, p.h, p.pivotX, p.pivotY}};
   }
-  cairo_destroy(cr);
-  cairo_surface_flush(atlas);
-  if (!preview.empty()) {
-    std::vector<bool> defined(top + 1, false);
-    for (const ActionDef& a : def.actions) defined[a.number] = true;
-    WritePreview(preview, pics, frames, defined, sprites.pieces, def.scale);
-  }
+  cairo_surface_flush(atlas->get());
+  for (const PackRect& r : rects) ExtrudeEdges(atlas->get(), r.x, r.y, r.w, r.h);
+  return true;
+}
 
+bool WriteParts(std::vector<std::vector<ImageSlot>>* parts, const std::string& name, MotContents* mot,
+                std::string* error) {
   std::vector<Bytes> sets(12);
   for (int p = 0; p < 12; p++) {
-    if (parts[p].empty()) parts[p].push_back(ImageSlot{});
-    if (!WriteImageSet(parts[p], &sets[p])) {
-      cairo_surface_destroy(atlas);
+    if ((*parts)[p].empty()) (*parts)[p].push_back(ImageSlot{});
+    if (!WriteImageSet((*parts)[p], &sets[p]))
       return Fail(error, name + ": part " + std::to_string(p) + " could not be written (a picture too big?)");
-    }
   }
-  if (!WriteImageDir(sets, &mot.imageDir)) {
-    cairo_surface_destroy(atlas);
-    return Fail(error, name + ": the parts could not be written");
-  }
+  if (!WriteImageDir(sets, &mot->imageDir)) return Fail(error, name + ": the parts could not be written");
+  return true;
+}
 
+// The info line and the skill records (the motion file's table).
+bool WriteInfoAndSkills(const AvatarDef& def, const std::string& name, MotContents* mot, std::string* error) {
   const std::string info = "Zuruza avatar " + def.name;
-  mot.info.assign(info.begin(), info.end());
+  mot->info.assign(info.begin(), info.end());
   std::vector<Bytes> skills;
   for (const json& row : def.skills) {
     Bytes rec;
-    if (!WriteSkillRecord(row, &rec, error)) {
-      cairo_surface_destroy(atlas);
-      *error = name + ": " + *error;
-      return false;
-    }
+    if (!WriteSkillRecord(row, &rec, error)) return Fail(error, name + ": " + *error);
     skills.push_back(rec);
   }
-  WriteRecordTable(skills, kSkillRecordSize, &mot.table);
+  WriteRecordTable(skills, kSkillRecordSize, &mot->table);
+  return true;
+}
 
+// NAME.png through a temporary file, then NAME.mot.
+bool WriteAvatarFiles(const std::string& outDir, const std::string& name, cairo_surface_t* atlas,
+                      const MotContents& mot, std::string* error) {
   Bytes bytes;
   const bool motOk = WriteMotFile(mot, &bytes);
   const std::string base = outDir + "/" + name;
   const std::string pngTmp = base + ".png.tmp";
   const bool pngOk = cairo_surface_write_to_png(atlas, pngTmp.c_str()) == CAIRO_STATUS_SUCCESS &&
                      std::rename(pngTmp.c_str(), (base + ".png").c_str()) == 0;
-  cairo_surface_destroy(atlas);
   if (!motOk) return Fail(error, name + ": the motion file could not be written");
   if (!pngOk) return Fail(error, base + ".png: cannot write");
   if (!WriteFileBytes(base + ".mot", bytes)) return Fail(error, base + ".mot: cannot write");
   return true;
+}
+
+}  // namespace
+
+bool BuildAvatar(const AvatarDef& def, const std::string& outDir, const std::string& preview, std::string* error) {
+  const std::string name = "avt_" + std::to_string(def.motion);
+  PictureSet pics;
+  SpriteTable sprites;
+  ActionFrames af;
+  MotContents mot;
+  CairoSurface atlas;
+  std::vector<std::vector<ImageSlot>> parts;
+  if (!BuildFrames(def, name, &pics, &sprites, &af, error)) return false;
+  if (!WriteAnimTables(af, sprites, name, &mot, error)) return false;
+  if (!PaintAtlas(&pics, def.scale, name, &atlas, &parts, error)) return false;
+  if (!preview.empty()) {
+    std::vector<bool> defined(af.frames.size(), false);
+    for (const ActionDef& a : def.actions) defined[a.number] = true;
+    WritePreview(preview, pics, af.frames, defined, sprites.pieces, def.scale);
+  }
+  if (!WriteParts(&parts, name, &mot, error)) return false;
+  if (!WriteInfoAndSkills(def, name, &mot, error)) return false;
+  return WriteAvatarFiles(outDir, name, atlas.get(), mot, error);
 }

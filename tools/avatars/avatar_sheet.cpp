@@ -135,93 +135,121 @@ bool LoadSheetMot(const char* file) {
   return LoadAvtMotFromFile(&g_sheetMot, file, 0) == 1;
 }
 
+struct SheetArgs {
+  const char* file;
+  const char* out;
+  std::string dataDir = ".";
+  int first = 0, last = kMaxActions - 1;
+};
+
+bool ParseArgs(int argc, char** argv, SheetArgs* args) {
+  if (argc < 3) return false;
+  args->file = argv[1];
+  args->out = argv[2];
+  for (int i = 3; i < argc; i++) {
+    if (std::strcmp(argv[i], "--data") == 0 && i + 1 < argc) {
+      args->dataDir = argv[++i];
+    } else if (std::strcmp(argv[i], "--actions") == 0 && i + 2 < argc) {
+      args->first = std::max(0, std::atoi(argv[++i]));
+      args->last = std::min(kMaxActions - 1, std::atoi(argv[++i]));
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The sheet's layout, measured on a first small surface: one row per
+// action, as many cells as the longest action, each cell the sprites' extent.
+struct SheetLayout {
+  int actions = 0, widest = 1, rows = 1;
+  Extent e;
+  int cellW = 0, cellH = 0, sheetW = 0;
+};
+
+bool MeasureSheet(SheetArgs* args, SheetLayout* layout) {
+  if (!OpenHeadlessSurface(args->dataDir.c_str(), 480, 320)) return false;
+  if (!LoadSheetMot(args->file)) {
+    std::fprintf(stderr, "zuruza-avatar-sheet: %s does not load\n", args->file);
+    Eng_Shutdown();
+    return false;
+  }
+  layout->actions = std::min(kMaxActions, TableRecords(g_sheetMot.mot, kMotActionTable));
+  for (int a = args->first; a <= args->last && a < layout->actions; a++) {
+    MotActionView view;
+    if (GetMotActionView(&g_sheetMot.mot, a, &view)) layout->widest = std::max(layout->widest, view.frameCount);
+  }
+  args->last = std::min(args->last, layout->actions - 1);
+  layout->rows = std::max(1, args->last - args->first + 1);
+  layout->e = MeasureSprites(&g_sheetMot);
+  layout->cellW = layout->e.left + layout->e.right;
+  layout->cellH = layout->e.top + layout->e.bottom;
+  layout->sheetW = kLabelWidth + layout->widest * layout->cellW;
+  FreeAvtMot(&g_sheetMot);
+  Eng_Shutdown();
+  return true;
+}
+
+// One frame of action a: ground line, body boxes, the sprite, attack boxes
+// and a label of its sprite number, step and effect.
+void DrawFrameCell(const SheetLayout& l, const MotActionView& view, int a, int f, bool body, float rowY) {
+  const Extent& e = l.e;
+  const MotFrame frame = GetMotFrame(view, f);
+  const float fx = float(kLabelWidth + f * l.cellW + e.left);
+  const float fy = rowY + float(e.top);
+  SetColorRGB(90, 80, 60);
+  FillRect(fx - float(e.left) + 4, fy, float(l.cellW - 8), 1);
+  MotSpriteView sprite;
+  if (!GetMotSpriteView(&g_sheetMot.mot, frame.sprite, &sprite)) return;
+  for (int b = 0; b < sprite.nBody; b++) DrawBoxOutline(fx, fy, sprite.body + b * kBoxBytes, 70, 120, 255);
+  DrawCell(&g_sheetMot, a, f, body, fx, fy);
+  for (int b = 0; b < sprite.nAtt; b++) DrawBoxOutline(fx, fy, sprite.att + b * kBoxBytes, 255, 60, 60);
+  char label[32];
+  int used = std::snprintf(label, sizeof label, "s%d", frame.sprite);
+  if (frame.x != 0) used += std::snprintf(label + used, sizeof label - used, " x%d", frame.x);
+  if (frame.fx != 0) std::snprintf(label + used, sizeof label - used, " fx%d", frame.fx);
+  SetFontColorRGB(0.7f, 0.7f, 0.7f);
+  DrawStr(fx - float(e.left) + 3, rowY + 2, label, 0);
+}
+
+// One action's row: a banded background, its frames and "a  (frames) -> next".
+void DrawActionRow(const SheetLayout& l, int a, int first) {
+  MotActionView view;
+  if (!GetMotActionView(&g_sheetMot.mot, a, &view)) return;
+  const bool body = IsBodyAction(&g_sheetMot, view);
+  const float rowY = float((a - first) * l.cellH);
+  SetColorRGB(a % 2 ? 46 : 58, a % 2 ? 46 : 58, a % 2 ? 52 : 66);
+  FillRect(0, rowY, float(l.sheetW), float(l.cellH));
+  for (int f = 0; f < view.frameCount; f++) DrawFrameCell(l, view, a, f, body, rowY);
+  char label[40];
+  std::snprintf(label, sizeof label, "%d  (%d) -> %d", a, view.frameCount, view.nextAction);
+  SetFontColorRGB(1.0f, 1.0f, 1.0f);
+  DrawStr(4, rowY + float(l.cellH) / 2 - 6, label, 0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) return Usage();
-  const char* file = argv[1];
-  const char* out = argv[2];
-  std::string dataDir = ".";
-  int first = 0, last = kMaxActions - 1;
-  for (int i = 3; i < argc; i++) {
-    if (std::strcmp(argv[i], "--data") == 0 && i + 1 < argc) {
-      dataDir = argv[++i];
-    } else if (std::strcmp(argv[i], "--actions") == 0 && i + 2 < argc) {
-      first = std::max(0, std::atoi(argv[++i]));
-      last = std::min(kMaxActions - 1, std::atoi(argv[++i]));
-    } else {
-      return Usage();
-    }
-  }
+  SheetArgs args;
+  if (!ParseArgs(argc, argv, &args)) return Usage();
+  SheetLayout layout;
+  if (!MeasureSheet(&args, &layout)) return 1;
 
-  if (!OpenHeadlessSurface(dataDir.c_str(), 480, 320)) return 1;
-  if (!LoadSheetMot(file)) {
-    std::fprintf(stderr, "zuruza-avatar-sheet: %s does not load\n", file);
-    Eng_Shutdown();
-    return 1;
-  }
-
-  const int actions = std::min(kMaxActions, TableRecords(g_sheetMot.mot, kMotActionTable));
-  int widest = 1;
-  for (int a = first; a <= last && a < actions; a++) {
-    MotActionView view;
-    if (GetMotActionView(&g_sheetMot.mot, a, &view)) widest = std::max(widest, view.frameCount);
-  }
-  last = std::min(last, actions - 1);
-  const int rows = std::max(1, last - first + 1);
-  const Extent e = MeasureSprites(&g_sheetMot);
-  const int cellW = e.left + e.right;
-  const int cellH = e.top + e.bottom;
-  FreeAvtMot(&g_sheetMot);
-  Eng_Shutdown();
-
-  const int sheetW = kLabelWidth + widest * cellW;
-  if (!OpenHeadlessSurface(dataDir.c_str(), sheetW, rows * cellH)) return 1;
+  if (!OpenHeadlessSurface(args.dataDir.c_str(), layout.sheetW, layout.rows * layout.cellH)) return 1;
   InitFonts(0);
   InitCam();
-  LoadSheetMot(file);
-
+  LoadSheetMot(args.file);
   Eng_RemoveAllChildren();
   Eng_SetClearColor(0.16f, 0.16f, 0.18f, 1.0f);
-  for (int a = first; a <= last; a++) {
-    MotActionView view;
-    if (!GetMotActionView(&g_sheetMot.mot, a, &view)) continue;
-    const bool body = IsBodyAction(&g_sheetMot, view);
-    const float rowY = float((a - first) * cellH);
-    SetColorRGB(a % 2 ? 46 : 58, a % 2 ? 46 : 58, a % 2 ? 52 : 66);
-    FillRect(0, rowY, float(sheetW), float(cellH));
+  for (int a = args.first; a <= args.last; a++) DrawActionRow(layout, a, args.first);
 
-    for (int f = 0; f < view.frameCount; f++) {
-      const MotFrame frame = GetMotFrame(view, f);
-      const float fx = float(kLabelWidth + f * cellW + e.left);
-      const float fy = rowY + float(e.top);
-      SetColorRGB(90, 80, 60);
-      FillRect(fx - float(e.left) + 4, fy, float(cellW - 8), 1);
-      MotSpriteView sprite;
-      if (!GetMotSpriteView(&g_sheetMot.mot, frame.sprite, &sprite)) continue;
-      for (int b = 0; b < sprite.nBody; b++) DrawBoxOutline(fx, fy, sprite.body + b * kBoxBytes, 70, 120, 255);
-      DrawCell(&g_sheetMot, a, f, body, fx, fy);
-      for (int b = 0; b < sprite.nAtt; b++) DrawBoxOutline(fx, fy, sprite.att + b * kBoxBytes, 255, 60, 60);
-      char label[32];
-      int used = std::snprintf(label, sizeof label, "s%d", frame.sprite);
-      if (frame.x != 0) used += std::snprintf(label + used, sizeof label - used, " x%d", frame.x);
-      if (frame.fx != 0) std::snprintf(label + used, sizeof label - used, " fx%d", frame.fx);
-      SetFontColorRGB(0.7f, 0.7f, 0.7f);
-      DrawStr(fx - float(e.left) + 3, rowY + 2, label, 0);
-    }
-    char label[40];
-    std::snprintf(label, sizeof label, "%d  (%d) -> %d", a, view.frameCount, view.nextAction);
-    SetFontColorRGB(1.0f, 1.0f, 1.0f);
-    DrawStr(4, rowY + float(cellH) / 2 - 6, label, 0);
-  }
-
-  const int rc = Eng_SaveScreenshot(out);
+  const int rc = Eng_SaveScreenshot(args.out);
   FreeAvtMot(&g_sheetMot);
   Eng_Shutdown();
   if (rc != 0) {
-    std::fprintf(stderr, "zuruza-avatar-sheet: cannot write %s\n", out);
+    std::fprintf(stderr, "zuruza-avatar-sheet: cannot write %s\n", args.out);
     return 1;
   }
-  std::printf("%s: %s, %d actions\n", out, file, actions);
+  std::printf("%s: %s, %d actions\n", args.out, args.file, layout.actions);
   return 0;
 }

@@ -203,18 +203,8 @@ bool ReadAction(int number, const json& j, const AvatarDef& def, ActionDef* a, s
   return true;
 }
 
-bool BuildBody(const json& body, const std::string& libDir, AvatarDef* def, std::string* error) {
-  def->motion = Get<int>(body, "motion", 0);
-  def->name = Get<std::string>(body, "name", "");
-  def->scale = Get<double>(body, "scale", 1.0);
-  const std::string where = "body " + def->name;
-
-  json rig;
-  if (!ReadJson(libDir + "/rigs/" + Get<std::string>(body, "rig", "humanoid") + ".json", &rig, error)) return false;
-  if (!ReadRig(rig, def, error)) return false;
-  ReadBox(body.value("bodyBox", json()), def->bodyBox);
-  ReadBox(body.value("attackBox", json()), def->attackBox);
-
+// The looks of the body's slots: each a shape and its params.
+void ReadLooks(const json& body, AvatarDef* def) {
   const json looks = body.value("look", json::object());
   for (auto it = looks.begin(); it != looks.end(); ++it) {
     if (it.value().is_null()) continue;
@@ -223,33 +213,38 @@ bool BuildBody(const json& body, const std::string& libDir, AvatarDef* def, std:
     spec.params = it.value();
     def->looks[it.key()] = spec;
   }
-  def->restPose = body.value("rest", std::map<std::string, double>{});
+}
 
-  // Motion libraries first, then the body's own motions; the actions each
-  // library names are the defaults the body may replace.
-  json actions = json::object();
-  for (const std::string& lib : body.value("motionSets", std::vector<std::string>{"humanoid"})) {
-    json set;
-    if (!ReadJson(libDir + "/motions/" + lib + ".json", &set, error)) return false;
-    for (auto it = set["motions"].begin(); it != set["motions"].end(); ++it) {
-      Motion m;
-      if (!ReadMotion(it.key(), it.value(), &m, error)) return false;
-      def->motions[it.key()] = m;
-    }
-    actions.merge_patch(set.value("actions", json::object()));
-  }
-  const json own = body.value("motions", json::object());
-  for (auto it = own.begin(); it != own.end(); ++it) {
+bool ReadMotions(const json& motions, AvatarDef* def, std::string* error) {
+  for (auto it = motions.begin(); it != motions.end(); ++it) {
     Motion m;
     if (!ReadMotion(it.key(), it.value(), &m, error)) return false;
     def->motions[it.key()] = m;
   }
+  return true;
+}
+
+// Motion libraries first, then the body's own motions; the actions each
+// library names are the defaults the body may replace. Sets *actions to
+// the merged action table.
+bool ReadMotionSets(const json& body, const std::string& libDir, AvatarDef* def, json* actions, std::string* error) {
+  *actions = json::object();
+  for (const std::string& lib : body.value("motionSets", std::vector<std::string>{"humanoid"})) {
+    json set;
+    if (!ReadJson(libDir + "/motions/" + lib + ".json", &set, error)) return false;
+    if (!ReadMotions(set["motions"], def, error)) return false;
+    actions->merge_patch(set.value("actions", json::object()));
+  }
+  if (!ReadMotions(body.value("motions", json::object()), def, error)) return false;
   const json ownActions = body.value("actions", json::object());
-  actions.merge_patch(ownActions);
+  actions->merge_patch(ownActions);
   // Action 27 shows for a frame before the skill's own action takes over:
   // make it the body's first attack unless the body says otherwise.
-  if (ownActions.contains("28") && !ownActions.contains("27")) actions["27"] = ownActions["28"];
+  if (ownActions.contains("28") && !ownActions.contains("27")) (*actions)["27"] = ownActions["28"];
+  return true;
+}
 
+bool ReadActions(const json& actions, const std::string& where, AvatarDef* def, std::string* error) {
   for (auto it = actions.begin(); it != actions.end(); ++it) {
     if (it.value().is_null()) continue;
     ActionDef a;
@@ -261,6 +256,25 @@ bool BuildBody(const json& body, const std::string& libDir, AvatarDef* def, std:
   }
   std::sort(def->actions.begin(), def->actions.end(),
             [](const ActionDef& a, const ActionDef& b) { return a.number < b.number; });
+  return true;
+}
+
+bool BuildBody(const json& body, const std::string& libDir, AvatarDef* def, std::string* error) {
+  def->motion = Get<int>(body, "motion", 0);
+  def->name = Get<std::string>(body, "name", "");
+  def->scale = Get<double>(body, "scale", 1.0);
+
+  json rig;
+  if (!ReadJson(libDir + "/rigs/" + Get<std::string>(body, "rig", "humanoid") + ".json", &rig, error)) return false;
+  if (!ReadRig(rig, def, error)) return false;
+  ReadBox(body.value("bodyBox", json()), def->bodyBox);
+  ReadBox(body.value("attackBox", json()), def->attackBox);
+  ReadLooks(body, def);
+  def->restPose = body.value("rest", std::map<std::string, double>{});
+
+  json actions;
+  if (!ReadMotionSets(body, libDir, def, &actions, error)) return false;
+  if (!ReadActions(actions, "body " + def->name, def, error)) return false;
   def->skills = body.value("skills", std::vector<json>{});
   return true;
 }

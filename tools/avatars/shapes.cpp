@@ -7,20 +7,19 @@
 #include <cstdio>
 #include <functional>
 
+#include "colour.h"
+
 namespace {
 
 // ---------------------------------------------------------------------------
 // Colours and small drawing helpers
 // ---------------------------------------------------------------------------
 
-struct Rgb {
-  double r = 1, g = 1, b = 1;
-};
-
+// "#rrggbb"; anything else paints white, which shows the mistake.
 Rgb Hex(const std::string& s) {
-  unsigned v = 0xffffff;
-  if (s.size() == 7 && s[0] == '#') std::sscanf(s.c_str() + 1, "%x", &v);
-  return {((v >> 16) & 255) / 255.0, ((v >> 8) & 255) / 255.0, (v & 255) / 255.0};
+  Rgb c = RgbFromHex(0xffffff);
+  ParseHexColour(s, &c);
+  return c;
 }
 
 Rgb Color(const nlohmann::json& p, const char* key, const char* fallback) {
@@ -38,12 +37,6 @@ std::string Str(const nlohmann::json& p, const char* key, const char* fallback) 
   return fallback;
 }
 
-Rgb Shade(Rgb c, double k) { return {c.r * k, c.g * k, c.b * k}; }
-
-Rgb Mix(Rgb a, Rgb b, double t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
-
 // The painting state of one picture: far pieces are darker.
 struct Pen {
   cairo_t* cr;
@@ -52,7 +45,7 @@ struct Pen {
   void FillStroke(Rgb fill, double line = 1.0) const {
     Set(fill);
     cairo_fill_preserve(cr);
-    Set(Shade(fill, 0.45));
+    Set(Scaled(fill, 0.45));
     cairo_set_line_width(cr, line);
     cairo_stroke(cr);
   }
@@ -161,99 +154,117 @@ void PaintBone(const Pen& pen, const nlohmann::json& p, double len) {
 // Torsos (they point up: the front is at +x, the hip at the origin)
 // ---------------------------------------------------------------------------
 
-void PaintTorso(const Pen& pen, const nlohmann::json& p, double len) {
+// What every torso style reads.
+struct TorsoLook {
+  std::string style;
+  Rgb c, c2;     // cloth and the second colour (the cuirass's bronze)
+  double w;      // the chest's width
+  double skirt;  // how far the cloth hangs below the hip
+};
+
+// Spine, ribcage and pelvis of the dead; a loincloth or a belt of rags.
+void RibsTorso(const Pen& pen, const nlohmann::json& p, double len, const TorsoLook& t) {
   cairo_t* cr = pen.cr;
-  const std::string style = Str(p, "style", "tunic");
-  const Rgb c = Color(p, "color", "#a83228");
-  const Rgb c2 = Color(p, "color2", "#c8953a");
-  const double w = Num(p, "width", 11.0);
-  const double skirt = Num(p, "skirt", 6.0);
-
-  if (style == "ribs") {
-    // Spine, ribcage and pelvis of the dead; a loincloth or a belt of rags.
-    Capsule(cr, -1.5, -1.0, 2.4, -1.0, len, 2.4);
-    pen.FillStroke(c, 0.6);
-    Ellipse(cr, 0.5, -0.5, w * 0.42, 2.6);
-    pen.FillStroke(c, 0.7);
-    for (int i = 0; i < 4; i++) {
-      const double y = len * (0.45 + 0.13 * i);
-      const double rw = w * (0.42 - 0.03 * i);
-      cairo_new_path(cr);
-      cairo_move_to(cr, -1.5, y);
-      cairo_curve_to(cr, rw * 0.6, y + 2.5, rw, y - 1.0, rw * 0.9, y - 2.5);
-      cairo_set_line_width(cr, 1.6);
-      pen.Set(c);
-      cairo_stroke(cr);
-    }
-    if (p.contains("cloth")) {
-      cairo_new_path(cr);
-      cairo_move_to(cr, -w * 0.45, 1.5);
-      cairo_line_to(cr, w * 0.5, 1.5);
-      cairo_line_to(cr, w * 0.35, -skirt);
-      cairo_line_to(cr, 0, -skirt + 2);
-      cairo_line_to(cr, -w * 0.4, -skirt);
-      cairo_close_path(cr);
-      pen.FillStroke(Color(p, "cloth", "#5a4a3a"), 0.6);
-    }
-    if (p.contains("armor")) {
-      cairo_new_path(cr);
-      cairo_rectangle(cr, -w * 0.42, len * 0.42, w * 0.9, len * 0.5);
-      pen.FillStroke(Color(p, "armor", "#6e5a40"), 0.7);
-    }
-    return;
+  const double w = t.w, skirt = t.skirt;
+  Capsule(cr, -1.5, -1.0, 2.4, -1.0, len, 2.4);
+  pen.FillStroke(t.c, 0.6);
+  Ellipse(cr, 0.5, -0.5, w * 0.42, 2.6);
+  pen.FillStroke(t.c, 0.7);
+  for (int i = 0; i < 4; i++) {
+    const double y = len * (0.45 + 0.13 * i);
+    const double rw = w * (0.42 - 0.03 * i);
+    cairo_new_path(cr);
+    cairo_move_to(cr, -1.5, y);
+    cairo_curve_to(cr, rw * 0.6, y + 2.5, rw, y - 1.0, rw * 0.9, y - 2.5);
+    cairo_set_line_width(cr, 1.6);
+    pen.Set(t.c);
+    cairo_stroke(cr);
   }
+  if (p.contains("cloth")) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, -w * 0.45, 1.5);
+    cairo_line_to(cr, w * 0.5, 1.5);
+    cairo_line_to(cr, w * 0.35, -skirt);
+    cairo_line_to(cr, 0, -skirt + 2);
+    cairo_line_to(cr, -w * 0.4, -skirt);
+    cairo_close_path(cr);
+    pen.FillStroke(Color(p, "cloth", "#5a4a3a"), 0.6);
+  }
+  if (p.contains("armor")) {
+    cairo_new_path(cr);
+    cairo_rectangle(cr, -w * 0.42, len * 0.42, w * 0.9, len * 0.5);
+    pen.FillStroke(Color(p, "armor", "#6e5a40"), 0.7);
+  }
+}
 
-  // Cloth below the hip: tunic skirt, bronze-studded strips or a robe.
-  const double hem = style == "robe" ? Num(p, "skirt", 18.0) : skirt;
+// Cloth below the hip: tunic skirt, bronze-studded strips or a robe.
+void TorsoSkirt(const Pen& pen, double len, double hem, const TorsoLook& t) {
+  cairo_t* cr = pen.cr;
+  const double w = t.w;
   cairo_new_path(cr);
   cairo_move_to(cr, -w * 0.5, len * 0.35);
   cairo_line_to(cr, w * 0.5, len * 0.35);
   cairo_line_to(cr, w * 0.55 + hem * 0.25, -hem);
   cairo_line_to(cr, -w * 0.55 - hem * 0.15, -hem);
   cairo_close_path(cr);
-  pen.FillStroke(c, 0.8);
-  if (style == "cuirass") {
-    for (int i = 0; i < 4; i++) {
-      const double x = -w * 0.45 + i * w * 0.3;
-      cairo_new_path(cr);
-      cairo_rectangle(cr, x, -hem * 0.85, w * 0.22, hem * 0.8);
-      pen.FillStroke(Mix(c, c2, 0.25), 0.5);
-    }
+  pen.FillStroke(t.c, 0.8);
+  if (t.style != "cuirass") return;
+  for (int i = 0; i < 4; i++) {
+    const double x = -w * 0.45 + i * w * 0.3;
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x, -hem * 0.85, w * 0.22, hem * 0.8);
+    pen.FillStroke(Mix(t.c, t.c2, 0.25), 0.5);
   }
+}
 
-  // The chest.
+void TorsoChest(const Pen& pen, double len, const TorsoLook& t) {
+  cairo_t* cr = pen.cr;
+  const double w = t.w;
+  const std::string& style = t.style;
   cairo_new_path(cr);
   cairo_move_to(cr, -w * 0.5, 0.5);
   cairo_curve_to(cr, -w * 0.55, len * 0.5, -w * 0.55, len * 0.9, -w * 0.3, len);
   cairo_line_to(cr, w * 0.35, len);
   cairo_curve_to(cr, w * 0.65, len * 0.8, w * 0.6, len * 0.45, w * 0.45, 0.5);
   cairo_close_path(cr);
-  const Rgb chest = style == "cuirass" ? c2 : (style == "robe" || style == "cloak") ? c : Mix(c, c2, 0.15);
+  const Rgb chest = style == "cuirass" ? t.c2 : (style == "robe" || style == "cloak") ? t.c : Mix(t.c, t.c2, 0.15);
   pen.FillStroke(chest, 0.9);
-  if (style == "cuirass") {
-    // Muscle lines of a bronze cuirass and a lit edge.
-    cairo_new_path(cr);
-    cairo_move_to(cr, w * 0.4, len * 0.62);
-    cairo_curve_to(cr, w * 0.15, len * 0.55, w * 0.05, len * 0.7, w * 0.05, len * 0.85);
-    cairo_set_line_width(cr, 0.8);
-    pen.Set(Shade(c2, 0.6));
-    cairo_stroke(cr);
-    Capsule(cr, w * 0.3, len * 0.2, 1.6, w * 0.38, len * 0.8, 1.6);
-    pen.Fill(Mix(c2, Hex("#fff3c0"), 0.5), 0.7);
-  }
-  // Belt.
+  if (style != "cuirass") return;
+  // Muscle lines of a bronze cuirass and a lit edge.
+  cairo_new_path(cr);
+  cairo_move_to(cr, w * 0.4, len * 0.62);
+  cairo_curve_to(cr, w * 0.15, len * 0.55, w * 0.05, len * 0.7, w * 0.05, len * 0.85);
+  cairo_set_line_width(cr, 0.8);
+  pen.Set(Scaled(t.c2, 0.6));
+  cairo_stroke(cr);
+  Capsule(cr, w * 0.3, len * 0.2, 1.6, w * 0.38, len * 0.8, 1.6);
+  pen.Fill(Mix(t.c2, Hex("#fff3c0"), 0.5), 0.7);
+}
+
+// The belt, and for cloaks and robes a hanging fold down the back.
+void TorsoBeltAndFold(const Pen& pen, const nlohmann::json& p, double len, double hem, const TorsoLook& t) {
+  cairo_t* cr = pen.cr;
+  const double w = t.w;
   cairo_new_path(cr);
   cairo_rectangle(cr, -w * 0.52, len * 0.28, w * 1.02, 2.2);
-  pen.FillStroke(Color(p, "belt", style == "cuirass" ? "#7a4a20" : "#5a3a20"), 0.5);
-  if (style == "cloak" || style == "robe") {
-    // A hanging fold down the back.
-    cairo_new_path(cr);
-    cairo_move_to(cr, -w * 0.45, len);
-    cairo_curve_to(cr, -w * 0.9, len * 0.5, -w * 0.85, 0, -w * 0.7, -hem * 0.8);
-    cairo_line_to(cr, -w * 0.4, -hem * 0.8);
-    cairo_close_path(cr);
-    pen.FillStroke(Shade(c, 0.8), 0.6);
-  }
+  pen.FillStroke(Color(p, "belt", t.style == "cuirass" ? "#7a4a20" : "#5a3a20"), 0.5);
+  if (t.style != "cloak" && t.style != "robe") return;
+  cairo_new_path(cr);
+  cairo_move_to(cr, -w * 0.45, len);
+  cairo_curve_to(cr, -w * 0.9, len * 0.5, -w * 0.85, 0, -w * 0.7, -hem * 0.8);
+  cairo_line_to(cr, -w * 0.4, -hem * 0.8);
+  cairo_close_path(cr);
+  pen.FillStroke(Scaled(t.c, 0.8), 0.6);
+}
+
+void PaintTorso(const Pen& pen, const nlohmann::json& p, double len) {
+  const TorsoLook t{Str(p, "style", "tunic"), Color(p, "color", "#a83228"), Color(p, "color2", "#c8953a"),
+                    Num(p, "width", 11.0), Num(p, "skirt", 6.0)};
+  if (t.style == "ribs") return RibsTorso(pen, p, len, t);
+  const double hem = t.style == "robe" ? Num(p, "skirt", 18.0) : t.skirt;
+  TorsoSkirt(pen, len, hem, t);
+  TorsoChest(pen, len, t);
+  TorsoBeltAndFold(pen, p, len, hem, t);
 }
 
 // ---------------------------------------------------------------------------
@@ -272,124 +283,129 @@ void PaintFace(const Pen& pen, double len, Rgb skin, Rgb hair) {
   cairo_move_to(cr, len * 0.42, len * 0.5);
   cairo_line_to(cr, len * 0.58, len * 0.4);
   cairo_line_to(cr, len * 0.42, len * 0.36);
-  pen.Fill(Shade(skin, 0.85));
+  pen.Fill(Scaled(skin, 0.85));
   cairo_new_path(cr);
   cairo_arc(cr, len * 0.25, len * 0.55, 0.8, 0, 2 * M_PI);
   pen.Fill(Hex("#201810"));
 }
 
-void PaintHead(const Pen& pen, const nlohmann::json& p, double len) {
-  cairo_t* cr = pen.cr;
-  const std::string style = Str(p, "style", "bare");
-  const Rgb c = Color(p, "color", "#c8953a");
-  const Rgb crest = Color(p, "crest", "#b02a20");
-  const Rgb eyes = Color(p, "eyes", "#ff5030");
+// What every head style reads: its colour, crest and eyes.
+struct HeadLook {
+  std::string style;
+  Rgb color, crest, eyes;
+};
 
-  if (style == "helmet") {
-    // A bronze helmet with cheek guards and a horse-hair crest.
-    PaintFace(pen, len, Color(p, "skin", "#d9a070"), Hex("#3a2414"));
+void HelmetHead(const Pen& pen, const nlohmann::json& p, double len, const HeadLook& look) {
+  cairo_t* cr = pen.cr;
+  // A bronze helmet with cheek guards and a horse-hair crest.
+  PaintFace(pen, len, Color(p, "skin", "#d9a070"), Hex("#3a2414"));
+  cairo_new_path(cr);
+  cairo_move_to(cr, -len * 0.45, len * 0.15);
+  cairo_curve_to(cr, -len * 0.55, len * 0.9, -len * 0.1, len * 1.08, len * 0.2, len * 1.02);
+  cairo_curve_to(cr, len * 0.55, len * 0.95, len * 0.55, len * 0.6, len * 0.5, len * 0.42);
+  cairo_line_to(cr, len * 0.2, len * 0.42);
+  cairo_line_to(cr, len * 0.22, len * 0.1);
+  cairo_line_to(cr, -len * 0.1, len * 0.0);
+  cairo_close_path(cr);
+  pen.FillStroke(look.color, 0.8);
+  Capsule(cr, len * 0.05, len * 0.95, 1.4, len * 0.35, len * 0.65, 1.0);
+  pen.Fill(Mix(look.color, Hex("#fff3c0"), 0.5), 0.8);
+  if (Str(p, "crestStyle", "tall") != "none") {
     cairo_new_path(cr);
-    cairo_move_to(cr, -len * 0.45, len * 0.15);
-    cairo_curve_to(cr, -len * 0.55, len * 0.9, -len * 0.1, len * 1.08, len * 0.2, len * 1.02);
-    cairo_curve_to(cr, len * 0.55, len * 0.95, len * 0.55, len * 0.6, len * 0.5, len * 0.42);
-    cairo_line_to(cr, len * 0.2, len * 0.42);
-    cairo_line_to(cr, len * 0.22, len * 0.1);
-    cairo_line_to(cr, -len * 0.1, len * 0.0);
+    cairo_move_to(cr, len * 0.35, len * 1.0);
+    cairo_curve_to(cr, len * 0.3, len * 1.55, -len * 0.6, len * 1.6, -len * 0.95, len * 0.6);
+    cairo_curve_to(cr, -len * 0.6, len * 1.15, -len * 0.1, len * 1.1, len * 0.0, len * 1.0);
     cairo_close_path(cr);
-    pen.FillStroke(c, 0.8);
-    Capsule(cr, len * 0.05, len * 0.95, 1.4, len * 0.35, len * 0.65, 1.0);
-    pen.Fill(Mix(c, Hex("#fff3c0"), 0.5), 0.8);
-    if (Str(p, "crestStyle", "tall") != "none") {
+    pen.FillStroke(look.crest, 0.6);
+  }
+}
+
+void SkullHead(const Pen& pen, const nlohmann::json& p, double len, const HeadLook& look) {
+  cairo_t* cr = pen.cr;
+  const Rgb bone = Color(p, "bone", "#e8e0c8");
+  Ellipse(cr, 0.0, len * 0.58, len * 0.45, len * 0.45);
+  pen.FillStroke(bone, 0.8);
+  // Jaw toward the front and dark sockets with a glow.
+  cairo_new_path(cr);
+  cairo_rectangle(cr, len * 0.0, len * 0.08, len * 0.42, len * 0.3);
+  pen.FillStroke(bone, 0.7);
+  cairo_new_path(cr);
+  cairo_arc(cr, len * 0.22, len * 0.6, len * 0.14, 0, 2 * M_PI);
+  pen.Fill(Hex("#1a1410"));
+  cairo_new_path(cr);
+  cairo_arc(cr, len * 0.24, len * 0.6, len * 0.06, 0, 2 * M_PI);
+  pen.Fill(look.eyes);
+  if (p.contains("helm")) {
+    cairo_new_path(cr);
+    cairo_arc(cr, 0.0, len * 0.6, len * 0.5, -M_PI * 0.05, M_PI * 1.0);
+    cairo_close_path(cr);
+    pen.FillStroke(Color(p, "helm", "#7a6a50"), 0.7);
+  }
+  if (look.style == "horned") {
+    for (double s : {-1.0, 1.0}) {
       cairo_new_path(cr);
-      cairo_move_to(cr, len * 0.35, len * 1.0);
-      cairo_curve_to(cr, len * 0.3, len * 1.55, -len * 0.6, len * 1.6, -len * 0.95, len * 0.6);
-      cairo_curve_to(cr, -len * 0.6, len * 1.15, -len * 0.1, len * 1.1, len * 0.0, len * 1.0);
+      cairo_move_to(cr, s * len * 0.25, len * 0.95);
+      cairo_curve_to(cr, s * len * 0.4, len * 1.4, s * len * 0.8, len * 1.5, s * len * 0.9, len * 1.7);
+      cairo_curve_to(cr, s * len * 0.55, len * 1.25, s * len * 0.2, len * 1.2, 0, len * 1.0);
       cairo_close_path(cr);
-      pen.FillStroke(crest, 0.6);
+      pen.FillStroke(Color(p, "horn", "#4a3a2a"), 0.6);
     }
-    return;
-  }
-  if (style == "skull" || style == "horned") {
-    const Rgb bone = Color(p, "bone", "#e8e0c8");
-    Ellipse(cr, 0.0, len * 0.58, len * 0.45, len * 0.45);
-    pen.FillStroke(bone, 0.8);
-    // Jaw toward the front and dark sockets with a glow.
-    cairo_new_path(cr);
-    cairo_rectangle(cr, len * 0.0, len * 0.08, len * 0.42, len * 0.3);
-    pen.FillStroke(bone, 0.7);
-    cairo_new_path(cr);
-    cairo_arc(cr, len * 0.22, len * 0.6, len * 0.14, 0, 2 * M_PI);
-    pen.Fill(Hex("#1a1410"));
-    cairo_new_path(cr);
-    cairo_arc(cr, len * 0.24, len * 0.6, len * 0.06, 0, 2 * M_PI);
-    pen.Fill(eyes);
-    if (p.contains("helm")) {
-      cairo_new_path(cr);
-      cairo_arc(cr, 0.0, len * 0.6, len * 0.5, -M_PI * 0.05, M_PI * 1.0);
-      cairo_close_path(cr);
-      pen.FillStroke(Color(p, "helm", "#7a6a50"), 0.7);
+    // Feathers of the shaman's headdress.
+    for (int i = 0; i < 3; i++) {
+      Capsule(cr, -len * 0.3, len * 0.9, 1.6, -len * (0.7 + 0.15 * i), len * (1.2 + 0.2 * i), 2.2);
+      pen.FillStroke(look.crest, 0.5);
     }
-    if (style == "horned") {
-      for (double s : {-1.0, 1.0}) {
-        cairo_new_path(cr);
-        cairo_move_to(cr, s * len * 0.25, len * 0.95);
-        cairo_curve_to(cr, s * len * 0.4, len * 1.4, s * len * 0.8, len * 1.5, s * len * 0.9, len * 1.7);
-        cairo_curve_to(cr, s * len * 0.55, len * 1.25, s * len * 0.2, len * 1.2, 0, len * 1.0);
-        cairo_close_path(cr);
-        pen.FillStroke(Color(p, "horn", "#4a3a2a"), 0.6);
-      }
-      // Feathers of the shaman's headdress.
-      for (int i = 0; i < 3; i++) {
-        Capsule(cr, -len * 0.3, len * 0.9, 1.6, -len * (0.7 + 0.15 * i), len * (1.2 + 0.2 * i), 2.2);
-        pen.FillStroke(crest, 0.5);
-      }
-    }
-    return;
   }
-  if (style == "hood") {
-    cairo_new_path(cr);
-    cairo_move_to(cr, -len * 0.5, 0);
-    cairo_curve_to(cr, -len * 0.7, len * 1.1, len * 0.2, len * 1.3, len * 0.55, len * 0.55);
-    cairo_line_to(cr, len * 0.45, 0);
-    cairo_close_path(cr);
-    pen.FillStroke(c, 0.8);
-    Ellipse(cr, len * 0.2, len * 0.5, len * 0.28, len * 0.3);
-    pen.Fill(Hex("#0c0a0c"));
-    for (double y : {0.52}) {
-      Capsule(cr, len * 0.12, len * y, 1.2, len * 0.38, len * y, 1.2);
-      pen.Fill(eyes);
-    }
-    return;
+}
+
+void HoodHead(const Pen& pen, const nlohmann::json& p, double len, const HeadLook& look) {
+  cairo_t* cr = pen.cr;
+  cairo_new_path(cr);
+  cairo_move_to(cr, -len * 0.5, 0);
+  cairo_curve_to(cr, -len * 0.7, len * 1.1, len * 0.2, len * 1.3, len * 0.55, len * 0.55);
+  cairo_line_to(cr, len * 0.45, 0);
+  cairo_close_path(cr);
+  pen.FillStroke(look.color, 0.8);
+  Ellipse(cr, len * 0.2, len * 0.5, len * 0.28, len * 0.3);
+  pen.Fill(Hex("#0c0a0c"));
+  for (double y : {0.52}) {
+    Capsule(cr, len * 0.12, len * y, 1.2, len * 0.38, len * y, 1.2);
+    pen.Fill(look.eyes);
   }
-  if (style == "wolf") {
-    // Wolf head along the neck: snout toward +y, ears on the -x (upper) side.
-    const Rgb fur = Color(p, "color", "#7a7a80");
-    Ellipse(cr, 0.0, len * 0.55, len * 0.42, len * 0.42);
-    pen.FillStroke(fur, 0.8);
-    cairo_new_path(cr);
-    cairo_move_to(cr, -len * 0.2, len * 0.7);
-    cairo_line_to(cr, -len * 0.05, len * 1.35);
-    cairo_line_to(cr, len * 0.25, len * 1.3);
-    cairo_line_to(cr, len * 0.35, len * 0.6);
-    cairo_close_path(cr);
-    pen.FillStroke(fur, 0.8);
-    cairo_new_path(cr);
-    cairo_arc(cr, -len * 0.02, len * 1.33, 1.3, 0, 2 * M_PI);
-    pen.Fill(Hex("#141010"));
-    cairo_new_path(cr);
-    cairo_move_to(cr, -len * 0.3, len * 0.25);
-    cairo_line_to(cr, -len * 0.85, len * 0.3);
-    cairo_line_to(cr, -len * 0.35, len * 0.6);
-    cairo_close_path(cr);
-    pen.FillStroke(Shade(fur, 0.8), 0.6);
-    cairo_new_path(cr);
-    cairo_arc(cr, -len * 0.12, len * 0.8, 1.2, 0, 2 * M_PI);
-    pen.Fill(eyes);
-    // Teeth on the lower jaw.
-    Capsule(cr, len * 0.3, len * 0.8, 1.0, len * 0.22, len * 1.2, 1.0);
-    pen.Fill(Hex("#f0f0e0"));
-    return;
-  }
+}
+
+void WolfHead(const Pen& pen, const nlohmann::json& p, double len, const HeadLook& look) {
+  cairo_t* cr = pen.cr;
+  // Wolf head along the neck: snout toward +y, ears on the -x (upper) side.
+  const Rgb fur = Color(p, "color", "#7a7a80");
+  Ellipse(cr, 0.0, len * 0.55, len * 0.42, len * 0.42);
+  pen.FillStroke(fur, 0.8);
+  cairo_new_path(cr);
+  cairo_move_to(cr, -len * 0.2, len * 0.7);
+  cairo_line_to(cr, -len * 0.05, len * 1.35);
+  cairo_line_to(cr, len * 0.25, len * 1.3);
+  cairo_line_to(cr, len * 0.35, len * 0.6);
+  cairo_close_path(cr);
+  pen.FillStroke(fur, 0.8);
+  cairo_new_path(cr);
+  cairo_arc(cr, -len * 0.02, len * 1.33, 1.3, 0, 2 * M_PI);
+  pen.Fill(Hex("#141010"));
+  cairo_new_path(cr);
+  cairo_move_to(cr, -len * 0.3, len * 0.25);
+  cairo_line_to(cr, -len * 0.85, len * 0.3);
+  cairo_line_to(cr, -len * 0.35, len * 0.6);
+  cairo_close_path(cr);
+  pen.FillStroke(Scaled(fur, 0.8), 0.6);
+  cairo_new_path(cr);
+  cairo_arc(cr, -len * 0.12, len * 0.8, 1.2, 0, 2 * M_PI);
+  pen.Fill(look.eyes);
+  // Teeth on the lower jaw.
+  Capsule(cr, len * 0.3, len * 0.8, 1.0, len * 0.22, len * 1.2, 1.0);
+  pen.Fill(Hex("#f0f0e0"));
+}
+
+void BareHead(const Pen& pen, const nlohmann::json& p, double len, const HeadLook&) {
+  cairo_t* cr = pen.cr;
   // A bare head with hair, a beard or a laurel wreath.
   PaintFace(pen, len, Color(p, "skin", "#d9a070"), Color(p, "hair", "#3a2414"));
   if (p.contains("wreath")) {
@@ -404,6 +420,19 @@ void PaintHead(const Pen& pen, const nlohmann::json& p, double len) {
     cairo_rectangle(cr, -len * 0.45, len * 0.7, len * 0.9, 1.8);
     pen.Fill(Color(p, "band", "#b02a20"));
   }
+}
+
+void PaintHead(const Pen& pen, const nlohmann::json& p, double len) {
+  const HeadLook look{Str(p, "style", "bare"), Color(p, "color", "#c8953a"), Color(p, "crest", "#b02a20"),
+                      Color(p, "eyes", "#ff5030")};
+  using HeadFn = void (*)(const Pen&, const nlohmann::json&, double, const HeadLook&);
+  static const std::pair<const char*, HeadFn> kHeads[] = {
+      {"helmet", HelmetHead}, {"skull", SkullHead}, {"horned", SkullHead}, {"hood", HoodHead}, {"wolf", WolfHead},
+  };
+  for (const auto& [style, paint] : kHeads) {
+    if (look.style == style) return paint(pen, p, len, look);
+  }
+  BareHead(pen, p, len, look);
 }
 
 // ---------------------------------------------------------------------------
@@ -648,10 +677,10 @@ void PaintWolfBody(const Pen& pen, const nlohmann::json& p, double len) {
   pen.Fill(belly, 0.7);
   // The ruff over the shoulders.
   Ellipse(cr, -1.0, len * 0.92, 7.0, 5.0);
-  pen.FillStroke(Shade(fur, 0.85), 0.7);
+  pen.FillStroke(Scaled(fur, 0.85), 0.7);
   for (int i = 0; i < 4; i++) {
     Capsule(cr, -5.5, len * (0.2 + 0.18 * i), 0.8, -3.5, len * (0.28 + 0.18 * i), 0.8);
-    pen.Fill(Shade(fur, 0.6));
+    pen.Fill(Scaled(fur, 0.6));
   }
 }
 
@@ -704,128 +733,160 @@ void Glow(const Pen& pen, double cx, double cy, double r, Rgb c) {
   cairo_pattern_destroy(g);
 }
 
-void PaintMagic(const Pen& pen, const std::string& shape, const nlohmann::json& p, double len) {
+// Every magic picture is h = len / 2 around its centre. `shape` is the
+// picture's name, for the pictures that share one painter.
+void FlyingShaft(const Pen& pen, const std::string& shape, const nlohmann::json& p, double h) {
   cairo_t* cr = pen.cr;
-  const double h = len / 2;
-  if (shape == "arrow" || shape == "javelin" || shape == "flying_spear") {
-    const bool arrow = shape == "arrow";
-    Capsule(cr, 0, -h, arrow ? 1.0 : 1.6, 0, h - 3.0, arrow ? 1.0 : 1.6);
-    pen.FillStroke(Color(p, "shaft", arrow ? "#a07848" : "#8a6238"), 0.4);
-    cairo_new_path(cr);
-    cairo_move_to(cr, -1.8, h - 4.5);
-    cairo_line_to(cr, 0, h + 1.0);
-    cairo_line_to(cr, 1.8, h - 4.5);
-    cairo_close_path(cr);
-    pen.FillStroke(Color(p, "color", arrow ? "#9a9a98" : "#c8953a"), 0.4);
-    if (arrow) {
-      for (double s : {-1.0, 1.0}) {
-        cairo_new_path(cr);
-        cairo_move_to(cr, 0, -h + 4.0);
-        cairo_line_to(cr, s * 2.2, -h);
-        cairo_line_to(cr, 0, -h + 1.0);
-        cairo_close_path(cr);
-        pen.Fill(Color(p, "fletch", "#e0e0e0"));
-      }
+  const bool arrow = shape == "arrow";
+  Capsule(cr, 0, -h, arrow ? 1.0 : 1.6, 0, h - 3.0, arrow ? 1.0 : 1.6);
+  pen.FillStroke(Color(p, "shaft", arrow ? "#a07848" : "#8a6238"), 0.4);
+  cairo_new_path(cr);
+  cairo_move_to(cr, -1.8, h - 4.5);
+  cairo_line_to(cr, 0, h + 1.0);
+  cairo_line_to(cr, 1.8, h - 4.5);
+  cairo_close_path(cr);
+  pen.FillStroke(Color(p, "color", arrow ? "#9a9a98" : "#c8953a"), 0.4);
+  if (arrow) {
+    for (double s : {-1.0, 1.0}) {
+      cairo_new_path(cr);
+      cairo_move_to(cr, 0, -h + 4.0);
+      cairo_line_to(cr, s * 2.2, -h);
+      cairo_line_to(cr, 0, -h + 1.0);
+      cairo_close_path(cr);
+      pen.Fill(Color(p, "fletch", "#e0e0e0"));
     }
-    if (p.contains("flame")) {
-      Glow(pen, 0, h - 2.0, 7.0, Color(p, "flame", "#ff8020"));
-    }
-    return;
   }
-  if (shape == "spinning_axe") {
-    PaintAxe(pen, p, h, false);
-    return;
-  }
-  if (shape == "orb") {
-    const Rgb c = Color(p, "color", "#ff9030");
-    Glow(pen, 0, 0, h, c);
-    cairo_new_path(cr);
-    cairo_arc(cr, 0, 0, h * 0.4, 0, 2 * M_PI);
-    pen.Fill(Mix(c, Hex("#ffffff"), 0.6));
-    return;
-  }
-  if (shape == "shard") {
-    const Rgb c = Color(p, "color", "#a0e0ff");
-    Glow(pen, 0, 0, h * 0.9, c);
-    cairo_new_path(cr);
-    cairo_move_to(cr, 0, h);
-    cairo_line_to(cr, h * 0.3, 0);
-    cairo_line_to(cr, 0, -h * 0.7);
-    cairo_line_to(cr, -h * 0.3, 0);
-    cairo_close_path(cr);
-    pen.FillStroke(Mix(c, Hex("#ffffff"), 0.5), 0.6);
-    return;
-  }
-  if (shape == "cloud") {
-    const Rgb c = Color(p, "color", "#70d040");
-    for (int i = 0; i < 5; i++) {
-      const double a = i * 2 * M_PI / 5;
-      Glow(pen, std::cos(a) * h * 0.45, std::sin(a) * h * 0.35, h * 0.55, c);
-    }
-    Glow(pen, 0, 0, h * 0.6, Mix(c, Hex("#ffffff"), 0.3));
-    return;
-  }
-  if (shape == "burst") {
-    const Rgb c = Color(p, "color", "#ff8020");
-    Glow(pen, 0, 0, h, c);
-    for (int i = 0; i < 8; i++) {
-      const double a = i * M_PI / 4;
-      Capsule(cr, std::cos(a) * h * 0.2, std::sin(a) * h * 0.2, 2.5, std::cos(a) * h * 0.85,
-              std::sin(a) * h * 0.85, 0.8);
-      pen.Fill(Mix(c, Hex("#ffff80"), 0.5), 0.8);
-    }
-    return;
-  }
-  if (shape == "storm") {
-    const Rgb c = Color(p, "color", "#c0e8ff");
-    for (int i = 0; i < 6; i++) {
-      const double y = -h + i * len / 6;
-      const double w = h * (0.3 + 0.12 * i);
-      Ellipse(cr, std::sin(i * 1.3) * 2.0, y, w, 2.2);
-      cairo_set_line_width(cr, 1.6);
-      pen.Set(c, 0.8);
-      cairo_stroke(cr);
-    }
-    Glow(pen, 0, 0, h * 0.6, c);
-    return;
-  }
-  if (shape == "sunbolt") {
-    const Rgb c = Color(p, "color", "#fff080");
-    Glow(pen, 0, h * 0.4, h * 0.6, c);
-    Capsule(cr, 0, -h, 1.5, 0, h, 3.0);
-    pen.Fill(Mix(c, Hex("#ffffff"), 0.5), 0.9);
-    return;
-  }
-  if (shape == "curled_skeleton" || shape == "curled_bomber") {
-    // A thrown body rolled into a ball: skull, ribs and limbs round it.
-    const Rgb bone = Color(p, "color", "#e8e0c8");
-    cairo_new_path(cr);
-    cairo_arc(cr, 0, 0, h * 0.75, 0, 2 * M_PI);
-    pen.FillStroke(shape == "curled_bomber" ? Color(p, "body", "#5a7030") : Shade(bone, 0.8), 0.8);
-    for (int i = 0; i < 4; i++) {
-      const double a = i * M_PI / 2 + 0.4;
-      Capsule(cr, std::cos(a) * h * 0.3, std::sin(a) * h * 0.3, 1.8, std::cos(a) * h * 0.9, std::sin(a) * h * 0.9,
-              1.8);
-      pen.FillStroke(bone, 0.5);
-    }
-    cairo_new_path(cr);
-    cairo_arc(cr, 0, h * 0.45, h * 0.35, 0, 2 * M_PI);
-    pen.FillStroke(bone, 0.6);
-    cairo_new_path(cr);
-    cairo_arc(cr, h * 0.1, h * 0.5, h * 0.1, 0, 2 * M_PI);
-    pen.Fill(Hex("#ff5030"));
-    return;
+  if (p.contains("flame")) {
+    Glow(pen, 0, h - 2.0, 7.0, Color(p, "flame", "#ff8020"));
   }
 }
 
-bool IsMagicShape(const std::string& s) {
-  static const char* kMagic[] = {"arrow", "javelin", "flying_spear", "spinning_axe", "orb", "shard", "cloud",
-                                 "burst", "storm", "sunbolt", "curled_skeleton", "curled_bomber"};
-  for (const char* m : kMagic) {
-    if (s == m) return true;
-  }
-  return false;
+void SpinningAxe(const Pen& pen, const std::string&, const nlohmann::json& p, double h) {
+  PaintAxe(pen, p, h, false);
 }
+
+void Orb(const Pen& pen, const std::string&, const nlohmann::json& p, double h) {
+  cairo_t* cr = pen.cr;
+  const Rgb c = Color(p, "color", "#ff9030");
+  Glow(pen, 0, 0, h, c);
+  cairo_new_path(cr);
+  cairo_arc(cr, 0, 0, h * 0.4, 0, 2 * M_PI);
+  pen.Fill(Mix(c, Hex("#ffffff"), 0.6));
+}
+
+void Shard(const Pen& pen, const std::string&, const nlohmann::json& p, double h) {
+  cairo_t* cr = pen.cr;
+  const Rgb c = Color(p, "color", "#a0e0ff");
+  Glow(pen, 0, 0, h * 0.9, c);
+  cairo_new_path(cr);
+  cairo_move_to(cr, 0, h);
+  cairo_line_to(cr, h * 0.3, 0);
+  cairo_line_to(cr, 0, -h * 0.7);
+  cairo_line_to(cr, -h * 0.3, 0);
+  cairo_close_path(cr);
+  pen.FillStroke(Mix(c, Hex("#ffffff"), 0.5), 0.6);
+}
+
+void Cloud(const Pen& pen, const std::string&, const nlohmann::json& p, double h) {
+  const Rgb c = Color(p, "color", "#70d040");
+  for (int i = 0; i < 5; i++) {
+    const double a = i * 2 * M_PI / 5;
+    Glow(pen, std::cos(a) * h * 0.45, std::sin(a) * h * 0.35, h * 0.55, c);
+  }
+  Glow(pen, 0, 0, h * 0.6, Mix(c, Hex("#ffffff"), 0.3));
+}
+
+void Burst(const Pen& pen, const std::string&, const nlohmann::json& p, double h) {
+  cairo_t* cr = pen.cr;
+  const Rgb c = Color(p, "color", "#ff8020");
+  Glow(pen, 0, 0, h, c);
+  for (int i = 0; i < 8; i++) {
+    const double a = i * M_PI / 4;
+    Capsule(cr, std::cos(a) * h * 0.2, std::sin(a) * h * 0.2, 2.5, std::cos(a) * h * 0.85,
+            std::sin(a) * h * 0.85, 0.8);
+    pen.Fill(Mix(c, Hex("#ffff80"), 0.5), 0.8);
+  }
+}
+
+void Storm(const Pen& pen, const std::string&, const nlohmann::json& p, double h) {
+  cairo_t* cr = pen.cr;
+  const double len = h * 2;
+  const Rgb c = Color(p, "color", "#c0e8ff");
+  for (int i = 0; i < 6; i++) {
+    const double y = -h + i * len / 6;
+    const double w = h * (0.3 + 0.12 * i);
+    Ellipse(cr, std::sin(i * 1.3) * 2.0, y, w, 2.2);
+    cairo_set_line_width(cr, 1.6);
+    pen.Set(c, 0.8);
+    cairo_stroke(cr);
+  }
+  Glow(pen, 0, 0, h * 0.6, c);
+}
+
+void Sunbolt(const Pen& pen, const std::string&, const nlohmann::json& p, double h) {
+  cairo_t* cr = pen.cr;
+  const Rgb c = Color(p, "color", "#fff080");
+  Glow(pen, 0, h * 0.4, h * 0.6, c);
+  Capsule(cr, 0, -h, 1.5, 0, h, 3.0);
+  pen.Fill(Mix(c, Hex("#ffffff"), 0.5), 0.9);
+}
+
+void CurledBody(const Pen& pen, const std::string& shape, const nlohmann::json& p, double h) {
+  cairo_t* cr = pen.cr;
+  // A thrown body rolled into a ball: skull, ribs and limbs round it.
+  const Rgb bone = Color(p, "color", "#e8e0c8");
+  cairo_new_path(cr);
+  cairo_arc(cr, 0, 0, h * 0.75, 0, 2 * M_PI);
+  pen.FillStroke(shape == "curled_bomber" ? Color(p, "body", "#5a7030") : Scaled(bone, 0.8), 0.8);
+  for (int i = 0; i < 4; i++) {
+    const double a = i * M_PI / 2 + 0.4;
+    Capsule(cr, std::cos(a) * h * 0.3, std::sin(a) * h * 0.3, 1.8, std::cos(a) * h * 0.9, std::sin(a) * h * 0.9,
+            1.8);
+    pen.FillStroke(bone, 0.5);
+  }
+  cairo_new_path(cr);
+  cairo_arc(cr, 0, h * 0.45, h * 0.35, 0, 2 * M_PI);
+  pen.FillStroke(bone, 0.6);
+  cairo_new_path(cr);
+  cairo_arc(cr, h * 0.1, h * 0.5, h * 0.1, 0, 2 * M_PI);
+  pen.Fill(Hex("#ff5030"));
+}
+
+using MagicFn = void (*)(const Pen& pen, const std::string& shape, const nlohmann::json& p, double h);
+
+struct MagicShape {
+  const char* name;
+  MagicFn paint;
+};
+
+constexpr MagicShape kMagicShapes[] = {
+    {"arrow", FlyingShaft},
+    {"javelin", FlyingShaft},
+    {"flying_spear", FlyingShaft},
+    {"spinning_axe", SpinningAxe},
+    {"orb", Orb},
+    {"shard", Shard},
+    {"cloud", Cloud},
+    {"burst", Burst},
+    {"storm", Storm},
+    {"sunbolt", Sunbolt},
+    {"curled_skeleton", CurledBody},
+    {"curled_bomber", CurledBody},
+};
+
+const MagicShape* FindMagicShape(const std::string& s) {
+  for (const MagicShape& m : kMagicShapes) {
+    if (s == m.name) return &m;
+  }
+  return nullptr;
+}
+
+void PaintMagic(const Pen& pen, const std::string& shape, const nlohmann::json& p, double len) {
+  const MagicShape* m = FindMagicShape(shape);
+  if (m != nullptr) m->paint(pen, shape, p, len / 2);
+}
+
+bool IsMagicShape(const std::string& s) { return FindMagicShape(s) != nullptr; }
 
 }  // namespace
 
@@ -844,18 +905,25 @@ bool IsKnownShape(const std::string& s) {
   return IsMagicShape(s);
 }
 
+namespace {
+
+// A magic picture is centred: y runs from -len/2 - 8 to len/2 + 8.
+ShapeBox MagicBounds(double len) {
+  ShapeBox b;
+  b.left = b.right = len / 2 + 8;
+  b.top = len / 2 + 8;
+  b.bottom = -len / 2 + 8;
+  return b;
+}
+
+}  // namespace
+
 ShapeBox ShapeBounds(const ShapeSpec& spec, double len) {
   const nlohmann::json& p = spec.params;
   const std::string& s = spec.shape;
   ShapeBox b;
   auto around = [&b](double r) { b.left = b.right = b.top = b.bottom = r; };
-  if (IsMagicShape(s)) {
-    // Centred: y runs from -len/2 - 8 to len/2 + 8.
-    b.left = b.right = len / 2 + 8;
-    b.top = len / 2 + 8;
-    b.bottom = -len / 2 + 8;
-    return b;
-  }
+  if (IsMagicShape(s)) return MagicBounds(len);
   if (s == "limb" || s == "bone") {
     around(5);
     b.left = 8;

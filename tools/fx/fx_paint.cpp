@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
 struct Canvas {
   FxPicture pic;
-  cairo_t* cr = nullptr;
+  CairoContext owner;
+  cairo_t* cr = nullptr;   // owner's context, for the painters' Cairo calls
 };
 
 Canvas Begin(const std::string& key, double halfW, double up, double down) {
@@ -20,16 +22,18 @@ Canvas Begin(const std::string& key, double halfW, double up, double down) {
   c.pic.pivotY = int(std::ceil(up)) + 1;
   c.pic.w = 2 * c.pic.pivotX;
   c.pic.h = c.pic.pivotY + int(std::ceil(down)) + 1;
-  c.pic.pixels = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, c.pic.w, c.pic.h);
-  c.cr = cairo_create(c.pic.pixels);
+  c.pic.pixels = NewImageSurface(c.pic.w, c.pic.h);
+  c.owner = NewContext(c.pic.pixels.get());
+  c.cr = c.owner.get();
   cairo_translate(c.cr, c.pic.pivotX, c.pic.pivotY);
   return c;
 }
 
 FxPicture End(Canvas* c) {
-  cairo_destroy(c->cr);
-  cairo_surface_flush(c->pic.pixels);
-  return c->pic;
+  c->owner.reset();
+  c->cr = nullptr;
+  cairo_surface_flush(c->pic.pixels.get());
+  return std::move(c->pic);
 }
 
 std::string Key(const char* name, double a, double b, Rgb c, double d = 0) {

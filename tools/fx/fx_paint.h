@@ -7,15 +7,14 @@
 
 #include <string>
 
-struct Rgb {
-  double r, g, b;
-};
+#include "cairo_owned.h"
+#include "colour.h"
 
 // One painted picture. The pivot (in texels from the top-left corner) is the
 // point the effect places; most pictures are centred on it.
 struct FxPicture {
   std::string key;
-  cairo_surface_t* pixels = nullptr;
+  CairoSurface pixels;
   int w = 0, h = 0, pivotX = 0, pivotY = 0;
 };
 

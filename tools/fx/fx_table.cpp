@@ -9,16 +9,14 @@
 #include "fx_table.h"
 
 #include <cmath>
+#include <utility>
 
 int FxFile::Add(FxPicture p) {
   auto it = byKey.find(p.key);
-  if (it != byKey.end()) {
-    cairo_surface_destroy(p.pixels);
-    return it->second;
-  }
+  if (it != byKey.end()) return it->second;
   const int index = int(pictures.size());
   byKey[p.key] = index;
-  pictures.push_back(p);
+  pictures.push_back(std::move(p));
   return index;
 }
 
@@ -360,7 +358,7 @@ FxAction Arrow(FxFile* f) {
 FxAction Label(FxFile* f, int number, const char* name, FxPicture picture) {
   FxAction a{number, name, 0, {}};
   FxFrame fr;
-  fr.pieces.push_back(P(f->Add(picture), 0, 0));
+  fr.pieces.push_back(P(f->Add(std::move(picture)), 0, 0));
   a.frames.push_back(fr);
   return a;
 }

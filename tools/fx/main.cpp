@@ -15,6 +15,7 @@
 #include <string>
 
 #include "assetlib.h"
+#include "atlas_pad.h"
 #include "fx_table.h"
 #include "shelf_pack.h"
 
@@ -94,31 +95,29 @@ int WriteAtlas(const FxFile& file, const std::string& pngPath, MotContents* mot)
   int atlasW = 1, atlasH = 1;
   if (!ShelfPack(&rects, &atlasW, &atlasH)) return Fail("a picture is too wide");
 
-  cairo_surface_t* atlas = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, atlasW, atlasH);
-  cairo_t* cr = cairo_create(atlas);
+  const CairoSurface atlas = NewImageSurface(atlasW, atlasH);
+  CairoContext cr = NewContext(atlas.get());
   const int parts = int(file.pictures.size() + kPartPictures - 1) / kPartPictures;
   std::vector<std::vector<ImageSlot>> slots(std::max(parts, 1));
   for (size_t i = 0; i < file.pictures.size(); i++) {
     const FxPicture& p = file.pictures[i];
-    cairo_set_source_surface(cr, p.pixels, rects[i].x, rects[i].y);
-    cairo_paint(cr);
+    cairo_set_source_surface(cr.get(), p.pixels.get(), rects[i].x, rects[i].y);
+    cairo_paint(cr.get());
     slots[i / kPartPictures].push_back(
         ImageSlot{true, false, ImageEntry{rects[i].x, rects[i].y, p.w, p.h, p.pivotX, p.pivotY}});
   }
-  cairo_destroy(cr);
-  cairo_surface_flush(atlas);
+  cr.reset();
+  cairo_surface_flush(atlas.get());
+  for (const PackRect& r : rects) ExtrudeEdges(atlas.get(), r.x, r.y, r.w, r.h);
 
   std::vector<Bytes> sets(slots.size());
   for (size_t s = 0; s < slots.size(); s++) {
-    if (!WriteImageSet(slots[s], &sets[s])) {
-      cairo_surface_destroy(atlas);
+    if (!WriteImageSet(slots[s], &sets[s]))
       return Fail("part " + std::to_string(s) + " could not be written (a picture too big?)");
-    }
   }
   const std::string tmp = pngPath + ".tmp";
-  const bool pngOk = cairo_surface_write_to_png(atlas, tmp.c_str()) == CAIRO_STATUS_SUCCESS &&
+  const bool pngOk = cairo_surface_write_to_png(atlas.get(), tmp.c_str()) == CAIRO_STATUS_SUCCESS &&
                      std::rename(tmp.c_str(), pngPath.c_str()) == 0;
-  cairo_surface_destroy(atlas);
   if (!pngOk) return Fail(pngPath + ": cannot write");
   if (!WriteImageDir(sets, &mot->imageDir)) return Fail("the parts could not be written");
   return 0;
@@ -138,7 +137,6 @@ int main(int argc, char** argv) {
   MotContents mot;
   int rc = WriteTables(file, &mot);
   if (rc == 0) rc = WriteAtlas(file, outDir + "/FX.png", &mot);
-  for (FxPicture& p : file.pictures) cairo_surface_destroy(p.pixels);
   if (rc != 0) return rc;
 
   const std::string info = "Zuruza effects";

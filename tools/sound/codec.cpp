@@ -31,71 +31,95 @@ void AppendPage(const ogg_page& page, std::vector<unsigned char>& out) {
   out.insert(out.end(), page.body, page.body + page.body_len);
 }
 
+// The Vorbis encoder and the Ogg stream of one file.
+struct OggEncoder {
+  vorbis_info vi;
+  vorbis_comment vc;
+  vorbis_dsp_state vd;
+  vorbis_block vb;
+  ogg_stream_state os;
+};
+
+// The three header packets, flushed to pages of their own.
+void WriteOggHeaders(OggEncoder& enc, std::vector<unsigned char>& out) {
+  ogg_packet header, comments, codebooks;
+  vorbis_analysis_headerout(&enc.vd, &enc.vc, &header, &comments, &codebooks);
+  ogg_stream_packetin(&enc.os, &header);
+  ogg_stream_packetin(&enc.os, &comments);
+  ogg_stream_packetin(&enc.os, &codebooks);
+  ogg_page page;
+  while (ogg_stream_flush(&enc.os, &page) != 0) AppendPage(page, out);
+}
+
+// n frames from frame `done` into the encoder; n = 0 marks the end.
+void FeedOgg(OggEncoder& enc, const Pcm& pcm, size_t done, size_t n) {
+  if (n == 0) {
+    vorbis_analysis_wrote(&enc.vd, 0);
+    return;
+  }
+  float** buffer = vorbis_analysis_buffer(&enc.vd, static_cast<int>(n));
+  for (size_t i = 0; i < n; ++i) {
+    for (int c = 0; c < pcm.channels; ++c) buffer[c][i] = pcm.data[(done + i) * pcm.channels + c];
+  }
+  vorbis_analysis_wrote(&enc.vd, static_cast<int>(n));
+}
+
+// Encodes every block the encoder holds into pages; true once the last
+// page is out.
+bool DrainOgg(OggEncoder& enc, std::vector<unsigned char>& out) {
+  bool eos = false;
+  ogg_page page;
+  while (vorbis_analysis_blockout(&enc.vd, &enc.vb) == 1) {
+    vorbis_analysis(&enc.vb, nullptr);
+    vorbis_bitrate_addblock(&enc.vb);
+    ogg_packet packet;
+    while (vorbis_bitrate_flushpacket(&enc.vd, &packet)) {
+      ogg_stream_packetin(&enc.os, &packet);
+      while (ogg_stream_pageout(&enc.os, &page) != 0) {
+        AppendPage(page, out);
+        if (ogg_page_eos(&page)) eos = true;
+      }
+    }
+  }
+  return eos;
+}
+
 }  // namespace
 
 bool WriteOgg(const Pcm& pcm, const std::string& path, int serial, std::string& error) {
-  vorbis_info vi;
-  vorbis_info_init(&vi);
-  if (vorbis_encode_init_vbr(&vi, pcm.channels, kRate, kVorbisQuality) != 0) {
-    vorbis_info_clear(&vi);
+  OggEncoder enc;
+  vorbis_info_init(&enc.vi);
+  if (vorbis_encode_init_vbr(&enc.vi, pcm.channels, kRate, kVorbisQuality) != 0) {
+    vorbis_info_clear(&enc.vi);
     error = "vorbis encoder refused the format";
     return false;
   }
-  vorbis_comment vc;
-  vorbis_comment_init(&vc);
-  vorbis_dsp_state vd;
-  vorbis_block vb;
-  vorbis_analysis_init(&vd, &vi);
-  vorbis_block_init(&vd, &vb);
-  ogg_stream_state os;
-  ogg_stream_init(&os, serial);
+  vorbis_comment_init(&enc.vc);
+  vorbis_analysis_init(&enc.vd, &enc.vi);
+  vorbis_block_init(&enc.vd, &enc.vb);
+  ogg_stream_init(&enc.os, serial);
 
   std::vector<unsigned char> out;
-  ogg_packet header, comments, codebooks;
-  vorbis_analysis_headerout(&vd, &vc, &header, &comments, &codebooks);
-  ogg_stream_packetin(&os, &header);
-  ogg_stream_packetin(&os, &comments);
-  ogg_stream_packetin(&os, &codebooks);
-  ogg_page page;
-  while (ogg_stream_flush(&os, &page) != 0) AppendPage(page, out);
-
+  WriteOggHeaders(enc, out);
   const size_t frames = pcm.Frames();
   constexpr size_t kChunk = 4096;
   bool eos = false;
   for (size_t done = 0; !eos;) {
     const size_t n = std::min(kChunk, frames - done);
-    if (n == 0) {
-      vorbis_analysis_wrote(&vd, 0);
-    } else {
-      float** buffer = vorbis_analysis_buffer(&vd, static_cast<int>(n));
-      for (size_t i = 0; i < n; ++i) {
-        for (int c = 0; c < pcm.channels; ++c) buffer[c][i] = pcm.data[(done + i) * pcm.channels + c];
-      }
-      vorbis_analysis_wrote(&vd, static_cast<int>(n));
-      done += n;
-    }
-    while (vorbis_analysis_blockout(&vd, &vb) == 1) {
-      vorbis_analysis(&vb, nullptr);
-      vorbis_bitrate_addblock(&vb);
-      ogg_packet packet;
-      while (vorbis_bitrate_flushpacket(&vd, &packet)) {
-        ogg_stream_packetin(&os, &packet);
-        while (ogg_stream_pageout(&os, &page) != 0) {
-          AppendPage(page, out);
-          if (ogg_page_eos(&page)) eos = true;
-        }
-      }
-    }
+    FeedOgg(enc, pcm, done, n);
+    done += n;
+    eos = DrainOgg(enc, out);
     if (n == 0 && !eos) {
-      while (ogg_stream_flush(&os, &page) != 0) AppendPage(page, out);
+      ogg_page page;
+      while (ogg_stream_flush(&enc.os, &page) != 0) AppendPage(page, out);
       eos = true;
     }
   }
-  ogg_stream_clear(&os);
-  vorbis_block_clear(&vb);
-  vorbis_dsp_clear(&vd);
-  vorbis_comment_clear(&vc);
-  vorbis_info_clear(&vi);
+  ogg_stream_clear(&enc.os);
+  vorbis_block_clear(&enc.vb);
+  vorbis_dsp_clear(&enc.vd);
+  vorbis_comment_clear(&enc.vc);
+  vorbis_info_clear(&enc.vi);
   return WriteFile(path, out, error);
 }
 

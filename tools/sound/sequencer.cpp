@@ -23,7 +23,9 @@ double Num(const json& j, const char* key, double fallback) {
 
 double MidiHz(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
 
-bool ParseInstrument(const json& j, Instrument& ins, std::string& error) {
+// The tone of an instrument: oscillator, envelope, filter, vibrato, FM and
+// the mix settings; false with *error for an unknown name.
+bool ParseVoice(const json& j, Instrument& ins, std::string& error) {
   const std::string kind = j.value("kind", std::string("tone"));
   if (kind == "tone") ins.kind = InstrumentKind::Tone;
   else if (kind == "pluck") ins.kind = InstrumentKind::Pluck;
@@ -75,20 +77,27 @@ bool ParseInstrument(const json& j, Instrument& ins, std::string& error) {
   const double angle = (ins.pan + 1.0) * kPi / 4.0;
   ins.panLeft = static_cast<float>(std::cos(angle));
   ins.panRight = static_cast<float>(std::sin(angle));
+  return true;
+}
 
-  if (ins.kind == InstrumentKind::Drums) {
-    if (!j.contains("kit") || !j["kit"].is_object()) { error = "a drum kit needs a \"kit\" of hits"; return false; }
-    for (const auto& [letter, hit] : j["kit"].items()) {
-      if (letter.size() != 1 || !std::islower(static_cast<unsigned char>(letter[0]))) {
-        error = "kit hits are named by one lower-case letter, not \"" + letter + "\"";
-        return false;
-      }
-      std::vector<Layer> layers;
-      if (!ParseLayers(hit, layers, error)) { error = "hit " + letter + ": " + error; return false; }
-      ins.kit[letter[0]] = layers;
+// A drum kit's hits, each named by one lower-case letter.
+bool ParseKit(const json& j, Instrument& ins, std::string& error) {
+  if (!j.contains("kit") || !j["kit"].is_object()) { error = "a drum kit needs a \"kit\" of hits"; return false; }
+  for (const auto& [letter, hit] : j["kit"].items()) {
+    if (letter.size() != 1 || !std::islower(static_cast<unsigned char>(letter[0]))) {
+      error = "kit hits are named by one lower-case letter, not \"" + letter + "\"";
+      return false;
     }
+    std::vector<Layer> layers;
+    if (!ParseLayers(hit, layers, error)) { error = "hit " + letter + ": " + error; return false; }
+    ins.kit[letter[0]] = layers;
   }
   return true;
+}
+
+bool ParseInstrument(const json& j, Instrument& ins, std::string& error) {
+  if (!ParseVoice(j, ins, error)) return false;
+  return ins.kind != InstrumentKind::Drums || ParseKit(j, ins, error);
 }
 
 // Stereo mix with a mono send into the room.
@@ -343,12 +352,10 @@ long SongSteps(const Song& song) {
   return total;
 }
 
-Pcm RenderSong(const Song& song) {
-  const long total = SongSteps(song);
-  const size_t length = StepFrame(song, total);
-  Mix mix;
-  mix.Ensure(length + static_cast<size_t>(kTailSeconds * kRate));
+namespace {
 
+// Every note and hit of the song into the mix, pattern after pattern.
+void PlayPatterns(const Song& song, Mix& mix) {
   // Drum hits are rendered once per letter and copied in at each step.
   std::map<std::string, std::map<char, Samples>> hits;
   for (const auto& [name, ins] : song.instruments) {
@@ -378,8 +385,10 @@ Pcm RenderSong(const Song& song) {
     }
     base += song.patternSteps.at(pname);
   }
+}
 
-  // The room, one per side with offset delays for width.
+// The dry mix and the room, one per side with offset delays for width.
+Pcm WithRoom(const Song& song, const Mix& mix) {
   Reverb roomL, roomR;
   roomL.Init(song.reverbSize, song.reverbDamp, 0);
   roomR.Init(song.reverbSize, song.reverbDamp, 23);
@@ -392,18 +401,23 @@ Pcm RenderSong(const Song& song) {
     pcm.data[2 * i] = mix.left[i] + static_cast<float>(roomL.Run(send) * song.reverbMix);
     pcm.data[2 * i + 1] = mix.right[i] + static_cast<float>(roomR.Run(send) * song.reverbMix);
   }
+  return pcm;
+}
 
-  if (song.loop) {
-    // Everything past the loop point sounds again over the start.
-    for (size_t i = length; i < n; ++i) {
-      const size_t to = (i - length) % length;
-      pcm.data[2 * to] += pcm.data[2 * i];
-      pcm.data[2 * to + 1] += pcm.data[2 * i + 1];
-    }
-    pcm.data.resize(length * 2);
-    return pcm;
+// A loop: everything past the loop point sounds again over the start.
+void FoldLoop(Pcm& pcm, size_t length) {
+  const size_t n = pcm.data.size() / 2;
+  for (size_t i = length; i < n; ++i) {
+    const size_t to = (i - length) % length;
+    pcm.data[2 * to] += pcm.data[2 * i];
+    pcm.data[2 * to + 1] += pcm.data[2 * i + 1];
   }
-  // Played once: end where the tail has died away, with a short fade.
+  pcm.data.resize(length * 2);
+}
+
+// Played once: end where the tail has died away, with a short fade.
+void TrimTail(Pcm& pcm, size_t length) {
+  const size_t n = pcm.data.size() / 2;
   const double floor = Peak(pcm) * 0.0005;
   size_t end = n;
   while (end > length && std::fabs(pcm.data[2 * end - 1]) < floor && std::fabs(pcm.data[2 * end - 2]) < floor) --end;
@@ -414,6 +428,19 @@ Pcm RenderSong(const Song& song) {
     pcm.data[2 * (end - 1 - i)] *= g;
     pcm.data[2 * (end - 1 - i) + 1] *= g;
   }
+}
+
+}  // namespace
+
+Pcm RenderSong(const Song& song) {
+  const long total = SongSteps(song);
+  const size_t length = StepFrame(song, total);
+  Mix mix;
+  mix.Ensure(length + static_cast<size_t>(kTailSeconds * kRate));
+  PlayPatterns(song, mix);
+  Pcm pcm = WithRoom(song, mix);
+  if (song.loop) FoldLoop(pcm, length);
+  else TrimTail(pcm, length);
   return pcm;
 }
 

@@ -1,10 +1,11 @@
 // main.cpp — the command line of zuruza-assets.
 //
-//   zuruza-assets build SOURCE.json OUTDIR [--anim0 F] [--anim1 F] [--info F] [--table F]
+//   zuruza-assets build SOURCE.json OUTDIR [--anim0 F] [--anim1 F] [--info F] [--table F] [--enemies F]
 //   zuruza-assets sheet FILE SET OUT.png [--data DIR]
 //
 // "build" paints an art source into OUTDIR/<name>.png and <name>.mot; the
-// optional files fill the motion file's other resources. "sheet" is served
+// optional files fill the motion file's other resources, and --enemies
+// names the enemy table source whose looks the portrait painter draws. "sheet" is served
 // by zuruza-assets-sheet beside this program, which links the game's
 // drawing layer; keeping it apart means a change to the game never forces
 // the art to be rebuilt.
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "build_art.h"
+#include "painters/enemy_looks.h"
 
 // Under the leak checker of the debug build: fontconfig and cairo keep
 // their caches until exit on purpose; only our own leaks should count.
@@ -28,7 +30,8 @@ extern "C" const char* __lsan_default_options() { return "print_suppressions=0";
 
 static int Usage() {
   std::fprintf(stderr,
-               "usage: zuruza-assets build SOURCE.json OUTDIR [--anim0 F] [--anim1 F] [--info F] [--table F]\n"
+               "usage: zuruza-assets build SOURCE.json OUTDIR [--anim0 F] [--anim1 F] [--info F] [--table F] "
+               "[--enemies F]\n"
                "       zuruza-assets sheet FILE SET OUT.png [--data DIR]\n");
   return 2;
 }
@@ -36,15 +39,22 @@ static int Usage() {
 static int RunBuild(int argc, char** argv) {
   if (argc < 4) return Usage();
   BuildExtras extras;
+  std::string enemies;
   for (int i = 4; i < argc; i++) {
     const std::string opt = argv[i];
-    std::string* target = opt == "--anim0"   ? &extras.anim0
-                          : opt == "--anim1" ? &extras.anim1
-                          : opt == "--info"  ? &extras.info
-                          : opt == "--table" ? &extras.table
-                                             : nullptr;
+    std::string* target = opt == "--anim0"     ? &extras.anim0
+                          : opt == "--anim1"   ? &extras.anim1
+                          : opt == "--info"    ? &extras.info
+                          : opt == "--table"   ? &extras.table
+                          : opt == "--enemies" ? &enemies
+                                               : nullptr;
     if (!target || i + 1 >= argc) return Usage();
     *target = argv[++i];
+  }
+  std::string error;
+  if (!enemies.empty() && !screens::LoadEnemyLooks(enemies, &error)) {
+    std::fprintf(stderr, "zuruza-assets: %s\n", error.c_str());
+    return 1;
   }
   return BuildArt(argv[2], argv[3], extras);
 }

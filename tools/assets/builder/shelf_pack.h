@@ -4,7 +4,7 @@
 #include <vector>
 
 constexpr int kMaxAtlasWidth = 2048;
-constexpr int kAtlasGap = 2;   // empty texels between pictures, so filtering does not bleed
+constexpr int kAtlasGap = 2;   // texels between pictures: each picture's edge ring (atlas_pad.h) meets the next one's
 
 struct PackRect {
   int w = 0, h = 0;    // in

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "paint_kit.h"
+#include "paths.h"
 
 namespace {
 
@@ -16,26 +17,16 @@ void Plinth(cairo_t* cr, double cx, double bottom, double w, double h) {
 
 }  // namespace
 
-// flag — a war banner on a pole over a stone plinth.
-//   cloth (colour: red for the player's side, "dark" purple for the enemy),
-//   trim (colour of the cloth's edge), emblem (a symbol on the cloth),
-//   emblem_color, pole ("wood" or "iron"), crest ("spear", "crescent"),
-//   tattered (bool: a ragged lower edge, for the legions of darkness).
-ZURUZA_PAINTER(flag) {
+namespace {
+
+// The banner pole from its top down to the plinth, and its gold crest.
+void FlagPole(const PaintContext& pc, double poleX, double poleTop, double baseH) {
   cairo_t* cr = pc.cr;
   const double w = pc.w, h = pc.h;
-  const double poleX = w * 0.3, poleTop = h * 0.06, baseH = h * 0.1;
-  Plinth(cr, poleX, h, w * 0.5, baseH);
-
   const Rgba poleColor = ParamStr(pc, "pole", "wood") == "iron" ? PaletteColor("iron_dark") : PaletteColor("wood");
   cairo_rectangle(cr, poleX - 2, poleTop, 4, h - baseH - poleTop);
-  SetColor(cr, PaletteColor("ink"));
-  cairo_set_line_width(cr, 1.5);
-  cairo_stroke_preserve(cr);
-  SetColor(cr, poleColor);
-  cairo_fill(cr);
+  InkOutlineAndFill(cr, 1.5, poleColor);
 
-  // Crest on the pole top.
   if (ParamStr(pc, "crest", "spear") == "crescent") {
     cairo_arc(cr, poleX, poleTop, w * 0.09, M_PI * 0.1, M_PI * 0.9);
     cairo_arc_negative(cr, poleX, poleTop - w * 0.03, w * 0.07, M_PI * 0.85, M_PI * 0.15);
@@ -46,15 +37,12 @@ ZURUZA_PAINTER(flag) {
     cairo_line_to(cr, poleX - w * 0.05, poleTop + 2);
     cairo_close_path(cr);
   }
-  SetColor(cr, PaletteColor("ink"));
-  cairo_set_line_width(cr, 1.2);
-  cairo_stroke_preserve(cr);
-  SetColor(cr, PaletteColor("gold"));
-  cairo_fill(cr);
+  InkOutlineAndFill(cr, 1.2, PaletteColor("gold"));
+}
 
-  // The cloth hangs from a crossbar and waves a little.
-  const double cx0 = poleX + 2, cx1 = w * 0.95, cy0 = poleTop + h * 0.05, cy1 = h * 0.62;
-  const bool ragged = ParamBool(pc, "tattered", false);
+// The cloth's outline: it hangs from a crossbar and waves a little; the
+// legions of darkness fly it with a ragged lower edge.
+void FlagClothPath(cairo_t* cr, double cx0, double cx1, double cy0, double cy1, double h, bool ragged) {
   cairo_move_to(cr, cx0, cy0);
   cairo_curve_to(cr, cx0 + (cx1 - cx0) * 0.4, cy0 - 3, cx0 + (cx1 - cx0) * 0.6, cy0 + 4, cx1, cy0);
   cairo_curve_to(cr, cx1 - 3, cy0 + (cy1 - cy0) * 0.4, cx1 + 2, cy0 + (cy1 - cy0) * 0.7, cx1 - 2, cy1);
@@ -69,6 +57,12 @@ ZURUZA_PAINTER(flag) {
     cairo_line_to(cr, cx0, cy1);
   }
   cairo_close_path(cr);
+}
+
+// The cloth in folds of light and shade, its trim and its emblem.
+void FlagCloth(const PaintContext& pc, double cx0, double cx1, double cy0, double cy1) {
+  cairo_t* cr = pc.cr;
+  FlagClothPath(cr, cx0, cx1, cy0, cy1, pc.h, ParamBool(pc, "tattered", false));
   const Rgba cloth = ParamColor(pc, "cloth", "red");
   SetColor(cr, PaletteColor("ink"));
   cairo_set_line_width(cr, 2);
@@ -94,51 +88,60 @@ ZURUZA_PAINTER(flag) {
                ParamColor(pc, "emblem_color", "gold"));
 }
 
-// gate — a fortified gate of stone blocks with a bronze door.
-//   stone (material of the walls), door (material of the door), banner
-//   (colour of the banners on the towers), dark (bool: the enemy's spiked,
-//   black-purple gate).
-ZURUZA_PAINTER(gate) {
+}  // namespace
+
+// flag — a war banner on a pole over a stone plinth.
+//   cloth (colour: red for the player's side, "dark" purple for the enemy),
+//   trim (colour of the cloth's edge), emblem (a symbol on the cloth),
+//   emblem_color, pole ("wood" or "iron"), crest ("spear", "crescent"),
+//   tattered (bool: a ragged lower edge, for the legions of darkness).
+ZURUZA_PAINTER(flag) {
+  const double w = pc.w, h = pc.h;
+  const double poleX = w * 0.3, poleTop = h * 0.06, baseH = h * 0.1;
+  Plinth(pc.cr, poleX, h, w * 0.5, baseH);
+  FlagPole(pc, poleX, poleTop, baseH);
+  FlagCloth(pc, poleX + 2, w * 0.95, poleTop + h * 0.05, h * 0.62);
+}
+
+namespace {
+
+// One tower of the gate at tx: its battlements, block joints and banner.
+void GateTower(const PaintContext& pc, double tx, double towerW, const Material& stone, bool dark) {
+  cairo_t* cr = pc.cr;
+  const double h = pc.h;
+  DrawPlate(cr, tx, h * 0.12, towerW, h * 0.88, 2, stone, 1.5);
+  for (int i = 0; i < 3; i++) {
+    const double bw = towerW / 5;
+    DrawPlate(cr, tx + bw * (0.0 + 2 * i), h * 0.04, bw, h * 0.1, 1, stone, 1);
+  }
+  // Block joints.
+  cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
+  cairo_set_line_width(cr, 1);
+  for (double y = h * 0.22; y < h - 2; y += h * 0.1) {
+    cairo_move_to(cr, tx + 2, y);
+    cairo_line_to(cr, tx + towerW - 2, y);
+  }
+  cairo_stroke(cr);
+  // A banner hangs from each tower.
+  const Rgba banner = ParamColor(pc, "banner", dark ? "purple" : "red");
+  cairo_move_to(cr, tx + towerW * 0.3, h * 0.22);
+  cairo_line_to(cr, tx + towerW * 0.7, h * 0.22);
+  cairo_line_to(cr, tx + towerW * 0.7, h * 0.55);
+  cairo_line_to(cr, tx + towerW * 0.5, h * 0.48);
+  cairo_line_to(cr, tx + towerW * 0.3, h * 0.55);
+  cairo_close_path(cr);
+  SetColor(cr, PaletteColor("ink"));
+  cairo_stroke_preserve(cr);
+  FillVertical(cr, h * 0.22, h * 0.33, Lighter(banner, 0.15), Darker(banner, 0.3));
+  cairo_new_path(cr);
+  DrawSymbol(cr, dark ? "skull" : "helmet", tx + towerW / 2, h * 0.34, towerW * 0.3,
+             dark ? PaletteColor("#d8d0c0") : PaletteColor("gold"));
+}
+
+// The arched door with its planks.
+void GateDoor(const PaintContext& pc, bool dark) {
   cairo_t* cr = pc.cr;
   const double w = pc.w, h = pc.h;
-  const bool dark = ParamBool(pc, "dark", false);
-  const Material stone = MaterialByName(ParamStr(pc, "stone", dark ? "dark" : "stone"));
-  const double towerW = w * 0.28, wallTop = h * 0.32;
-
-  // Wall between the towers, then the two towers with battlements.
-  DrawPlate(cr, towerW * 0.6, wallTop, w - towerW * 1.2, h - wallTop, 2, stone, 1.5);
-  for (int side = 0; side < 2; side++) {
-    const double tx = side == 0 ? 0 : w - towerW;
-    DrawPlate(cr, tx, h * 0.12, towerW, h * 0.88, 2, stone, 1.5);
-    for (int i = 0; i < 3; i++) {
-      const double bw = towerW / 5;
-      DrawPlate(cr, tx + bw * (0.0 + 2 * i), h * 0.04, bw, h * 0.1, 1, stone, 1);
-    }
-    // Block joints.
-    cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
-    cairo_set_line_width(cr, 1);
-    for (double y = h * 0.22; y < h - 2; y += h * 0.1) {
-      cairo_move_to(cr, tx + 2, y);
-      cairo_line_to(cr, tx + towerW - 2, y);
-    }
-    cairo_stroke(cr);
-    // A banner hangs from each tower.
-    const Rgba banner = ParamColor(pc, "banner", dark ? "purple" : "red");
-    cairo_move_to(cr, tx + towerW * 0.3, h * 0.22);
-    cairo_line_to(cr, tx + towerW * 0.7, h * 0.22);
-    cairo_line_to(cr, tx + towerW * 0.7, h * 0.55);
-    cairo_line_to(cr, tx + towerW * 0.5, h * 0.48);
-    cairo_line_to(cr, tx + towerW * 0.3, h * 0.55);
-    cairo_close_path(cr);
-    SetColor(cr, PaletteColor("ink"));
-    cairo_stroke_preserve(cr);
-    FillVertical(cr, h * 0.22, h * 0.33, Lighter(banner, 0.15), Darker(banner, 0.3));
-    cairo_new_path(cr);
-    DrawSymbol(cr, dark ? "skull" : "helmet", tx + towerW / 2, h * 0.34, towerW * 0.3,
-               dark ? PaletteColor("#d8d0c0") : PaletteColor("gold"));
-  }
-
-  // The arched door.
   const double dw = w * 0.3, dx = (w - dw) / 2, dTop = h * 0.48;
   cairo_move_to(cr, dx, h);
   cairo_line_to(cr, dx, dTop + dw / 2);
@@ -157,37 +160,51 @@ ZURUZA_PAINTER(gate) {
     cairo_line_to(cr, dx + dw * i / 4, h);
   }
   cairo_stroke(cr);
-  if (dark) {
-    for (int i = 0; i < 5; i++) {
-      const double sx = towerW * 0.6 + (w - towerW * 1.2) * (i + 0.5) / 5;
-      cairo_move_to(cr, sx - 3, wallTop);
-      cairo_line_to(cr, sx, wallTop - h * 0.08);
-      cairo_line_to(cr, sx + 3, wallTop);
-      cairo_close_path(cr);
-    }
-    SetColor(cr, PaletteColor("iron"));
-    cairo_fill(cr);
+}
+
+// The iron spikes along the top of the enemy's wall.
+void GateSpikes(const PaintContext& pc, double towerW, double wallTop) {
+  cairo_t* cr = pc.cr;
+  const double w = pc.w, h = pc.h;
+  for (int i = 0; i < 5; i++) {
+    const double sx = towerW * 0.6 + (w - towerW * 1.2) * (i + 0.5) / 5;
+    cairo_move_to(cr, sx - 3, wallTop);
+    cairo_line_to(cr, sx, wallTop - h * 0.08);
+    cairo_line_to(cr, sx + 3, wallTop);
+    cairo_close_path(cr);
   }
+  SetColor(cr, PaletteColor("iron"));
+  cairo_fill(cr);
+}
+
+}  // namespace
+
+// gate — a fortified gate of stone blocks with a bronze door.
+//   stone (material of the walls), door (material of the door), banner
+//   (colour of the banners on the towers), dark (bool: the enemy's spiked,
+//   black-purple gate).
+ZURUZA_PAINTER(gate) {
+  const double w = pc.w, h = pc.h;
+  const bool dark = ParamBool(pc, "dark", false);
+  const Material stone = MaterialByName(ParamStr(pc, "stone", dark ? "dark" : "stone"));
+  const double towerW = w * 0.28, wallTop = h * 0.32;
+  // Wall between the towers, then the two towers with battlements.
+  DrawPlate(pc.cr, towerW * 0.6, wallTop, w - towerW * 1.2, h - wallTop, 2, stone, 1.5);
+  for (int side = 0; side < 2; side++) GateTower(pc, side == 0 ? 0 : w - towerW, towerW, stone, dark);
+  GateDoor(pc, dark);
+  if (dark) GateSpikes(pc, towerW, wallTop);
 }
 
 // spot — the round stone footing where a flag can be planted.
 //   glow (colour of the ring that marks it, default gold).
 ZURUZA_PAINTER(spot) {
   cairo_t* cr = pc.cr;
-  cairo_save(cr);
-  cairo_translate(cr, pc.w / 2.0, pc.h / 2.0);
-  cairo_scale(cr, pc.w / 2.0, pc.h / 2.0);
-  cairo_arc(cr, 0, 0, 0.98, 0, 2 * M_PI);
-  cairo_restore(cr);
+  OvalPath(cr, pc.w / 2.0, pc.h / 2.0, pc.w / 2.0, pc.h / 2.0, 0.98);
   FillRadial(cr, pc.w / 2.0, pc.h / 2.0, pc.w / 2.0, PaletteColor("stone_light"), PaletteColor("stone_dark"));
   SetColor(cr, PaletteColor("ink"));
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
-  cairo_save(cr);
-  cairo_translate(cr, pc.w / 2.0, pc.h / 2.0);
-  cairo_scale(cr, pc.w * 0.36, pc.h * 0.36);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
+  OvalPath(cr, pc.w / 2.0, pc.h / 2.0, pc.w * 0.36, pc.h * 0.36, 1);
   SetColor(cr, WithAlpha(ParamColor(pc, "glow", "gold"), 0.9));
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
@@ -256,11 +273,7 @@ ZURUZA_PAINTER(cart) {
       cairo_line_to(cr, x + 4, h * 0.56);
       cairo_close_path(cr);
     }
-    SetColor(cr, PaletteColor("ink"));
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke_preserve(cr);
-    SetColor(cr, PaletteColor("#c8bca8"));
-    cairo_fill(cr);
+    InkOutlineAndFill(cr, 1.5, PaletteColor("#c8bca8"));
   } else if (kind == "shields") {
     for (int i = 0; i < 3; i++) {
       const double x = w * (0.22 + 0.28 * i);

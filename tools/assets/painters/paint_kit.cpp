@@ -11,7 +11,7 @@
 // Colours and params
 // ---------------------------------------------------------------------------
 
-static Rgba Hex(unsigned v) { return {((v >> 16) & 255) / 255.0, ((v >> 8) & 255) / 255.0, (v & 255) / 255.0, 1.0}; }
+static Rgba Opaque(Rgb c) { return {c.r, c.g, c.b, 1.0}; }
 
 Rgba PaletteColor(const std::string& name) {
   static const std::map<std::string, unsigned> kPalette = {
@@ -29,18 +29,11 @@ Rgba PaletteColor(const std::string& name) {
       {"iron", 0x8c939a},      {"iron_dark", 0x3c4248},  {"poison", 0x7ad02a},
       {"ice", 0xa8e8ff},       {"fire", 0xff7a1a},       {"blood", 0x8a0a0a},
   };
-  if (!name.empty() && name[0] == '#') {
-    unsigned v = 0;
-    const size_t digits = name.size() - 1;
-    if ((digits == 6 || digits == 8) && std::sscanf(name.c_str() + 1, "%x", &v) == 1) {
-      if (digits == 6) return Hex(v);
-      Rgba c = Hex(v >> 8);
-      c.a = (v & 255) / 255.0;
-      return c;
-    }
-  }
+  Rgb c{};
+  double alpha = 1.0;
+  if (ParseHexColour(name, &c, &alpha)) return {c.r, c.g, c.b, alpha};
   const auto it = kPalette.find(name);
-  return it != kPalette.end() ? Hex(it->second) : Rgba{1, 0, 1, 1};
+  return it != kPalette.end() ? Opaque(RgbFromHex(it->second)) : Rgba{1, 0, 1, 1};
 }
 
 Rgba Mix(Rgba a, Rgba b, double t) {
@@ -75,6 +68,14 @@ bool ParamBool(const PaintContext& pc, const char* key, bool fallback) {
 // ---------------------------------------------------------------------------
 
 void SetColor(cairo_t* cr, Rgba c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+
+void InkOutlineAndFill(cairo_t* cr, double lineWidth, Rgba fill) {
+  SetColor(cr, PaletteColor("ink"));
+  cairo_set_line_width(cr, lineWidth);
+  cairo_stroke_preserve(cr);
+  SetColor(cr, fill);
+  cairo_fill(cr);
+}
 
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
   r = std::max(0.0, std::min(r, std::min(w, h) / 2));

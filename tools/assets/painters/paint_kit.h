@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <string>
 
+#include "colour.h"
 #include "painter.h"
 
 struct Rgba {
@@ -39,6 +40,8 @@ bool ParamBool(const PaintContext& pc, const char* key, bool fallback);
 // ---------------------------------------------------------------------------
 
 void SetColor(cairo_t* cr, Rgba c);
+// Strokes the current path in ink lineWidth wide, then fills it.
+void InkOutlineAndFill(cairo_t* cr, double lineWidth, Rgba fill);
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 // A vertical gradient from top to bottom colour over y .. y + h.
 void FillVertical(cairo_t* cr, double y, double h, Rgba top, Rgba bottom);

@@ -10,6 +10,7 @@
 #include <cairo.h>
 
 #include <nlohmann/json.hpp>
+#include <string>
 
 struct PaintContext {
   cairo_t* cr;
@@ -22,6 +23,13 @@ using PainterFn = void (*)(const PaintContext& pc);
 // Returns nullptr when no painter has that name.
 PainterFn FindPainter(const char* name);
 void RegisterPainter(const char* name, PainterFn fn);
+
+// A painter that cannot draw its picture from what it was given (a kind
+// missing from the enemy table, say) says why here; the builder then fails
+// the build naming the entry instead of packing a wrong picture.
+void PaintFail(const std::string& why);
+// The first failure since the last call, cleared; false when none.
+bool TakePaintFailure(std::string* why);
 
 struct PainterRegistration {
   PainterRegistration(const char* name, PainterFn fn) { RegisterPainter(name, fn); }

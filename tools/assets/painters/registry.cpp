@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "painter.h"
 
@@ -23,6 +24,11 @@ PainterEntry* Table(int** count) {
   static int used = 0;
   *count = &used;
   return table;
+}
+
+std::string& Failure() {
+  static std::string failure;
+  return failure;
 }
 
 }  // namespace
@@ -51,4 +57,15 @@ PainterFn FindPainter(const char* name) {
     if (std::strcmp(table[i].name, name) == 0) return table[i].fn;
   }
   return nullptr;
+}
+
+void PaintFail(const std::string& why) {
+  if (Failure().empty()) Failure() = why.empty() ? "painter failed" : why;
+}
+
+bool TakePaintFailure(std::string* why) {
+  if (Failure().empty()) return false;
+  *why = Failure();
+  Failure().clear();
+  return true;
 }

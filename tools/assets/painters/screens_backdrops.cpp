@@ -19,12 +19,8 @@ constexpr double kSceneW = 480;
 constexpr double kSceneH = 320;
 constexpr double kPi = 3.14159265358979323846;
 
-// The title: a crimson dusk over the pass, the champion's army on the
-// left hill, the legions on the right ridge and the game's name in bronze.
-void PaintTitleScene(cairo_t* cr) {
-  Sky(cr, kSceneW, kSceneH, Rgb{0.10, 0.03, 0.14}, Rgb{0.85, 0.30, 0.10});
-  FillVertical(cr, 0, 150, kSceneW, 70, Rgb{0.85, 0.30, 0.10}, Rgb{1.0, 0.62, 0.25}, 0.6);
-  // Setting sun behind the name.
+// The setting sun behind the name, clouds and two ranges of mountains.
+void DuskOverThePass(cairo_t* cr) {
   Glow(cr, 240, 150, 150, Rgb{1.0, 0.55, 0.18}, 0.55);
   FillRadial(cr, 240, 150, 46, Rgb{1.0, 0.93, 0.62}, 1.0, Rgb{1.0, 0.55, 0.2}, 1.0);
   Clouds(cr, -20, 500, 118, 40, 11, Rgb{0.35, 0.08, 0.12}, 0.55);
@@ -32,7 +28,10 @@ void PaintTitleScene(cairo_t* cr) {
   MountainRange(cr, -10, 490, 205, 70, 21, Rgb{0.32, 0.10, 0.14});
   MountainRange(cr, -10, 490, 222, 48, 22, Rgb{0.18, 0.05, 0.09});
 
-  // The dark legions on the right ridge: rows of skeleton silhouettes.
+}
+
+// The dark legions on the right ridge: rows of skeleton silhouettes.
+void DarkLegionsRidge(cairo_t* cr) {
   KitRng rng(5);
   cairo_move_to(cr, 250, 320);
   cairo_curve_to(cr, 300, 228, 400, 222, 490, 226);
@@ -51,7 +50,11 @@ void PaintTitleScene(cairo_t* cr) {
     Glow(cr, x - 1, base - 21, 2.2, Rgb{0.85, 0.25, 1.0}, 0.9);
   }
 
-  // The home hill on the left with the temple of Zuruza.
+}
+
+// The home hill on the left with the temple of Zuruza, the champion and
+// his spearmen in the foreground.
+void HomeHill(cairo_t* cr) {
   cairo_move_to(cr, -10, 320);
   cairo_line_to(cr, -10, 200);
   cairo_curve_to(cr, 60, 190, 150, 205, 250, 320);
@@ -64,7 +67,10 @@ void PaintTitleScene(cairo_t* cr) {
     HopliteSilhouette(cr, 40 + i * 22, 262 + i * 3, 40, 1, Rgb{0.09, 0.03, 0.03});
   Hoplite(cr, 176, 300, 120, 1, Rgb{0.78, 0.55, 0.40}, kCrimson, kBronze);
 
-  // Ground shade so the start label on the right reads well.
+}
+
+// Ground shade so the start label on the right reads well.
+void GroundShade(cairo_t* cr) {
   FillVertical(cr, 0, 240, kSceneW, 80, Rgb{0, 0, 0}, Rgb{0, 0, 0}, 0.0);
   cairo_pattern_t* p = cairo_pattern_create_linear(0, 240, 0, 320);
   cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0);
@@ -74,7 +80,10 @@ void PaintTitleScene(cairo_t* cr) {
   cairo_fill(cr);
   cairo_pattern_destroy(p);
 
-  // The name.
+}
+
+// The name and its subtitle.
+void TitleName(cairo_t* cr) {
   Glow(cr, 240, 72, 120, Rgb{0.1, 0.0, 0.0}, 0.45);
   Lettering(cr, "ZURUZA", 240, 64, 66, true, kBronzeLight, kBronzeDark, Rgb{0.12, 0.03, 0.02}, 3);
   Lettering(cr, "LEGIONS OF DARKNESS", 240, 110, 17, true, kParchment, kParchmentDark,
@@ -84,6 +93,18 @@ void PaintTitleScene(cairo_t* cr) {
   cairo_move_to(cr, 130, 96);
   cairo_line_to(cr, 350, 96);
   cairo_stroke(cr);
+}
+
+// The title: a crimson dusk over the pass, the champion's army on the
+// left hill, the legions on the right ridge and the game's name in bronze.
+void PaintTitleScene(cairo_t* cr) {
+  Sky(cr, kSceneW, kSceneH, Rgb{0.10, 0.03, 0.14}, Rgb{0.85, 0.30, 0.10});
+  FillVertical(cr, 0, 150, kSceneW, 70, Rgb{0.85, 0.30, 0.10}, Rgb{1.0, 0.62, 0.25}, 0.6);
+  DuskOverThePass(cr);
+  DarkLegionsRidge(cr);
+  HomeHill(cr);
+  GroundShade(cr);
+  TitleName(cr);
 }
 
 // The blood backdrop lies over battles and menus: opaque gore at the
@@ -173,28 +194,20 @@ void PaintLoadingScene(cairo_t* cr) {
   Lettering(cr, "Loading...", 240, 296, 22, true, kParchment, kParchmentDark, Rgb{0.1, 0.02, 0.02}, 2);
 }
 
+// One tile of a backdrop painted as a whole scene: the tile's part of it.
+void PaintSceneTile(const PaintContext& pc, void (*scene)(cairo_t* cr)) {
+  BeginSceneTile(pc.cr, pc.params, pc.w, pc.h);
+  scene(pc.cr);
+}
+
 }  // namespace
 
-// params: "part": [col, row] of the 240 x 160 quarter.
-ZURUZA_PAINTER(screens_title_backdrop) {
-  BeginSceneTile(pc.cr, pc.params, pc.w, pc.h);
-  PaintTitleScene(pc.cr);
-}
+// Each backdrop is cut into tiles. params: "part": [col, row] of the tile
+// (a 240 x 160 quarter of the title).
+ZURUZA_PAINTER(screens_title_backdrop) { PaintSceneTile(pc, PaintTitleScene); }
 
-// params: "part": [col, row].
-ZURUZA_PAINTER(screens_blood_backdrop) {
-  BeginSceneTile(pc.cr, pc.params, pc.w, pc.h);
-  PaintBloodScene(pc.cr);
-}
+ZURUZA_PAINTER(screens_blood_backdrop) { PaintSceneTile(pc, PaintBloodScene); }
 
-// params: "part": [col, row].
-ZURUZA_PAINTER(screens_story_backdrop) {
-  BeginSceneTile(pc.cr, pc.params, pc.w, pc.h);
-  PaintStoryScene(pc.cr);
-}
+ZURUZA_PAINTER(screens_story_backdrop) { PaintSceneTile(pc, PaintStoryScene); }
 
-// params: "part": [col, row].
-ZURUZA_PAINTER(screens_loading_backdrop) {
-  BeginSceneTile(pc.cr, pc.params, pc.w, pc.h);
-  PaintLoadingScene(pc.cr);
-}
+ZURUZA_PAINTER(screens_loading_backdrop) { PaintSceneTile(pc, PaintLoadingScene); }

@@ -5,10 +5,13 @@
 // rank shows as the medallion's rim (iron, silver, gold) and as pips, so a
 // player tells the ranks apart at 30 pixels.
 #include <cmath>
+#include <iterator>
 #include <string>
 
+#include "enemy_looks.h"
 #include "painter.h"
 #include "screens_kit.h"
+#include "paths.h"
 
 using namespace screens;
 
@@ -19,37 +22,6 @@ constexpr double kPi = 3.14159265358979323846;
 // ---------------------------------------------------------------------------
 // Enemy portraits
 // ---------------------------------------------------------------------------
-
-enum class Family {
-  Soldier, Axe, Spear, Archer, Shield, Drummer, Shaman, Bomber, Barricade, Wolf, Under, Assassin,
-  Large, Giant
-};
-
-struct EnemyLook {
-  Family family;
-  int rank;      // 0..2 within its family, -1 for a kind without ranks
-  Rgb accent;    // magic colour of shamans and bombers, fur of wolves
-};
-
-EnemyLook LookOfKind(int kind) {
-  if (kind <= 17) return {Family(kind / 3), kind % 3, Rgb{0.8, 0.25, 1.0}};
-  if (kind == 18) return {Family::Shaman, -1, Rgb{0.35, 0.95, 0.25}};
-  if (kind == 19) return {Family::Shaman, -1, Rgb{0.45, 0.8, 1.0}};
-  if (kind == 20) return {Family::Shaman, -1, Rgb{1.0, 0.5, 0.1}};
-  if (kind <= 23) {
-    const Rgb c[3] = {{1.0, 0.75, 0.3}, {0.35, 0.95, 0.25}, {1.0, 0.3, 0.1}};
-    return {Family::Bomber, kind - 21, c[kind - 21]};
-  }
-  if (kind <= 26) return {Family::Barricade, kind - 24, Rgb{0.5, 0.32, 0.16}};
-  if (kind <= 29) {
-    const Rgb c[3] = {{0.55, 0.55, 0.58}, {0.3, 0.28, 0.3}, {0.75, 0.12, 0.08}};
-    return {Family::Wolf, kind - 27, c[kind - 27]};
-  }
-  if (kind <= 32) return {Family::Under, kind - 30, Rgb{0.45, 0.35, 0.2}};
-  if (kind <= 35) return {Family::Assassin, kind - 33, Rgb{0.6, 0.2, 0.9}};
-  if (kind <= 38) return {Family::Large, kind - 36, Rgb{0.8, 0.25, 1.0}};
-  return {Family::Giant, -1, Rgb{1.0, 0.2, 0.1}};
-}
 
 Rgb RimOfRank(int rank) {
   if (rank == 1) return Rgb{0.82, 0.84, 0.88};
@@ -108,239 +80,301 @@ void Hood(cairo_t* cr, double cx, double cy, double r, Rgb cloth) {
   FillPathVertical(cr, cy - r * 1.7, r * 3.3, Shade(cloth, 1.2), Shade(cloth, 0.4));
 }
 
-void EnemyPortrait(cairo_t* cr, double w, double h, int kind) {
-  const EnemyLook look = LookOfKind(kind);
+// What every family's figure is drawn from: the medallion's centre and
+// inner radius, the skull radius s the figures scale by, and the kind's look.
+struct Portrait {
+  cairo_t* cr;
+  double w, h, cx, cy, R, s;
+  EnemyLook look;
+  Rgb eyes;   // the violet glow of the risen dead
+  Rgb iron;   // helmets and blades, warmed by the rank's rim
+};
+
+void SoldierFigure(const Portrait& p) {
+  cairo_t* cr = p.cr;
+  const double cx = p.cx, cy = p.cy, s = p.s;
+  Skull(cr, cx, cy + s * 0.15, s, kBone, p.eyes);
+  if (p.look.rank > 0) IronHelm(cr, cx, cy + s * 0.1, s, p.iron);
+  if (p.look.rank > 1) {
+    SetRgb(cr, kCrimson);
+    cairo_move_to(cr, cx - s * 0.2, cy - s * 0.9);
+    cairo_curve_to(cr, cx - s * 0.2, cy - s * 2.2, cx + s * 1.4, cy - s * 1.8, cx + s * 1.6, cy - s * 0.6);
+    cairo_curve_to(cr, cx + s * 0.9, cy - s * 1.3, cx + s * 0.4, cy - s * 1.2, cx - s * 0.2, cy - s * 0.9);
+    cairo_fill(cr);
+  }
+}
+
+void AxeFigure(const Portrait& p) {
+  cairo_t* cr = p.cr;
+  const double cx = p.cx, cy = p.cy, s = p.s;
+  SetRgb(cr, Rgb{0.4, 0.26, 0.14});
+  cairo_set_line_width(cr, s * 0.22);
+  cairo_move_to(cr, cx - s * 1.6, cy + s * 1.8);
+  cairo_line_to(cr, cx + s * 1.2, cy - s * 1.5);
+  cairo_stroke(cr);
+  SetRgb(cr, Mix(Rgb{0.65, 0.66, 0.7}, RimOfRank(p.look.rank), 0.3));
+  cairo_move_to(cr, cx + s * 0.7, cy - s * 1.0);
+  cairo_curve_to(cr, cx + s * 1.2, cy - s * 2.4, cx + s * 2.4, cy - s * 1.2, cx + s * 1.7, cy - s * 0.3);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  Skull(cr, cx - s * 0.15, cy + s * 0.3, s, kBone, p.eyes);
+  if (p.look.rank > 0) IronHelm(cr, cx - s * 0.15, cy + s * 0.25, s, p.iron);
+}
+
+void SpearFigure(const Portrait& p) {
+  cairo_t* cr = p.cr;
+  const double cx = p.cx, cy = p.cy, s = p.s;
+  Spear(cr, cx - s * 1.8, cy + s * 2.0, cx + s * 1.2, cy - s * 1.4, s * 0.18);
+  Skull(cr, cx - s * 0.1, cy + s * 0.3, s, kBone, p.eyes);
+  IronHelm(cr, cx - s * 0.1, cy + s * 0.25, s, p.iron);
+  if (p.look.rank > 0) {
+    SetRgb(cr, p.iron);
+    cairo_rectangle(cr, cx - s * 0.2, cy - s * 1.6, s * 0.2, s * 0.7);
+    cairo_fill(cr);
+  }
+}
+
+void ArcherFigure(const Portrait& p) {
+  cairo_t* cr = p.cr;
+  const double cx = p.cx, cy = p.cy, s = p.s;
+  SetRgb(cr, Rgb{0.45, 0.28, 0.12});
+  cairo_set_line_width(cr, s * 0.22);
+  cairo_arc(cr, cx + s * 0.2, cy + s * 0.2, s * 1.7, -kPi * 0.45, kPi * 0.45);
+  cairo_stroke(cr);
+  SetRgb(cr, Rgb{0.9, 0.88, 0.8});
+  cairo_set_line_width(cr, s * 0.06);
+  cairo_move_to(cr, cx + s * 0.2 + std::cos(-kPi * 0.45) * s * 1.7, cy + s * 0.2 + std::sin(-kPi * 0.45) * s * 1.7);
+  cairo_line_to(cr, cx + s * 0.2 + std::cos(kPi * 0.45) * s * 1.7, cy + s * 0.2 + std::sin(kPi * 0.45) * s * 1.7);
+  cairo_stroke(cr);
+  Hood(cr, cx - s * 0.2, cy + s * 0.3, s, Mix(Rgb{0.25, 0.3, 0.15}, RimOfRank(p.look.rank), 0.2));
+  Skull(cr, cx - s * 0.2, cy + s * 0.35, s * 0.85, kBone, p.eyes);
+}
+
+void ShieldFigure(const Portrait& p) {
+  cairo_t* cr = p.cr;
+  const double cx = p.cx, cy = p.cy, s = p.s;
+  Skull(cr, cx, cy - s * 0.45, s * 0.9, kBone, p.eyes);
+  IronHelm(cr, cx, cy - s * 0.5, s * 0.9, p.iron);
+  RoundShield(cr, cx, cy + s * 1.15, s * 1.25, Mix(Rgb{0.3, 0.25, 0.3}, RimOfRank(p.look.rank), 0.3),
+              Shade(p.iron, 0.7), 3);
+}
+
+void DrummerFigure(const Portrait& p) {
+  cairo_t* cr = p.cr;
+  const double cx = p.cx, cy = p.cy, s = p.s;
+  Skull(cr, cx, cy - s * 0.55, s * 0.85, kBone, p.eyes);
+  const double dy = cy + s * 1.05;
+  SetRgb(cr, Rgb{0.55, 0.12, 0.1});
+  cairo_rectangle(cr, cx - s * 1.3, dy - s * 0.5, s * 2.6, s * 1.2);
+  cairo_fill(cr);
+  SetRgb(cr, kBone);
+  OvalPath(cr, cx, dy - s * 0.5, s * 1.3, s * 0.35, 1);
+  cairo_fill(cr);
+  SetRgb(cr, RimOfRank(p.look.rank));
+  cairo_set_line_width(cr, s * 0.12);
+  for (int i = 0; i < 4; ++i) {
+    cairo_move_to(cr, cx - s * 1.3 + i * s * 0.86, dy - s * 0.2);
+    cairo_line_to(cr, cx - s * 0.87 + i * s * 0.86, dy + s * 0.6);
+  }
+  cairo_stroke(cr);
+}
+
+void ShamanFigure(const Portrait& p) {
+  cairo_t* cr = p.cr;
+  const double cx = p.cx, cy = p.cy, s = p.s;
+  const Rgb magic = p.look.tint;
+  Glow(cr, cx, cy, p.R * 0.9, magic, 0.55);
+  Hood(cr, cx, cy + s * 0.2, s * 1.05, Mix(Rgb{0.15, 0.08, 0.18}, magic, 0.35));
+  Skull(cr, cx, cy + s * 0.3, s * 0.8, kBone, magic);
+  Glow(cr, cx + s * 1.4, cy - s * 1.1, s * 0.7, magic, 0.95);
+  Glow(cr, cx + s * 1.4, cy - s * 1.1, s * 0.25, Rgb{1, 1, 1}, 1.0);
+}
+
+void BomberFigure(const Portrait& p) {
+  cairo_t* cr = p.cr;
+  const double cx = p.cx, cy = p.cy, s = p.s;
+  const Rgb blast = p.look.tint;
+  FillRadial(cr, cx, cy + s * 0.35, s * 1.35, Shade(blast, 0.6), 1, Rgb{0.1, 0.05, 0.05}, 1);
+  Skull(cr, cx, cy + s * 0.35, s * 0.75, kBone, blast);
+  SetRgb(cr, Rgb{0.4, 0.3, 0.2});
+  cairo_set_line_width(cr, s * 0.14);
+  cairo_move_to(cr, cx + s * 0.6, cy - s * 0.8);
+  cairo_curve_to(cr, cx + s * 1.0, cy - s * 1.6, cx + s * 1.5, cy - s * 1.3, cx + s * 1.6, cy - s * 1.9);
+  cairo_stroke(cr);
+  Glow(cr, cx + s * 1.6, cy - s * 1.9, s * 0.6, blast, 1.0);
+  Glow(cr, cx + s * 1.6, cy - s * 1.9, s * 0.22, Rgb{1, 1, 0.8}, 1.0);
+}
+
+// One sharpened stake of a barricade, leaning by `lean` radians.
+void Stake(cairo_t* cr, double x, double y, double s, double lean, Rgb wood) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, lean);
+  cairo_move_to(cr, -s * 0.25, s * 1.6);
+  cairo_line_to(cr, -s * 0.25, -s * 1.3);
+  cairo_line_to(cr, 0, -s * 1.9);
+  cairo_line_to(cr, s * 0.25, -s * 1.3);
+  cairo_line_to(cr, s * 0.25, s * 1.6);
+  cairo_close_path(cr);
+  SetRgb(cr, wood);
+  cairo_fill_preserve(cr);
+  SetRgb(cr, Shade(wood, 0.5));
+  cairo_set_line_width(cr, s * 0.08);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
+void BarricadeFigure(const Portrait& p) {
+  cairo_t* cr = p.cr;
+  const double cx = p.cx, cy = p.cy, s = p.s;
+  const Rgb wood = Mix(Rgb{0.5, 0.32, 0.16}, Rgb{0.35, 0.35, 0.38}, p.look.rank * 0.35);
+  for (int i = -1; i <= 1; ++i) Stake(cr, cx + i * s * 0.9, cy + s * 0.3, s, i * 0.35, wood);
+  SetRgb(cr, Shade(wood, 0.8));
+  cairo_rectangle(cr, cx - s * 1.8, cy + s * 0.2, s * 3.6, s * 0.4);
+  cairo_fill(cr);
+  if (p.look.rank > 0) {
+    SetRgb(cr, RimOfRank(p.look.rank));
+    cairo_rectangle(cr, cx - s * 1.8, cy + s * 0.9, s * 3.6, s * 0.25);
+    cairo_fill(cr);
+  }
+}
+
+void WolfFigure(const Portrait& p) {
+  cairo_t* cr = p.cr;
+  const double cx = p.cx, cy = p.cy, s = p.s;
+  const Rgb fur = p.look.tint;
+  cairo_move_to(cr, cx - s * 1.3, cy - s * 0.2);
+  cairo_line_to(cr, cx - s * 1.2, cy - s * 1.7);
+  cairo_line_to(cr, cx - s * 0.45, cy - s * 0.9);
+  cairo_line_to(cr, cx + s * 0.45, cy - s * 0.9);
+  cairo_line_to(cr, cx + s * 1.2, cy - s * 1.7);
+  cairo_line_to(cr, cx + s * 1.3, cy - s * 0.2);
+  cairo_curve_to(cr, cx + s * 1.3, cy + s * 0.8, cx + s * 0.6, cy + s * 1.9, cx, cy + s * 2.0);
+  cairo_curve_to(cr, cx - s * 0.6, cy + s * 1.9, cx - s * 1.3, cy + s * 0.8, cx - s * 1.3, cy - s * 0.2);
+  cairo_close_path(cr);
+  FillPathVertical(cr, cy - s * 1.7, s * 3.7, Shade(fur, 1.3), Shade(fur, 0.5));
+  SetRgb(cr, Shade(fur, 1.6));
+  cairo_move_to(cr, cx - s * 0.5, cy + s * 0.5);
+  cairo_curve_to(cr, cx - s * 0.3, cy + s * 1.6, cx + s * 0.3, cy + s * 1.6, cx + s * 0.5, cy + s * 0.5);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  SetRgb(cr, Rgb{0.05, 0.02, 0.02});
+  cairo_arc(cr, cx, cy + s * 1.1, s * 0.22, 0, 2 * kPi);
+  cairo_fill(cr);
+  for (int sd = -1; sd <= 1; sd += 2) {
+    Glow(cr, cx + sd * s * 0.55, cy - s * 0.1, s * 0.35, Rgb{1.0, 0.85, 0.1}, 1.0);
+    SetRgb(cr, Rgb{0.05, 0, 0});
+    cairo_arc(cr, cx + sd * s * 0.55, cy - s * 0.1, s * 0.08, 0, 2 * kPi);
+    cairo_fill(cr);
+  }
+}
+
+void UnderFigure(const Portrait& p) {
+  cairo_t* cr = p.cr;
+  const double cx = p.cx, cy = p.cy, s = p.s, w = p.w, h = p.h;
+  SetRgb(cr, Rgb{0.3, 0.2, 0.1});
+  cairo_rectangle(cr, 0, cy + s * 0.9, w, h);
+  cairo_fill(cr);
+  Skull(cr, cx, cy + s * 0.2, s, Mix(kBone, Rgb{0.55, 0.45, 0.3}, 0.3), p.eyes);
+  SetRgb(cr, Rgb{0.42, 0.3, 0.16});
+  cairo_move_to(cr, 0, cy + s * 1.0);
+  for (int i = 0; i <= 8; ++i)
+    cairo_line_to(cr, w * i / 8.0, cy + s * (0.7 + 0.35 * ((i * 7) % 3)));
+  cairo_line_to(cr, w, h);
+  cairo_line_to(cr, 0, h);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  SetRgb(cr, RimOfRank(p.look.rank), 0.8);
+  cairo_set_line_width(cr, s * 0.12);
+  cairo_move_to(cr, cx - s * 1.4, cy + s * 1.4);
+  cairo_line_to(cr, cx - s * 0.8, cy + s * 1.8);
+  cairo_move_to(cr, cx + s * 1.0, cy + s * 1.3);
+  cairo_line_to(cr, cx + s * 1.5, cy + s * 1.9);
+  cairo_stroke(cr);
+}
+
+void AssassinFigure(const Portrait& p) {
+  cairo_t* cr = p.cr;
+  const double cx = p.cx, cy = p.cy, s = p.s;
+  Hood(cr, cx, cy + s * 0.2, s * 1.05, Mix(Rgb{0.1, 0.06, 0.12}, RimOfRank(p.look.rank), 0.15));
+  SetRgb(cr, Rgb{0.02, 0.0, 0.03});
+  cairo_arc(cr, cx, cy + s * 0.2, s * 0.75, 0, 2 * kPi);
+  cairo_fill(cr);
+  for (int sd = -1; sd <= 1; sd += 2)
+    Glow(cr, cx + sd * s * 0.32, cy + s * 0.1, s * 0.28, p.look.tint, 1.0);
+  SetRgb(cr, Rgb{0.8, 0.82, 0.88});
+  cairo_move_to(cr, cx + s * 0.9, cy + s * 1.8);
+  cairo_line_to(cr, cx + s * 1.9, cy - s * 0.6);
+  cairo_line_to(cr, cx + s * 1.2, cy + s * 1.9);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+}
+
+// The two horns of the great bodies: `out` the control points of the outer
+// curve and `in` of the inner one, as (x, y) multiples of s, mirrored per side.
+struct HornShape {
+  double root[2], out[6], in[6];
+};
+
+void Horns(const Portrait& p, const HornShape& shape, Rgb colour) {
+  cairo_t* cr = p.cr;
+  const double cx = p.cx, cy = p.cy, s = p.s;
+  for (int sd = -1; sd <= 1; sd += 2) {
+    auto X = [&](double k) { return cx + sd * s * k; };
+    auto Y = [&](double k) { return cy - s * k; };
+    cairo_move_to(cr, X(shape.root[0]), Y(shape.root[1]));
+    cairo_curve_to(cr, X(shape.out[0]), Y(shape.out[1]), X(shape.out[2]), Y(shape.out[3]), X(shape.out[4]),
+                   Y(shape.out[5]));
+    cairo_curve_to(cr, X(shape.in[0]), Y(shape.in[1]), X(shape.in[2]), Y(shape.in[3]), X(shape.in[4]), Y(shape.in[5]));
+    cairo_close_path(cr);
+    SetRgb(cr, colour);
+    cairo_fill(cr);
+  }
+}
+
+void LargeFigure(const Portrait& p) {
+  const HornShape horns{{0.8, 0.6}, {2.0, 0.8, 2.2, 1.8, 1.7, 2.4}, {1.5, 1.6, 1.2, 1.3, 0.6, 1.1}};
+  Horns(p, horns, Mix(kBoneShade, RimOfRank(p.look.rank), 0.3));
+  Skull(p.cr, p.cx, p.cy + p.s * 0.25, p.s * 1.3, kBone, Rgb{1.0, 0.3, 0.2});
+}
+
+void GiantFigure(const Portrait& p) {
+  cairo_t* cr = p.cr;
+  const double cx = p.cx, cy = p.cy, s = p.s;
+  Glow(cr, cx, cy, p.R, Rgb{1.0, 0.2, 0.05}, 0.55);
+  const HornShape horns{{0.7, 0.7}, {2.3, 0.6, 2.4, 2.0, 1.5, 2.6}, {1.6, 1.8, 1.2, 1.4, 0.5, 1.2}};
+  Horns(p, horns, Rgb{0.25, 0.1, 0.08});
+  // The crown.
+  SetRgb(cr, kGold);
+  cairo_move_to(cr, cx - s * 0.9, cy - s * 0.9);
+  for (int i = 0; i < 5; ++i) {
+    cairo_line_to(cr, cx - s * 0.9 + s * 0.45 * (i + 0.5), cy - s * (i % 2 ? 1.3 : 1.8));
+    cairo_line_to(cr, cx - s * 0.9 + s * 0.45 * (i + 1), cy - s * 1.2);
+  }
+  cairo_line_to(cr, cx + s * 0.9, cy - s * 0.9);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  Skull(cr, cx, cy + s * 0.35, s * 1.35, Rgb{0.85, 0.78, 0.7}, Rgb{1.0, 0.15, 0.05});
+}
+
+using FigureFn = void (*)(const Portrait& p);
+
+// The figure of each family, in the order of Family.
+constexpr FigureFn kFigureOfFamily[] = {
+    SoldierFigure, AxeFigure,       SpearFigure, ArcherFigure, ShieldFigure, DrummerFigure, ShamanFigure,
+    BomberFigure,  BarricadeFigure, WolfFigure,  UnderFigure,  AssassinFigure, LargeFigure,  GiantFigure,
+};
+static_assert(std::size(kFigureOfFamily) == kFamilyCount);
+
+void EnemyPortrait(cairo_t* cr, double w, double h, const EnemyLook& look) {
   const double cx = w / 2, cy = h / 2, R = std::min(w, h) / 2 - 0.5;
-  Medallion(cr, cx, cy, R, look.accent, RimOfRank(look.rank));
+  Medallion(cr, cx, cy, R, look.tint, RimOfRank(look.rank));
   cairo_save(cr);
   cairo_arc(cr, cx, cy, R * 0.86, 0, 2 * kPi);
   cairo_clip(cr);
-  const double s = R * 0.42;  // skull radius
-  const Rgb eyes{0.85, 0.25, 1.0};
   const Rgb iron = Mix(Rgb{0.45, 0.45, 0.5}, RimOfRank(look.rank), 0.35);
-  switch (look.family) {
-    case Family::Soldier:
-      Skull(cr, cx, cy + s * 0.15, s, kBone, eyes);
-      if (look.rank > 0) IronHelm(cr, cx, cy + s * 0.1, s, iron);
-      if (look.rank > 1) {
-        SetRgb(cr, kCrimson);
-        cairo_move_to(cr, cx - s * 0.2, cy - s * 0.9);
-        cairo_curve_to(cr, cx - s * 0.2, cy - s * 2.2, cx + s * 1.4, cy - s * 1.8, cx + s * 1.6, cy - s * 0.6);
-        cairo_curve_to(cr, cx + s * 0.9, cy - s * 1.3, cx + s * 0.4, cy - s * 1.2, cx - s * 0.2, cy - s * 0.9);
-        cairo_fill(cr);
-      }
-      break;
-    case Family::Axe: {
-      SetRgb(cr, Rgb{0.4, 0.26, 0.14});
-      cairo_set_line_width(cr, s * 0.22);
-      cairo_move_to(cr, cx - s * 1.6, cy + s * 1.8);
-      cairo_line_to(cr, cx + s * 1.2, cy - s * 1.5);
-      cairo_stroke(cr);
-      SetRgb(cr, Mix(Rgb{0.65, 0.66, 0.7}, RimOfRank(look.rank), 0.3));
-      cairo_move_to(cr, cx + s * 0.7, cy - s * 1.0);
-      cairo_curve_to(cr, cx + s * 1.2, cy - s * 2.4, cx + s * 2.4, cy - s * 1.2, cx + s * 1.7, cy - s * 0.3);
-      cairo_close_path(cr);
-      cairo_fill(cr);
-      Skull(cr, cx - s * 0.15, cy + s * 0.3, s, kBone, eyes);
-      if (look.rank > 0) IronHelm(cr, cx - s * 0.15, cy + s * 0.25, s, iron);
-      break;
-    }
-    case Family::Spear:
-      Spear(cr, cx - s * 1.8, cy + s * 2.0, cx + s * 1.2, cy - s * 1.4, s * 0.18);
-      Skull(cr, cx - s * 0.1, cy + s * 0.3, s, kBone, eyes);
-      IronHelm(cr, cx - s * 0.1, cy + s * 0.25, s, iron);
-      if (look.rank > 0) {
-        SetRgb(cr, iron);
-        cairo_rectangle(cr, cx - s * 0.2, cy - s * 1.6, s * 0.2, s * 0.7);
-        cairo_fill(cr);
-      }
-      break;
-    case Family::Archer: {
-      SetRgb(cr, Rgb{0.45, 0.28, 0.12});
-      cairo_set_line_width(cr, s * 0.22);
-      cairo_arc(cr, cx + s * 0.2, cy + s * 0.2, s * 1.7, -kPi * 0.45, kPi * 0.45);
-      cairo_stroke(cr);
-      SetRgb(cr, Rgb{0.9, 0.88, 0.8});
-      cairo_set_line_width(cr, s * 0.06);
-      cairo_move_to(cr, cx + s * 0.2 + std::cos(-kPi * 0.45) * s * 1.7, cy + s * 0.2 + std::sin(-kPi * 0.45) * s * 1.7);
-      cairo_line_to(cr, cx + s * 0.2 + std::cos(kPi * 0.45) * s * 1.7, cy + s * 0.2 + std::sin(kPi * 0.45) * s * 1.7);
-      cairo_stroke(cr);
-      Hood(cr, cx - s * 0.2, cy + s * 0.3, s, Mix(Rgb{0.25, 0.3, 0.15}, RimOfRank(look.rank), 0.2));
-      Skull(cr, cx - s * 0.2, cy + s * 0.35, s * 0.85, kBone, eyes);
-      break;
-    }
-    case Family::Shield:
-      Skull(cr, cx, cy - s * 0.45, s * 0.9, kBone, eyes);
-      IronHelm(cr, cx, cy - s * 0.5, s * 0.9, iron);
-      RoundShield(cr, cx, cy + s * 1.15, s * 1.25, Mix(Rgb{0.3, 0.25, 0.3}, RimOfRank(look.rank), 0.3),
-                  Shade(iron, 0.7), 3);
-      break;
-    case Family::Drummer: {
-      Skull(cr, cx, cy - s * 0.55, s * 0.85, kBone, eyes);
-      const double dy = cy + s * 1.05;
-      SetRgb(cr, Rgb{0.55, 0.12, 0.1});
-      cairo_rectangle(cr, cx - s * 1.3, dy - s * 0.5, s * 2.6, s * 1.2);
-      cairo_fill(cr);
-      SetRgb(cr, kBone);
-      cairo_save(cr);
-      cairo_translate(cr, cx, dy - s * 0.5);
-      cairo_scale(cr, s * 1.3, s * 0.35);
-      cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-      cairo_restore(cr);
-      cairo_fill(cr);
-      SetRgb(cr, RimOfRank(look.rank));
-      cairo_set_line_width(cr, s * 0.12);
-      for (int i = 0; i < 4; ++i) {
-        cairo_move_to(cr, cx - s * 1.3 + i * s * 0.86, dy - s * 0.2);
-        cairo_line_to(cr, cx - s * 0.87 + i * s * 0.86, dy + s * 0.6);
-      }
-      cairo_stroke(cr);
-      break;
-    }
-    case Family::Shaman:
-      Glow(cr, cx, cy, R * 0.9, look.accent, 0.55);
-      Hood(cr, cx, cy + s * 0.2, s * 1.05, Mix(Rgb{0.15, 0.08, 0.18}, look.accent, 0.35));
-      Skull(cr, cx, cy + s * 0.3, s * 0.8, kBone, look.accent);
-      Glow(cr, cx + s * 1.4, cy - s * 1.1, s * 0.7, look.accent, 0.95);
-      Glow(cr, cx + s * 1.4, cy - s * 1.1, s * 0.25, Rgb{1, 1, 1}, 1.0);
-      break;
-    case Family::Bomber: {
-      FillRadial(cr, cx, cy + s * 0.35, s * 1.35, Shade(look.accent, 0.6), 1, Rgb{0.1, 0.05, 0.05}, 1);
-      Skull(cr, cx, cy + s * 0.35, s * 0.75, kBone, look.accent);
-      SetRgb(cr, Rgb{0.4, 0.3, 0.2});
-      cairo_set_line_width(cr, s * 0.14);
-      cairo_move_to(cr, cx + s * 0.6, cy - s * 0.8);
-      cairo_curve_to(cr, cx + s * 1.0, cy - s * 1.6, cx + s * 1.5, cy - s * 1.3, cx + s * 1.6, cy - s * 1.9);
-      cairo_stroke(cr);
-      Glow(cr, cx + s * 1.6, cy - s * 1.9, s * 0.6, look.accent, 1.0);
-      Glow(cr, cx + s * 1.6, cy - s * 1.9, s * 0.22, Rgb{1, 1, 0.8}, 1.0);
-      break;
-    }
-    case Family::Barricade: {
-      const Rgb wood = Mix(Rgb{0.5, 0.32, 0.16}, Rgb{0.35, 0.35, 0.38}, look.rank * 0.35);
-      for (int i = -1; i <= 1; ++i) {
-        cairo_save(cr);
-        cairo_translate(cr, cx + i * s * 0.9, cy + s * 0.3);
-        cairo_rotate(cr, i * 0.35);
-        cairo_move_to(cr, -s * 0.25, s * 1.6);
-        cairo_line_to(cr, -s * 0.25, -s * 1.3);
-        cairo_line_to(cr, 0, -s * 1.9);
-        cairo_line_to(cr, s * 0.25, -s * 1.3);
-        cairo_line_to(cr, s * 0.25, s * 1.6);
-        cairo_close_path(cr);
-        SetRgb(cr, wood);
-        cairo_fill_preserve(cr);
-        SetRgb(cr, Shade(wood, 0.5));
-        cairo_set_line_width(cr, s * 0.08);
-        cairo_stroke(cr);
-        cairo_restore(cr);
-      }
-      SetRgb(cr, Shade(wood, 0.8));
-      cairo_rectangle(cr, cx - s * 1.8, cy + s * 0.2, s * 3.6, s * 0.4);
-      cairo_fill(cr);
-      if (look.rank > 0) {
-        SetRgb(cr, RimOfRank(look.rank));
-        cairo_rectangle(cr, cx - s * 1.8, cy + s * 0.9, s * 3.6, s * 0.25);
-        cairo_fill(cr);
-      }
-      break;
-    }
-    case Family::Wolf: {
-      const Rgb fur = look.accent;
-      cairo_move_to(cr, cx - s * 1.3, cy - s * 0.2);
-      cairo_line_to(cr, cx - s * 1.2, cy - s * 1.7);
-      cairo_line_to(cr, cx - s * 0.45, cy - s * 0.9);
-      cairo_line_to(cr, cx + s * 0.45, cy - s * 0.9);
-      cairo_line_to(cr, cx + s * 1.2, cy - s * 1.7);
-      cairo_line_to(cr, cx + s * 1.3, cy - s * 0.2);
-      cairo_curve_to(cr, cx + s * 1.3, cy + s * 0.8, cx + s * 0.6, cy + s * 1.9, cx, cy + s * 2.0);
-      cairo_curve_to(cr, cx - s * 0.6, cy + s * 1.9, cx - s * 1.3, cy + s * 0.8, cx - s * 1.3, cy - s * 0.2);
-      cairo_close_path(cr);
-      FillPathVertical(cr, cy - s * 1.7, s * 3.7, Shade(fur, 1.3), Shade(fur, 0.5));
-      SetRgb(cr, Shade(fur, 1.6));
-      cairo_move_to(cr, cx - s * 0.5, cy + s * 0.5);
-      cairo_curve_to(cr, cx - s * 0.3, cy + s * 1.6, cx + s * 0.3, cy + s * 1.6, cx + s * 0.5, cy + s * 0.5);
-      cairo_close_path(cr);
-      cairo_fill(cr);
-      SetRgb(cr, Rgb{0.05, 0.02, 0.02});
-      cairo_arc(cr, cx, cy + s * 1.1, s * 0.22, 0, 2 * kPi);
-      cairo_fill(cr);
-      for (int sd = -1; sd <= 1; sd += 2) {
-        Glow(cr, cx + sd * s * 0.55, cy - s * 0.1, s * 0.35, Rgb{1.0, 0.85, 0.1}, 1.0);
-        SetRgb(cr, Rgb{0.05, 0, 0});
-        cairo_arc(cr, cx + sd * s * 0.55, cy - s * 0.1, s * 0.08, 0, 2 * kPi);
-        cairo_fill(cr);
-      }
-      break;
-    }
-    case Family::Under:
-      SetRgb(cr, Rgb{0.3, 0.2, 0.1});
-      cairo_rectangle(cr, 0, cy + s * 0.9, w, h);
-      cairo_fill(cr);
-      Skull(cr, cx, cy + s * 0.2, s, Mix(kBone, Rgb{0.55, 0.45, 0.3}, 0.3), eyes);
-      SetRgb(cr, Rgb{0.42, 0.3, 0.16});
-      cairo_move_to(cr, 0, cy + s * 1.0);
-      for (int i = 0; i <= 8; ++i)
-        cairo_line_to(cr, w * i / 8.0, cy + s * (0.7 + 0.35 * ((i * 7) % 3)));
-      cairo_line_to(cr, w, h);
-      cairo_line_to(cr, 0, h);
-      cairo_close_path(cr);
-      cairo_fill(cr);
-      SetRgb(cr, RimOfRank(look.rank), 0.8);
-      cairo_set_line_width(cr, s * 0.12);
-      cairo_move_to(cr, cx - s * 1.4, cy + s * 1.4);
-      cairo_line_to(cr, cx - s * 0.8, cy + s * 1.8);
-      cairo_move_to(cr, cx + s * 1.0, cy + s * 1.3);
-      cairo_line_to(cr, cx + s * 1.5, cy + s * 1.9);
-      cairo_stroke(cr);
-      break;
-    case Family::Assassin:
-      Hood(cr, cx, cy + s * 0.2, s * 1.05, Mix(Rgb{0.1, 0.06, 0.12}, RimOfRank(look.rank), 0.15));
-      SetRgb(cr, Rgb{0.02, 0.0, 0.03});
-      cairo_arc(cr, cx, cy + s * 0.2, s * 0.75, 0, 2 * kPi);
-      cairo_fill(cr);
-      for (int sd = -1; sd <= 1; sd += 2)
-        Glow(cr, cx + sd * s * 0.32, cy + s * 0.1, s * 0.28, look.accent, 1.0);
-      SetRgb(cr, Rgb{0.8, 0.82, 0.88});
-      cairo_move_to(cr, cx + s * 0.9, cy + s * 1.8);
-      cairo_line_to(cr, cx + s * 1.9, cy - s * 0.6);
-      cairo_line_to(cr, cx + s * 1.2, cy + s * 1.9);
-      cairo_close_path(cr);
-      cairo_fill(cr);
-      break;
-    case Family::Large:
-      for (int sd = -1; sd <= 1; sd += 2) {
-        cairo_move_to(cr, cx + sd * s * 0.8, cy - s * 0.6);
-        cairo_curve_to(cr, cx + sd * s * 2.0, cy - s * 0.8, cx + sd * s * 2.2, cy - s * 1.8, cx + sd * s * 1.7, cy - s * 2.4);
-        cairo_curve_to(cr, cx + sd * s * 1.5, cy - s * 1.6, cx + sd * s * 1.2, cy - s * 1.3, cx + sd * s * 0.6, cy - s * 1.1);
-        cairo_close_path(cr);
-        SetRgb(cr, Mix(kBoneShade, RimOfRank(look.rank), 0.3));
-        cairo_fill(cr);
-      }
-      Skull(cr, cx, cy + s * 0.25, s * 1.3, kBone, Rgb{1.0, 0.3, 0.2});
-      break;
-    case Family::Giant:
-      Glow(cr, cx, cy, R, Rgb{1.0, 0.2, 0.05}, 0.55);
-      for (int sd = -1; sd <= 1; sd += 2) {
-        cairo_move_to(cr, cx + sd * s * 0.7, cy - s * 0.7);
-        cairo_curve_to(cr, cx + sd * s * 2.3, cy - s * 0.6, cx + sd * s * 2.4, cy - s * 2.0, cx + sd * s * 1.5, cy - s * 2.6);
-        cairo_curve_to(cr, cx + sd * s * 1.6, cy - s * 1.8, cx + sd * s * 1.2, cy - s * 1.4, cx + sd * s * 0.5, cy - s * 1.2);
-        cairo_close_path(cr);
-        SetRgb(cr, Rgb{0.25, 0.1, 0.08});
-        cairo_fill(cr);
-      }
-      SetRgb(cr, kGold);
-      cairo_move_to(cr, cx - s * 0.9, cy - s * 0.9);
-      for (int i = 0; i < 5; ++i) {
-        cairo_line_to(cr, cx - s * 0.9 + s * 0.45 * (i + 0.5), cy - s * (i % 2 ? 1.3 : 1.8));
-        cairo_line_to(cr, cx - s * 0.9 + s * 0.45 * (i + 1), cy - s * 1.2);
-      }
-      cairo_line_to(cr, cx + s * 0.9, cy - s * 0.9);
-      cairo_close_path(cr);
-      cairo_fill(cr);
-      Skull(cr, cx, cy + s * 0.35, s * 1.35, Rgb{0.85, 0.78, 0.7}, Rgb{1.0, 0.15, 0.05});
-      break;
-  }
+  const Portrait p{cr, w, h, cx, cy, R, R * 0.42, look, Rgb{0.85, 0.25, 1.0}, iron};
+  kFigureOfFamily[static_cast<int>(look.family)](p);
   cairo_restore(cr);
   RankPips(cr, cx, cy, R, look.rank);
 }
@@ -554,9 +588,16 @@ void ItemIcon(cairo_t* cr, double w, double h, int item) {
 
 }  // namespace
 
-// The portrait medallion of one enemy kind. params: "kind" (0..39).
+// The portrait medallion of one enemy kind. params: "kind", a row of the
+// enemy table the builder read with --enemies.
 ZURUZA_PAINTER(screens_enemy_icon) {
-  EnemyPortrait(pc.cr, pc.w, pc.h, pc.params.value("kind", 0));
+  const int kind = pc.params.value("kind", 0);
+  const EnemyLook* look = FindEnemyLook(kind);
+  if (look == nullptr) {
+    PaintFail("enemy kind " + std::to_string(kind) + " has no row in the enemy table (give it with --enemies)");
+    return;
+  }
+  EnemyPortrait(pc.cr, pc.w, pc.h, *look);
 }
 
 // The icon of one item row. params: "item" (item id).

@@ -1,6 +1,7 @@
 // screens_kit.cpp — shared drawing pieces of the screen art: palette, noise,
 // panels, lettering, scenery and the figures of both armies.
 #include "screens_kit.h"
+#include "paths.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,18 +18,6 @@ const char* const kSerif = "Linux Libertine O";
 // ---------------------------------------------------------------------------
 // Colours and noise
 // ---------------------------------------------------------------------------
-
-Rgb Mix(Rgb a, Rgb b, double t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
-
-Rgb Shade(Rgb c, double k) {
-  if (k <= 1.0) return {c.r * k, c.g * k, c.b * k};
-  const double t = std::min(k - 1.0, 1.0);
-  return Mix(c, Rgb{1, 1, 1}, t);
-}
-
-void SetRgb(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 
 Rgb RgbFromJson(const nlohmann::json& params, const char* key, Rgb fallback) {
   if (!params.is_object() || !params.contains(key)) return fallback;
@@ -293,11 +282,7 @@ void Clouds(cairo_t* cr, double x0, double x1, double y, double size, uint32_t s
     const double r = size * rng.Range(0.35, 0.6);
     const double cy = y + rng.Range(-size * 0.15, size * 0.15);
     SetRgb(cr, c, alpha);
-    cairo_save(cr);
-    cairo_translate(cr, x, cy);
-    cairo_scale(cr, 1.8, 0.7);
-    cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
-    cairo_restore(cr);
+    OvalPath(cr, x, cy, 1.8, 0.7, r);
     cairo_fill(cr);
   }
 }
@@ -393,11 +378,7 @@ void Skull(cairo_t* cr, double cx, double cy, double r, Rgb bone, Rgb eyes) {
   // Eye sockets with a glow, nose, teeth.
   for (int s = -1; s <= 1; s += 2) {
     SetRgb(cr, Rgb{0.08, 0.04, 0.08});
-    cairo_save(cr);
-    cairo_translate(cr, cx + s * r * 0.38, cy - r * 0.05);
-    cairo_scale(cr, 1.0, 1.15);
-    cairo_arc(cr, 0, 0, r * 0.27, 0, 2 * kPi);
-    cairo_restore(cr);
+    OvalPath(cr, cx + s * r * 0.38, cy - r * 0.05, 1.0, 1.15, r * 0.27);
     cairo_fill(cr);
     Glow(cr, cx + s * r * 0.38, cy - r * 0.05, r * 0.22, eyes, 0.95);
   }
@@ -518,11 +499,59 @@ void Coin(cairo_t* cr, double cx, double cy, double r) {
   cairo_stroke(cr);
 }
 
-void Hoplite(cairo_t* cr, double x, double baseY, double h, int dir, Rgb body, Rgb cloak,
-             Rgb shield) {
+namespace {
+
+// Every figure is drawn in a frame 100 units tall, feet at the origin and
+// facing +x; this places that frame at (x, baseY), h pixels tall, facing
+// dir (1 right, -1 left). The figure ends it with cairo_restore.
+void BeginFigure(cairo_t* cr, double x, double baseY, double h, int dir) {
   cairo_save(cr);
   cairo_translate(cr, x, baseY);
   cairo_scale(cr, dir * h / 100.0, h / 100.0);
+}
+
+// A silhouette is one flat colour with round-capped strokes of lineWidth
+// (in frame units), placed like BeginFigure.
+void BeginSilhouette(cairo_t* cr, double x, double baseY, double h, int dir, Rgb c, double lineWidth) {
+  BeginFigure(cr, x, baseY, h, dir);
+  SetRgb(cr, c);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_width(cr, lineWidth);
+}
+
+// The weapon in a skeleton's forward hand at (hx, hy), s the figure's
+// scale: 1 sword, 2 spear, 3 axe, 4 shield, anything else bare bones.
+void SkeletonWeapon(cairo_t* cr, double hx, double hy, double s, int dir, int weapon) {
+  if (weapon == 1) {  // sword
+    SetRgb(cr, Rgb{0.75, 0.76, 0.8});
+    cairo_set_line_width(cr, 3 * s);
+    cairo_move_to(cr, hx, hy);
+    cairo_line_to(cr, hx + dir * 10 * s, hy - 30 * s);
+    cairo_stroke(cr);
+  } else if (weapon == 2) {  // spear
+    Spear(cr, hx - dir * 30 * s, hy + 30 * s, hx + dir * 16 * s, hy - 30 * s, 2 * s);
+  } else if (weapon == 3) {  // axe
+    SetRgb(cr, Rgb{0.4, 0.26, 0.14});
+    cairo_set_line_width(cr, 3 * s);
+    cairo_move_to(cr, hx, hy + 8 * s);
+    cairo_line_to(cr, hx + dir * 6 * s, hy - 28 * s);
+    cairo_stroke(cr);
+    SetRgb(cr, Rgb{0.6, 0.62, 0.66});
+    cairo_move_to(cr, hx + dir * 5 * s, hy - 26 * s);
+    cairo_curve_to(cr, hx + dir * 22 * s, hy - 34 * s, hx + dir * 22 * s, hy - 12 * s,
+                   hx + dir * 4 * s, hy - 16 * s);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+  } else if (weapon == 4) {  // shield
+    RoundShield(cr, hx - dir * 4 * s, hy + 8 * s, 14 * s, Rgb{0.35, 0.3, 0.33}, Rgb{0.2, 0.18, 0.2}, 3);
+  }
+}
+
+}  // namespace
+
+void Hoplite(cairo_t* cr, double x, double baseY, double h, int dir, Rgb body, Rgb cloak,
+             Rgb shield) {
+  BeginFigure(cr, x, baseY, h, dir);
   // Cloak behind the body.
   SetRgb(cr, cloak);
   cairo_move_to(cr, -6, -78);
@@ -569,9 +598,7 @@ void Hoplite(cairo_t* cr, double x, double baseY, double h, int dir, Rgb body, R
     const double s = h / 100.0;
     Spear(cr, x - dir * 20 * s, baseY - 70 * s, x + dir * 42 * s, baseY - 90 * s, 2.2 * s);
   }
-  cairo_save(cr);
-  cairo_translate(cr, x, baseY);
-  cairo_scale(cr, dir * h / 100.0, h / 100.0);
+  BeginFigure(cr, x, baseY, h, dir);
   // Head with the crested helmet.
   SetRgb(cr, Shade(body, 0.9));
   cairo_arc(cr, 1, -85, 8, 0, 2 * kPi);
@@ -595,12 +622,7 @@ void Hoplite(cairo_t* cr, double x, double baseY, double h, int dir, Rgb body, R
 }
 
 void HopliteSilhouette(cairo_t* cr, double x, double baseY, double h, int dir, Rgb c) {
-  cairo_save(cr);
-  cairo_translate(cr, x, baseY);
-  cairo_scale(cr, dir * h / 100.0, h / 100.0);
-  SetRgb(cr, c);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_width(cr, 7);
+  BeginSilhouette(cr, x, baseY, h, dir, c, 7);
   cairo_move_to(cr, -4, -40);
   cairo_line_to(cr, -10, -2);
   cairo_move_to(cr, 4, -40);
@@ -636,9 +658,7 @@ void HopliteSilhouette(cairo_t* cr, double x, double baseY, double h, int dir, R
 
 void Skeleton(cairo_t* cr, double x, double baseY, double h, int dir, Rgb bone, int weapon) {
   const double s = h / 100.0;
-  cairo_save(cr);
-  cairo_translate(cr, x, baseY);
-  cairo_scale(cr, dir * s, s);
+  BeginFigure(cr, x, baseY, h, dir);
   SetRgb(cr, Shade(bone, 0.75));
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_width(cr, 4);
@@ -675,31 +695,7 @@ void Skeleton(cairo_t* cr, double x, double baseY, double h, int dir, Rgb bone, 
   cairo_line_to(cr, 28, -66);
   cairo_stroke(cr);
   cairo_restore(cr);
-  // Weapon in the forward hand.
-  const double hx = x + dir * 28 * s, hy = baseY - 66 * s;
-  if (weapon == 1) {  // sword
-    SetRgb(cr, Rgb{0.75, 0.76, 0.8});
-    cairo_set_line_width(cr, 3 * s);
-    cairo_move_to(cr, hx, hy);
-    cairo_line_to(cr, hx + dir * 10 * s, hy - 30 * s);
-    cairo_stroke(cr);
-  } else if (weapon == 2) {  // spear
-    Spear(cr, hx - dir * 30 * s, hy + 30 * s, hx + dir * 16 * s, hy - 30 * s, 2 * s);
-  } else if (weapon == 3) {  // axe
-    SetRgb(cr, Rgb{0.4, 0.26, 0.14});
-    cairo_set_line_width(cr, 3 * s);
-    cairo_move_to(cr, hx, hy + 8 * s);
-    cairo_line_to(cr, hx + dir * 6 * s, hy - 28 * s);
-    cairo_stroke(cr);
-    SetRgb(cr, Rgb{0.6, 0.62, 0.66});
-    cairo_move_to(cr, hx + dir * 5 * s, hy - 26 * s);
-    cairo_curve_to(cr, hx + dir * 22 * s, hy - 34 * s, hx + dir * 22 * s, hy - 12 * s,
-                   hx + dir * 4 * s, hy - 16 * s);
-    cairo_close_path(cr);
-    cairo_fill(cr);
-  } else if (weapon == 4) {  // shield
-    RoundShield(cr, hx - dir * 4 * s, hy + 8 * s, 14 * s, Rgb{0.35, 0.3, 0.33}, Rgb{0.2, 0.18, 0.2}, 3);
-  }
+  SkeletonWeapon(cr, x + dir * 28 * s, baseY - 66 * s, s, dir, weapon);
   cairo_save(cr);
   cairo_translate(cr, x, baseY);
   cairo_scale(cr, dir, 1);
@@ -708,12 +704,7 @@ void Skeleton(cairo_t* cr, double x, double baseY, double h, int dir, Rgb bone, 
 }
 
 void SkeletonSilhouette(cairo_t* cr, double x, double baseY, double h, int dir, Rgb c) {
-  cairo_save(cr);
-  cairo_translate(cr, x, baseY);
-  cairo_scale(cr, dir * h / 100.0, h / 100.0);
-  SetRgb(cr, c);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_width(cr, 5);
+  BeginSilhouette(cr, x, baseY, h, dir, c, 5);
   cairo_move_to(cr, -8, -2);
   cairo_line_to(cr, -3, -42);
   cairo_move_to(cr, 10, -2);

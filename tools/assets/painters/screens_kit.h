@@ -14,6 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "colour.h"
+
 // Everything lives in its own namespace: all painters link into one program.
 namespace screens {
 
@@ -21,9 +23,7 @@ namespace screens {
 // Colours
 // ---------------------------------------------------------------------------
 
-struct Rgb {
-  double r, g, b;
-};
+using ::Rgb;   // the tools' one colour type (colour.h)
 
 constexpr Rgb kBronze{0.80, 0.55, 0.24};
 constexpr Rgb kBronzeLight{1.00, 0.84, 0.48};
@@ -43,9 +43,6 @@ constexpr Rgb kDarkViolet{0.30, 0.10, 0.38};
 constexpr Rgb kSea{0.16, 0.40, 0.55};
 constexpr Rgb kOlive{0.42, 0.48, 0.22};
 
-Rgb Mix(Rgb a, Rgb b, double t);
-Rgb Shade(Rgb c, double k);   // k < 1 darker, k > 1 lighter
-void SetRgb(cairo_t* cr, Rgb c, double alpha = 1.0);
 Rgb RgbFromJson(const nlohmann::json& params, const char* key, Rgb fallback);
 
 // ---------------------------------------------------------------------------

@@ -101,19 +101,20 @@ void PaintCitadel(cairo_t* cr, int w, int h) {
   PanelFrame(cr, w, h);
 }
 
-// Zaharoth: a horned dark lord with burning eyes in a violet storm.
-void PaintZaharoth(cairo_t* cr, int w, int h) {
-  Sky(cr, w, h, Rgb{0.06, 0.01, 0.08}, Rgb{0.35, 0.05, 0.12});
-  Glow(cr, w * 0.5, h * 0.4, w * 0.75, Rgb{0.7, 0.15, 0.85}, 0.45);
+// Cloak and shoulders.
+void ZaharothCloak(cairo_t* cr, int w, int h) {
   const double cx = w * 0.5;
-  // Cloak and shoulders.
   SetRgb(cr, Rgb{0.07, 0.02, 0.08});
   cairo_move_to(cr, cx - w * 0.5, h);
   cairo_curve_to(cr, cx - w * 0.45, h * 0.6, cx - w * 0.3, h * 0.48, cx, h * 0.47);
   cairo_curve_to(cr, cx + w * 0.3, h * 0.48, cx + w * 0.45, h * 0.6, cx + w * 0.5, h);
   cairo_close_path(cr);
   cairo_fill(cr);
-  // Spiked pauldrons.
+}
+
+// Spiked pauldrons.
+void ZaharothPauldrons(cairo_t* cr, int w, int h) {
+  const double cx = w * 0.5;
   for (int s = -1; s <= 1; s += 2) {
     cairo_move_to(cr, cx + s * w * 0.12, h * 0.5);
     cairo_curve_to(cr, cx + s * w * 0.3, h * 0.44, cx + s * w * 0.42, h * 0.5, cx + s * w * 0.44, h * 0.62);
@@ -131,7 +132,11 @@ void PaintZaharoth(cairo_t* cr, int w, int h) {
       cairo_fill(cr);
     }
   }
-  // Helmeted head with horns.
+}
+
+// Helmeted head with horns.
+void ZaharothHead(cairo_t* cr, int w, int h) {
+  const double cx = w * 0.5;
   SetRgb(cr, Rgb{0.14, 0.1, 0.16});
   cairo_move_to(cr, cx - w * 0.14, h * 0.5);
   cairo_curve_to(cr, cx - w * 0.16, h * 0.28, cx - w * 0.1, h * 0.2, cx, h * 0.2);
@@ -149,7 +154,11 @@ void PaintZaharoth(cairo_t* cr, int w, int h) {
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
   }
-  // The visor slit with burning eyes.
+}
+
+// The visor slit with burning eyes.
+void ZaharothVisor(cairo_t* cr, int w, int h) {
+  const double cx = w * 0.5;
   SetRgb(cr, Rgb{0.02, 0.0, 0.02});
   cairo_rectangle(cr, cx - w * 0.1, h * 0.32, w * 0.2, h * 0.035);
   cairo_fill(cr);
@@ -160,7 +169,11 @@ void PaintZaharoth(cairo_t* cr, int w, int h) {
   SetRgb(cr, Rgb{0.02, 0.0, 0.02});
   cairo_rectangle(cr, cx - w * 0.012, h * 0.35, w * 0.024, h * 0.1);
   cairo_fill(cr);
-  // A staff topped with a skull.
+}
+
+// A staff topped with a skull.
+void ZaharothStaff(cairo_t* cr, int w, int h) {
+  const double cx = w * 0.5;
   SetRgb(cr, Rgb{0.2, 0.12, 0.1});
   cairo_set_line_width(cr, 4);
   cairo_move_to(cr, cx + w * 0.36, h);
@@ -168,6 +181,17 @@ void PaintZaharoth(cairo_t* cr, int w, int h) {
   cairo_stroke(cr);
   Glow(cr, cx + w * 0.33, h * 0.46, w * 0.12, Rgb{0.7, 0.2, 1.0}, 0.6);
   Skull(cr, cx + w * 0.33, h * 0.46, w * 0.06, kBone, Rgb{0.8, 0.3, 1.0});
+}
+
+// Zaharoth: a horned dark lord with burning eyes in a violet storm.
+void PaintZaharoth(cairo_t* cr, int w, int h) {
+  Sky(cr, w, h, Rgb{0.06, 0.01, 0.08}, Rgb{0.35, 0.05, 0.12});
+  Glow(cr, w * 0.5, h * 0.4, w * 0.75, Rgb{0.7, 0.15, 0.85}, 0.45);
+  ZaharothCloak(cr, w, h);
+  ZaharothPauldrons(cr, w, h);
+  ZaharothHead(cr, w, h);
+  ZaharothVisor(cr, w, h);
+  ZaharothStaff(cr, w, h);
   PanelFrame(cr, w, h);
 }
 

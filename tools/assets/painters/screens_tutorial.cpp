@@ -10,6 +10,7 @@
 
 #include "painter.h"
 #include "screens_kit.h"
+#include "paths.h"
 
 using namespace screens;
 
@@ -23,10 +24,8 @@ constexpr double kFaceY = 50;
 
 const Rgb kSkin{0.90, 0.70, 0.55};
 
-// The guide: a priestess of Zuruza in a red cloak with a bronze diadem,
-// holding a laurel staff; painted facing left.
-void PaintGuide(cairo_t* cr, double h) {
-  // Cloak and robe.
+// Cloak and robe.
+void GuideCloak(cairo_t* cr, double h) {
   cairo_move_to(cr, 10, h);
   cairo_curve_to(cr, 12, h * 0.62, 30, h * 0.45, 56, h * 0.44);
   cairo_curve_to(cr, 86, h * 0.45, 108, h * 0.62, 112, h);
@@ -43,7 +42,10 @@ void PaintGuide(cairo_t* cr, double h) {
   SetRgb(cr, kBronze);
   cairo_rectangle(cr, 40, h * 0.74, 38, 5);
   cairo_fill(cr);
-  // Neck and head.
+}
+
+// Neck, the long dark hair behind and the head.
+void GuideHead(cairo_t* cr, double) {
   SetRgb(cr, Shade(kSkin, 0.9));
   cairo_rectangle(cr, kFaceX - 7, kFaceY + 18, 14, 20);
   cairo_fill(cr);
@@ -54,13 +56,12 @@ void PaintGuide(cairo_t* cr, double h) {
   cairo_line_to(cr, kFaceX + 4, kFaceY + 40);
   cairo_close_path(cr);
   cairo_fill(cr);
-  cairo_save(cr);
-  cairo_translate(cr, kFaceX, kFaceY);
-  cairo_scale(cr, 1.0, 1.2);
-  cairo_arc(cr, 0, 0, 19, 0, 2 * kPi);
-  cairo_restore(cr);
+  OvalPath(cr, kFaceX, kFaceY, 1.0, 1.2, 19);
   FillPathVertical(cr, kFaceY - 22, 46, Shade(kSkin, 1.1), Shade(kSkin, 0.85));
-  // Face in profile-three-quarter looking left: nose, brow, closed lips.
+}
+
+// Face in profile-three-quarter looking left: nose, brow, closed lips.
+void GuideFace(cairo_t* cr, double) {
   SetRgb(cr, Shade(kSkin, 0.7));
   cairo_set_line_width(cr, 1.2);
   cairo_move_to(cr, kFaceX - 10, kFaceY - 2);
@@ -70,11 +71,7 @@ void PaintGuide(cairo_t* cr, double h) {
   for (int s = 0; s < 2; ++s) {
     const double ex = kFaceX - 12 + s * 14;
     SetRgb(cr, Rgb{1, 1, 1});
-    cairo_save(cr);
-    cairo_translate(cr, ex, kFaceY - 3);
-    cairo_scale(cr, 1.0, 0.6);
-    cairo_arc(cr, 0, 0, 3.6, 0, 2 * kPi);
-    cairo_restore(cr);
+    OvalPath(cr, ex, kFaceY - 3, 1.0, 0.6, 3.6);
     cairo_fill(cr);
     SetRgb(cr, Rgb{0.2, 0.12, 0.08});
     cairo_arc(cr, ex - 1, kFaceY - 3, 1.8, 0, 2 * kPi);
@@ -90,7 +87,10 @@ void PaintGuide(cairo_t* cr, double h) {
   cairo_move_to(cr, kFaceX - 9, kFaceY + 13);
   cairo_line_to(cr, kFaceX - 1, kFaceY + 13);
   cairo_stroke(cr);
-  // Hair on top and the bronze diadem.
+}
+
+// Hair on top and the bronze diadem.
+void GuideDiadem(cairo_t* cr, double) {
   SetRgb(cr, Rgb{0.18, 0.09, 0.05});
   cairo_arc(cr, kFaceX + 2, kFaceY - 10, 20, kPi * 1.05, kPi * 2.1);
   cairo_close_path(cr);
@@ -100,7 +100,10 @@ void PaintGuide(cairo_t* cr, double h) {
   cairo_arc(cr, kFaceX + 1, kFaceY - 4, 19, kPi * 1.12, kPi * 1.9);
   cairo_stroke(cr);
   FillRadial(cr, kFaceX - 2, kFaceY - 22, 3.5, Rgb{0.6, 0.9, 1}, 1, Rgb{0.1, 0.3, 0.7}, 1);
-  // The laurel staff in her far hand.
+}
+
+// The laurel staff in her far hand.
+void GuideStaff(cairo_t* cr, double h) {
   SetRgb(cr, Rgb{0.45, 0.3, 0.14});
   cairo_set_line_width(cr, 3);
   cairo_move_to(cr, 14, h);
@@ -112,32 +115,30 @@ void PaintGuide(cairo_t* cr, double h) {
   cairo_fill(cr);
 }
 
+// The guide: a priestess of Zuruza in a red cloak with a bronze diadem,
+// holding a laurel staff; painted facing left.
+void PaintGuide(cairo_t* cr, double h) {
+  GuideCloak(cr, h);
+  GuideHead(cr, h);
+  GuideFace(cr, h);
+  GuideDiadem(cr, h);
+  GuideStaff(cr, h);
+}
+
 // Mouth shapes while she speaks; the picture is a small patch centred on
 // her mouth.
 void PaintMouth(cairo_t* cr, double w, double h, int shape) {
   const double cx = w / 2, cy = h / 2;
   SetRgb(cr, kSkin);
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_scale(cr, 1.0, 0.7);
-  cairo_arc(cr, 0, 0, w / 2, 0, 2 * kPi);
-  cairo_restore(cr);
+  OvalPath(cr, cx, cy, 1.0, 0.7, w / 2);
   cairo_fill(cr);
   const double open = 1.0 + shape * 1.3;
   SetRgb(cr, Rgb{0.35, 0.08, 0.08});
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_scale(cr, 1.0, open / 4.0);
-  cairo_arc(cr, 0, 0, 4, 0, 2 * kPi);
-  cairo_restore(cr);
+  OvalPath(cr, cx, cy, 1.0, open / 4.0, 4);
   cairo_fill(cr);
   SetRgb(cr, Rgb{0.7, 0.3, 0.28});
   cairo_set_line_width(cr, 1.0);
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_scale(cr, 1.0, open / 4.0);
-  cairo_arc(cr, 0, 0, 4.3, 0, 2 * kPi);
-  cairo_restore(cr);
+  OvalPath(cr, cx, cy, 1.0, open / 4.0, 4.3);
   cairo_stroke(cr);
 }
 
@@ -284,11 +285,7 @@ void PaintEyeMarker(cairo_t* cr, double w, double h) {
   SetRgb(cr, kBronzeDark);
   cairo_set_line_width(cr, 1.5);
   const double cy = h * 0.6;
-  cairo_save(cr);
-  cairo_translate(cr, 16, cy);
-  cairo_scale(cr, 1.0, 0.6);
-  cairo_arc(cr, 0, 0, 8, 0, 2 * kPi);
-  cairo_restore(cr);
+  OvalPath(cr, 16, cy, 1.0, 0.6, 8);
   cairo_stroke(cr);
   cairo_arc(cr, 16, cy, 3, 0, 2 * kPi);
   cairo_fill(cr);

@@ -8,6 +8,7 @@
 
 #include "painter.h"
 #include "screens_kit.h"
+#include "paths.h"
 
 using namespace screens;
 
@@ -24,25 +25,26 @@ constexpr double kSpots[31][2] = {
     {553, 128}, {536, 84},  {574, 55},  {620, 52},  {668, 78},  {716, 72},  {750, 110}, {781, 156},
     {809, 198}, {854, 195}, {897, 182}, {934, 160}, {945, 117}, {961, 75},  {842, 82}};
 
-// The land: a coast that bulges along the top and the bottom, with the sea
-// around it; the eastern third darkens toward the tyrant's lands.
-void PaintLand(cairo_t* cr) {
-  FillVertical(cr, 0, 0, kMapW, kMapH, Rgb{0.22, 0.45, 0.58}, Rgb{0.14, 0.32, 0.46});
-  Speckle(cr, 0, 0, kMapW, kMapH, 301, 900, Rgb{0.6, 0.8, 0.9}, 0.25, 1.2);
+// True when (x, y) lies within r of a stage spot, where nothing may grow.
+bool NearSpot(double x, double y, double r) {
+  bool nearSpot = false;
+  for (const auto& s : kSpots)
+    if (std::hypot(s[0] - x, s[1] - y) < r) nearSpot = true;
+  return nearSpot;
+}
+
+// The coast as the current path: wavy along the top and the bottom.
+void CoastPath(cairo_t* cr) {
   KitRng rng(302);
   cairo_move_to(cr, -10, 30);
   for (double x = 0; x <= kMapW + 10; x += 30) cairo_line_to(cr, x, 22 + rng.Range(-8, 8) + 10 * std::sin(x / 90));
   for (double x = kMapW + 10; x >= -10; x -= 30)
     cairo_line_to(cr, x, 262 + rng.Range(-8, 8) + 12 * std::sin(x / 70));
   cairo_close_path(cr);
-  cairo_path_t* land = cairo_copy_path(cr);
-  // Shallow water rim, then the land in parchment greens and ochres.
-  SetRgb(cr, Rgb{0.45, 0.7, 0.75}, 0.6);
-  cairo_set_line_width(cr, 14);
-  cairo_stroke(cr);
-  cairo_append_path(cr, land);
-  cairo_save(cr);
-  cairo_clip(cr);
+}
+
+// The land in parchment greens and ochres, darkening to the east.
+void LandColours(cairo_t* cr) {
   cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, kMapW, 0);
   cairo_pattern_add_color_stop_rgb(p, 0, 0.78, 0.74, 0.50);
   cairo_pattern_add_color_stop_rgb(p, 0.5, 0.70, 0.64, 0.42);
@@ -54,49 +56,72 @@ void PaintLand(cairo_t* cr) {
   cairo_pattern_destroy(p);
   Speckle(cr, 0, 0, kMapW, kMapH, 303, 3000, kParchmentDark, 0.25, 1.6);
   Speckle(cr, 0, 0, kMapW * 0.7, kMapH, 304, 700, kOlive, 0.35, 2.2);
-  // Mountains as little peaks between the road's loops.
+}
+
+// One mountain peak of size sz standing on (x, y): lit and shaded faces,
+// and snow on the peaks west of the dark lands.
+void Peak(cairo_t* cr, double x, double y, double sz) {
+  const Rgb rock = x > 700 ? Rgb{0.25, 0.14, 0.2} : Rgb{0.5, 0.42, 0.3};
+  cairo_move_to(cr, x - sz, y);
+  cairo_line_to(cr, x, y - sz * 1.1);
+  cairo_line_to(cr, x + sz, y);
+  cairo_close_path(cr);
+  SetRgb(cr, rock);
+  cairo_fill(cr);
+  cairo_move_to(cr, x, y - sz * 1.1);
+  cairo_line_to(cr, x + sz, y);
+  cairo_line_to(cr, x + sz * 0.2, y);
+  cairo_close_path(cr);
+  SetRgb(cr, Shade(rock, 0.6));
+  cairo_fill(cr);
+  if (x >= 700) return;
+  cairo_move_to(cr, x - sz * 0.3, y - sz * 0.8);
+  cairo_line_to(cr, x, y - sz * 1.1);
+  cairo_line_to(cr, x + sz * 0.3, y - sz * 0.8);
+  cairo_close_path(cr);
+  SetRgb(cr, Rgb{0.95, 0.95, 0.92});
+  cairo_fill(cr);
+}
+
+// Mountains as little peaks between the road's loops.
+void Mountains(cairo_t* cr) {
   KitRng peaks(305);
   for (int i = 0; i < 70; ++i) {
     const double x = peaks.Range(0, kMapW), y = peaks.Range(40, 250);
-    bool nearSpot = false;
-    for (const auto& s : kSpots)
-      if (std::hypot(s[0] - x, s[1] - y) < 26) nearSpot = true;
-    if (nearSpot) continue;
-    const double sz = peaks.Range(8, 15);
-    const Rgb rock = x > 700 ? Rgb{0.25, 0.14, 0.2} : Rgb{0.5, 0.42, 0.3};
-    cairo_move_to(cr, x - sz, y);
-    cairo_line_to(cr, x, y - sz * 1.1);
-    cairo_line_to(cr, x + sz, y);
-    cairo_close_path(cr);
-    SetRgb(cr, rock);
-    cairo_fill(cr);
-    cairo_move_to(cr, x, y - sz * 1.1);
-    cairo_line_to(cr, x + sz, y);
-    cairo_line_to(cr, x + sz * 0.2, y);
-    cairo_close_path(cr);
-    SetRgb(cr, Shade(rock, 0.6));
-    cairo_fill(cr);
-    if (x < 700) {
-      cairo_move_to(cr, x - sz * 0.3, y - sz * 0.8);
-      cairo_line_to(cr, x, y - sz * 1.1);
-      cairo_line_to(cr, x + sz * 0.3, y - sz * 0.8);
-      cairo_close_path(cr);
-      SetRgb(cr, Rgb{0.95, 0.95, 0.92});
-      cairo_fill(cr);
-    }
+    if (NearSpot(x, y, 26)) continue;
+    Peak(cr, x, y, peaks.Range(8, 15));
   }
-  // Groves of olive trees in the west.
+}
+
+// Groves of olive trees in the west.
+void Groves(cairo_t* cr) {
   KitRng trees(306);
   for (int i = 0; i < 90; ++i) {
     const double x = trees.Range(0, 640), y = trees.Range(40, 250);
-    bool nearSpot = false;
-    for (const auto& s : kSpots)
-      if (std::hypot(s[0] - x, s[1] - y) < 22) nearSpot = true;
-    if (nearSpot) continue;
+    if (NearSpot(x, y, 22)) continue;
     SetRgb(cr, Rgb{0.3, 0.4, 0.16}, 0.9);
     cairo_arc(cr, x, y, trees.Range(2.5, 4.5), 0, 2 * kPi);
     cairo_fill(cr);
   }
+}
+
+// The land: a coast that bulges along the top and the bottom, with the sea
+// around it; the eastern third darkens toward the tyrant's lands.
+void PaintLand(cairo_t* cr) {
+  FillVertical(cr, 0, 0, kMapW, kMapH, Rgb{0.22, 0.45, 0.58}, Rgb{0.14, 0.32, 0.46});
+  Speckle(cr, 0, 0, kMapW, kMapH, 301, 900, Rgb{0.6, 0.8, 0.9}, 0.25, 1.2);
+  CoastPath(cr);
+  cairo_path_t* land = cairo_copy_path(cr);
+  // Shallow water rim, then the land clipped to the coast.
+  SetRgb(cr, Rgb{0.45, 0.7, 0.75}, 0.6);
+  cairo_set_line_width(cr, 14);
+  cairo_stroke(cr);
+  cairo_append_path(cr, land);
+  cairo_save(cr);
+  cairo_clip(cr);
+  LandColours(cr);
+  Mountains(cr);
+  Groves(cr);
   // The dark lands: a violet haze and the tyrant's citadel near the end.
   Glow(cr, 930, 110, 160, Rgb{0.35, 0.05, 0.4}, 0.45);
   cairo_restore(cr);
@@ -139,19 +164,13 @@ void PaintRoad(cairo_t* cr) {
   // A cairn of stones under each spot, so an empty spot still reads.
   for (const auto& s : kSpots) {
     SetRgb(cr, Rgb{0, 0, 0}, 0.25);
-    cairo_save(cr);
-    cairo_translate(cr, s[0], s[1] + 4);
-    cairo_scale(cr, 1.0, 0.45);
-    cairo_arc(cr, 0, 0, 13, 0, 2 * kPi);
-    cairo_restore(cr);
+    OvalPath(cr, s[0], s[1] + 4, 1.0, 0.45, 13);
     cairo_fill(cr);
   }
 }
 
-// Landmarks: the home gate in the west, the pass, the dark citadel in the
-// east, and a compass rose.
-void PaintLandmarks(cairo_t* cr) {
-  // The gate of Zuruza left of stage 1.
+// The gate of Zuruza left of stage 1.
+void HomeGate(cairo_t* cr) {
   Temple(cr, 14, 74, 30, 22, Rgb{0.95, 0.92, 0.85});
   SetRgb(cr, kCrimson);
   cairo_move_to(cr, 29, 52);
@@ -159,7 +178,10 @@ void PaintLandmarks(cairo_t* cr) {
   cairo_line_to(cr, 39, 44);
   cairo_line_to(cr, 29, 48);
   cairo_fill(cr);
-  // Thermopylae: cliffs by the sea in the middle of the road.
+}
+
+// Thermopylae: cliffs by the sea in the middle of the road.
+void PassCliffs(cairo_t* cr) {
   for (int i = 0; i < 3; ++i) {
     const double x = 455 + i * 18;
     cairo_move_to(cr, x - 10, 245);
@@ -169,7 +191,10 @@ void PaintLandmarks(cairo_t* cr) {
     SetRgb(cr, Rgb{0.45, 0.35, 0.25});
     cairo_fill(cr);
   }
-  // The citadel of darkness beside the endless tower.
+}
+
+// The citadel of darkness and, beside it, the endless tower at spot 31.
+void DarkCitadel(cairo_t* cr) {
   const double cx = 985, base = 150;
   SetRgb(cr, Rgb{0.12, 0.04, 0.14});
   cairo_move_to(cr, cx - 14, base);
@@ -189,7 +214,10 @@ void PaintLandmarks(cairo_t* cr) {
   cairo_line_to(cr, 852, 40);
   cairo_close_path(cr);
   cairo_fill(cr);
-  // Compass rose in the sea at the bottom left.
+}
+
+// Compass rose in the sea at the bottom left.
+void CompassRose(cairo_t* cr) {
   const double rx = 36, ry = 285;
   SetRgb(cr, kParchment, 0.85);
   for (int i = 0; i < 4; ++i) {
@@ -201,7 +229,10 @@ void PaintLandmarks(cairo_t* cr) {
     cairo_fill(cr);
   }
   Lettering(cr, "N", rx, ry - 22, 9, true, kParchment, kParchment, Rgb{0.1, 0.2, 0.3}, 1);
-  // A few sailing ships.
+}
+
+// A few sailing ships.
+void Ships(cairo_t* cr) {
   for (int i = 0; i < 3; ++i) {
     const double sx = 200 + i * 290, sy = i % 2 ? 292 : 12;
     SetRgb(cr, Rgb{0.35, 0.2, 0.1});
@@ -218,6 +249,16 @@ void PaintLandmarks(cairo_t* cr) {
     cairo_close_path(cr);
     cairo_fill(cr);
   }
+}
+
+// Landmarks: the home gate in the west, the pass, the dark citadel in the
+// east, and a compass rose.
+void PaintLandmarks(cairo_t* cr) {
+  HomeGate(cr);
+  PassCliffs(cr);
+  DarkCitadel(cr);
+  CompassRose(cr);
+  Ships(cr);
 }
 
 void PaintWorldMap(cairo_t* cr) {

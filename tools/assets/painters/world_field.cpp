@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "world_kit.h"
+#include "paths.h"
 
 namespace {
 
@@ -42,11 +43,7 @@ void PaintSky(cairo_t* cr, double w, const FieldTheme& t) {
     Wrapped(cx, [&](double x) {
       for (int k = 0; k < 5; k++) {
         SetColor(cr, WithAlpha(PaletteColor("white"), 0.55));
-        cairo_save(cr);
-        cairo_translate(cr, x + (k - 2) * s * 0.7, cy + std::fabs(k - 2) * s * 0.12);
-        cairo_scale(cr, 1.0, 0.45);
-        cairo_arc(cr, 0, 0, s * (1.0 - std::fabs(k - 2) * 0.18), 0, 2 * M_PI);
-        cairo_restore(cr);
+        OvalPath(cr, x + (k - 2) * s * 0.7, cy + std::fabs(k - 2) * s * 0.12, 1.0, 0.45, s * (1.0 - std::fabs(k - 2) * 0.18));
         cairo_fill(cr);
       }
     });
@@ -112,14 +109,14 @@ void PaintTreeLine(cairo_t* cr, double w, const FieldTheme& t) {
   }
 }
 
-void PaintGrass(cairo_t* cr, double w, const FieldTheme& t) {
-  SeededRandom rnd(59);
-  // The road along the middle of the band, its edges wandering in step
-  // with the field's period.
-  auto edge = [](double x, double base, unsigned seed) { return base + RidgeHeight(x, seed, 14) - 7; };
+// The road along the middle of the band, its edges wandering in step
+// with the field's period.
+double RoadEdge(double x, double base, unsigned seed) { return base + RidgeHeight(x, seed, 14) - 7; }
+
+void PaintFieldRoad(cairo_t* cr, double w, const FieldTheme& t) {
   cairo_new_path(cr);
-  for (double x = 0; x <= w; x += 4) cairo_line_to(cr, x, edge(x, 356, 71));
-  for (double x = w; x >= 0; x -= 4) cairo_line_to(cr, x, edge(x, 424, 73));
+  for (double x = 0; x <= w; x += 4) cairo_line_to(cr, x, RoadEdge(x, 356, 71));
+  for (double x = w; x >= 0; x -= 4) cairo_line_to(cr, x, RoadEdge(x, 424, 73));
   cairo_close_path(cr);
   SetColor(cr, t.path);
   cairo_fill(cr);
@@ -128,8 +125,8 @@ void PaintGrass(cairo_t* cr, double w, const FieldTheme& t) {
   SetColor(cr, t.pathEdge);
   cairo_set_line_width(cr, 2);
   for (const auto& [base, seed] : {std::pair{356.0, 71u}, std::pair{424.0, 73u}}) {
-    cairo_move_to(cr, -4, edge(-4, base, seed));
-    for (double x = 0; x <= w + 4; x += 4) cairo_line_to(cr, x, edge(x, base, seed));
+    cairo_move_to(cr, -4, RoadEdge(-4, base, seed));
+    for (double x = 0; x <= w + 4; x += 4) cairo_line_to(cr, x, RoadEdge(x, base, seed));
     cairo_stroke(cr);
   }
   for (double y : {380.0, 400.0}) {
@@ -139,41 +136,58 @@ void PaintGrass(cairo_t* cr, double w, const FieldTheme& t) {
     for (double x = 0; x <= w + 4; x += 4) cairo_line_to(cr, x, y + RidgeHeight(x, 79, 6));
     cairo_stroke(cr);
   }
-  // Tufts, flowers and stones, scattered over the whole band.
-  for (int i = 0; i < 420; i++) {
-    const double cx = rnd.Range(0, w), cy = rnd.Range(kGroundLine + 4, kBankTop - 2);
-    const double depth = (cy - kGroundLine) / (kBankTop - kGroundLine);
-    const double size = 3 + depth * 5;
-    const double pick = rnd.Next();
-    const double shade = rnd.Range(0, 0.3);
-    const bool yellow = rnd.Next() < 0.5;
-    Wrapped(cx, [&](double x) {
-      if (pick < 0.72) {
-        SetColor(cr, Darker(t.tuft, shade));
-        cairo_set_line_width(cr, 1.2);
-        for (int k = -2; k <= 2; k++) {
-          cairo_move_to(cr, x + k * 1.5, cy);
-          cairo_line_to(cr, x + k * 2.6, cy - size * (1.0 - std::fabs(k) * 0.2));
-        }
-        cairo_stroke(cr);
-      } else if (pick < 0.86) {
-        SetColor(cr, PaletteColor(yellow ? "yellow" : "parchment_light"));
-        cairo_arc(cr, x, cy, 1.2 + depth, 0, 2 * M_PI);
-        cairo_fill(cr);
-      } else {
-        SetColor(cr, t.stone);
-        cairo_save(cr);
-        cairo_translate(cr, x, cy);
-        cairo_scale(cr, 1.0, 0.6);
-        cairo_arc(cr, 0, 0, size * 0.8, 0, 2 * M_PI);
-        cairo_restore(cr);
-        cairo_fill(cr);
-        SetColor(cr, WithAlpha(PaletteColor("white"), 0.25));
-        cairo_arc(cr, x - size * 0.2, cy - size * 0.2, size * 0.25, 0, 2 * M_PI);
-        cairo_fill(cr);
-      }
-    });
+}
+
+// One speck of the grass at (x, cy): pick < 0.72 a tuft, < 0.86 a flower,
+// else a stone; size and depth grow toward the viewer.
+struct GrassSpeck {
+  double cy, depth, size, pick, shade;
+  bool yellow;
+};
+
+void PaintSpeck(cairo_t* cr, double x, const GrassSpeck& g, const FieldTheme& t) {
+  const double cy = g.cy, size = g.size;
+  if (g.pick < 0.72) {
+    SetColor(cr, Darker(t.tuft, g.shade));
+    cairo_set_line_width(cr, 1.2);
+    for (int k = -2; k <= 2; k++) {
+      cairo_move_to(cr, x + k * 1.5, cy);
+      cairo_line_to(cr, x + k * 2.6, cy - size * (1.0 - std::fabs(k) * 0.2));
+    }
+    cairo_stroke(cr);
+  } else if (g.pick < 0.86) {
+    SetColor(cr, PaletteColor(g.yellow ? "yellow" : "parchment_light"));
+    cairo_arc(cr, x, cy, 1.2 + g.depth, 0, 2 * M_PI);
+    cairo_fill(cr);
+  } else {
+    SetColor(cr, t.stone);
+    OvalPath(cr, x, cy, 1.0, 0.6, size * 0.8);
+    cairo_fill(cr);
+    SetColor(cr, WithAlpha(PaletteColor("white"), 0.25));
+    cairo_arc(cr, x - size * 0.2, cy - size * 0.2, size * 0.25, 0, 2 * M_PI);
+    cairo_fill(cr);
   }
+}
+
+// Tufts, flowers and stones, scattered over the whole band.
+void PaintGrassSpecks(cairo_t* cr, double w, const FieldTheme& t) {
+  SeededRandom rnd(59);
+  for (int i = 0; i < 420; i++) {
+    GrassSpeck g;
+    const double cx = rnd.Range(0, w);
+    g.cy = rnd.Range(kGroundLine + 4, kBankTop - 2);
+    g.depth = (g.cy - kGroundLine) / (kBankTop - kGroundLine);
+    g.size = 3 + g.depth * 5;
+    g.pick = rnd.Next();
+    g.shade = rnd.Range(0, 0.3);
+    g.yellow = rnd.Next() < 0.5;
+    Wrapped(cx, [&](double x) { PaintSpeck(cr, x, g, t); });
+  }
+}
+
+void PaintGrass(cairo_t* cr, double w, const FieldTheme& t) {
+  PaintFieldRoad(cr, w, t);
+  PaintGrassSpecks(cr, w, t);
 }
 
 // Flagstones laid in rows that grow taller toward the viewer, with cracks,
@@ -247,18 +261,10 @@ void PaintBank(cairo_t* cr, double w, double h, const FieldTheme& t) {
     const double shade = rnd.Range(0.1, 0.4) + (t.night ? 0.35 : 0.0) + 0.3 * (cy - kBankTop) / (h - kBankTop);
     Wrapped(cx, [&](double x) {
       SetColor(cr, Darker(t.stone, shade));
-      cairo_save(cr);
-      cairo_translate(cr, x, cy);
-      cairo_scale(cr, 1.0, 0.7);
-      cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);
-      cairo_restore(cr);
+      OvalPath(cr, x, cy, 1.0, 0.7, r);
       cairo_fill(cr);
       SetColor(cr, WithAlpha(PaletteColor("white"), 0.12));
-      cairo_save(cr);
-      cairo_translate(cr, x - r * 0.25, cy - r * 0.25);
-      cairo_scale(cr, 1.0, 0.5);
-      cairo_arc(cr, 0, 0, r * 0.45, 0, 2 * M_PI);
-      cairo_restore(cr);
+      OvalPath(cr, x - r * 0.25, cy - r * 0.25, 1.0, 0.5, r * 0.45);
       cairo_fill(cr);
     });
   }

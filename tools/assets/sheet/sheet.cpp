@@ -55,6 +55,65 @@ void DrawPivotMark(float x, float y) {
   FillRect(x, y - 5, 1, 11);
 }
 
+// The grid of cells: each cell holds the largest picture around its pivot.
+struct SheetGrid {
+  int last = -1;   // the highest index holding a picture
+  Extent cell;
+  int cellW = 0, cellH = 0, cols = 1, rows = 1;
+};
+
+// A first pass, on a small surface, only to learn the pictures' sizes.
+bool MeasureSet(const std::string& dataDir, const char* file, int set, SheetGrid* g) {
+  if (!OpenHeadlessSurface(dataDir.c_str(), 480, 320)) return false;
+  M_LoadImageAllFromMotFile(file, set, g_sheetImages, kImageSetCap);
+  for (int i = 0; i < kImageSetCap; i++) {
+    if (g_sheetImages[i].tex == 0) continue;
+    g->last = i;
+    const Extent e = ExtentOf(g_sheetImages[i]);
+    g->cell.left = std::max(g->cell.left, e.left);
+    g->cell.top = std::max(g->cell.top, e.top);
+    g->cell.right = std::max(g->cell.right, e.right);
+    g->cell.bottom = std::max(g->cell.bottom, e.bottom);
+  }
+  Eng_Shutdown();
+  if (g->last < 0) {
+    std::fprintf(stderr, "zuruza-assets sheet: %s set %d holds no images\n", file, set);
+    return false;
+  }
+  g->cellW = std::max(48, g->cell.left + g->cell.right) + 2 * kCellPad;
+  g->cellH = g->cell.top + g->cell.bottom + 2 * kCellPad + kLabelHeight;
+  g->cols = std::max(1, std::min(g->last + 1, kMaxSheetWidth / g->cellW));
+  g->rows = (g->last + 1 + g->cols - 1) / g->cols;
+  return true;
+}
+
+// Cell i: a shade alternating with its neighbours, the picture on its pivot
+// with a cross-hair, and "index  w x h" (or "index  -" when empty) under it.
+void DrawSheetCell(const SheetGrid& g, int i) {
+  const float cx = float((i % g.cols) * g.cellW);
+  const float cy = float((i / g.cols) * g.cellH);
+  const bool odd = (i + i / g.cols) % 2;
+  SetColorRGB(odd ? 52 : 64, odd ? 52 : 64, odd ? 58 : 70);
+  FillRect(cx, cy, float(g.cellW), float(g.cellH));
+
+  const _IMAGE& img = g_sheetImages[i];
+  const float px = cx + kCellPad + g.cell.left;
+  const float py = cy + kCellPad + g.cell.top;
+  if (img.tex != 0) {
+    M_CopyImage(px, py, IMG_ARGS(img));
+    DrawPivotMark(px, py);
+  }
+  char label[32];
+  if (img.tex != 0) {
+    std::snprintf(label, sizeof label, "%d  %dx%d", i, img.w, img.h);
+    SetFontColorRGB(1.0f, 1.0f, 1.0f);
+  } else {
+    std::snprintf(label, sizeof label, "%d  -", i);
+    SetFontColorRGB(0.55f, 0.55f, 0.55f);
+  }
+  DrawStr(cx + 3, cy + g.cellH - kLabelHeight, label, 0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -70,67 +129,17 @@ int main(int argc, char** argv) {
       return Usage();
     }
   }
-
-  // A first pass, on a small surface, only to learn the pictures' sizes.
-  if (!OpenHeadlessSurface(dataDir.c_str(), 480, 320)) return 1;
-  M_LoadImageAllFromMotFile(file, set, g_sheetImages, kImageSetCap);
-
-  int last = -1;
-  Extent cell;
-  for (int i = 0; i < kImageSetCap; i++) {
-    if (g_sheetImages[i].tex == 0) continue;
-    last = i;
-    const Extent e = ExtentOf(g_sheetImages[i]);
-    cell.left = std::max(cell.left, e.left);
-    cell.top = std::max(cell.top, e.top);
-    cell.right = std::max(cell.right, e.right);
-    cell.bottom = std::max(cell.bottom, e.bottom);
-  }
-  if (last < 0) {
-    std::fprintf(stderr, "zuruza-assets sheet: %s set %d holds no images\n", file, set);
-    Eng_Shutdown();
-    return 1;
-  }
-
-  const int cellW = std::max(48, cell.left + cell.right) + 2 * kCellPad;
-  const int cellH = cell.top + cell.bottom + 2 * kCellPad + kLabelHeight;
-  const int cols = std::max(1, std::min(last + 1, kMaxSheetWidth / cellW));
-  const int rows = (last + 1 + cols - 1) / cols;
-  Eng_Shutdown();
+  SheetGrid grid;
+  if (!MeasureSet(dataDir, file, set, &grid)) return 1;
 
   // The real pass: one design unit per pixel, so the sheet shows texels.
-  if (!OpenHeadlessSurface(dataDir.c_str(), cols * cellW, rows * cellH)) return 1;
+  if (!OpenHeadlessSurface(dataDir.c_str(), grid.cols * grid.cellW, grid.rows * grid.cellH)) return 1;
   InitFonts(1);
   std::memset(g_sheetImages, 0, sizeof g_sheetImages);
   M_LoadImageAllFromMotFile(file, set, g_sheetImages, kImageSetCap);
-
   Eng_RemoveAllChildren();
   Eng_SetClearColor(0.16f, 0.16f, 0.18f, 1.0f);
-  for (int i = 0; i <= last; i++) {
-    const float cx = float((i % cols) * cellW);
-    const float cy = float((i / cols) * cellH);
-
-    // Alternate cell shades so neighbouring pictures are easy to tell apart.
-    SetColorRGB((i + i / cols) % 2 ? 52 : 64, (i + i / cols) % 2 ? 52 : 64, (i + i / cols) % 2 ? 58 : 70);
-    FillRect(cx, cy, float(cellW), float(cellH));
-
-    const float px = cx + kCellPad + cell.left;
-    const float py = cy + kCellPad + cell.top;
-    if (g_sheetImages[i].tex != 0) {
-      M_CopyImage(px, py, IMG_ARGS(g_sheetImages[i]));
-      DrawPivotMark(px, py);
-    }
-
-    char label[32];
-    if (g_sheetImages[i].tex != 0) {
-      std::snprintf(label, sizeof label, "%d  %dx%d", i, g_sheetImages[i].w, g_sheetImages[i].h);
-      SetFontColorRGB(1.0f, 1.0f, 1.0f);
-    } else {
-      std::snprintf(label, sizeof label, "%d  -", i);
-      SetFontColorRGB(0.55f, 0.55f, 0.55f);
-    }
-    DrawStr(cx + 3, cy + cellH - kLabelHeight, label, 0);
-  }
+  for (int i = 0; i <= grid.last; i++) DrawSheetCell(grid, i);
 
   const int rc = Eng_SaveScreenshot(out);
   Eng_Shutdown();
@@ -138,6 +147,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "zuruza-assets sheet: cannot write %s\n", out);
     return 1;
   }
-  std::printf("%s: %s set %d, %d indices\n", out, file, set, last + 1);
+  std::printf("%s: %s set %d, %d indices\n", out, file, set, grid.last + 1);
   return 0;
 }
