@@ -77,6 +77,9 @@ constexpr const char* kResearchFileName = "V300.rec";
 
 // Start-up of the play record: read from the research file, one launch
 // more, written back; the per-launch clock starts at 0.
+// The play record emptied; InitRecord then reads the research file into it
+// and counts this launch (written back at once).
+void ResetPlayRecord();
 void InitRecord();
 // The device identifier written into saves; a save written under another
 // one counts as absent. Set once at start-up, from the host.

@@ -51,8 +51,10 @@ The launch count reaches the file at once; this launch's clock is reset
 after the write, so the file keeps the last launch's time until the next.
 ==============
 */
+void ResetPlayRecord() { std::memset(&playRec, 0, sizeof(playRec)); }
+
 void InitRecord() {
-  std::memset(&playRec, 0, sizeof(playRec));
+  ResetPlayRecord();
   LoadResearch();
   playRec.launchCount += 1;
   SaveResearch();

@@ -116,6 +116,7 @@ void Main() {
   InitHeroInfo();
   InitAvtMotDB();
   InitFXDB();
+  InitRecord();
   InitOption();
   InitGameState(GS_LOGO);
 }

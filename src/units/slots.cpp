@@ -70,6 +70,8 @@ void InitHeroSlotAll() {
   }
 }
 
+void ResetSlotSkills() { std::memset(SlotSkill, 0, sizeof(SlotSkill)); }
+
 void InitSkillSlotAll() {
   for (int i = 0; i < kSlotEntries; ++i) gm.skillSlot[i] = kEmptySlot;
 }

@@ -20,6 +20,7 @@ constexpr int kEmptySlot = -1;
 // champion change.
 extern _SKILL SlotSkill[kSlotEntries];
 
+void ResetSlotSkills();           // the slots' skill records emptied
 void InitHeroSlotAll();           // every skill and troop slot empty
 void InitSkillSlotAll();          // every skill slot empty
 void InsertSkillSlot(int skill);  // into the first empty skill slot (active skills only)

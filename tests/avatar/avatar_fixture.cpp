@@ -1,5 +1,6 @@
 // avatar_fixture.cpp — the shared set-up of the avatar tests.
 #include "avatar_fixture.h"
+#include "support/game_reset.h"
 
 #include "battle/battle.h"
 #include "render/render.h"
@@ -50,22 +51,20 @@ MotionDesc PlainMotion(int actions) {
 }
 
 void AvatarTest::SetUp() {
-  RegisterBattleHooks();
   ClearCapturedLog();
-  ResetAvtMotDB();
+  ResetGameTo(RecordScope::Startup);
   InitAvtMotDB();
   Eng_RemoveAllChildren();
   ResetScreenRecord();
   swFrame = 0;
   ResetDrawingLayer();
-  InitCam();
   ResetBattleField({.frontier = 900});
   SetChampionAvt(nullptr);
 }
 
 void AvatarTest::TearDown() {
-  ResetAvtMotDB();
   SetChampionAvt(nullptr);
+  ResetGameTo(RecordScope::Battle);
 }
 
 void AvatarTest::WriteData(const std::string& name, const Bytes& bytes) {

@@ -59,7 +59,7 @@ void BattleTest::SetUp() {
 void BattleTest::TearDown() {
   UnitNum = savedUnitNum;
   SetChampionAvt(nullptr);
-  InitUnitAll();
+  ResetGameTo(RecordScope::Battle);
   engine.Close();
 }
 

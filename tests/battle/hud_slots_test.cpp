@@ -41,7 +41,7 @@ class HudSlotsTest : public BuiltDataBattleTest {
     stBattle.troopLimit = stBattle.troopLimit > 0 ? stBattle.troopLimit : 3;
     stBattle.troopRoom = static_cast<float>(stBattle.troopLimit);
     stBattle.troopsInUse = 0.0f;
-    std::memset(SlotSkill, 0, sizeof(SlotSkill));
+    ResetSlotSkills();
   }
   void FillSkillSlot(int slot, int skill, int cost, int cooldown) {
     gm.skillSlot[slot] = skill;

@@ -80,10 +80,7 @@ void ChampionTest::SetUp() {
 void ChampionTest::TearDown() {
   ResetPlayer();
   SetChampionAvt(nullptr);
-  InitUnitAll();
-  InitMagicAll();
-  InitObjPtr();
-  ResetAvtMotDB();
+  ResetGameTo(RecordScope::Battle);
   Eng_Shutdown();
   if (!saveDir.empty()) std::filesystem::remove_all(saveDir);
 }

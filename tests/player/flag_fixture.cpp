@@ -40,18 +40,13 @@ void FlagTest::SetUp() {
   stBattle.phase = Running;
   stBattle.pickedFlag = -1;
   SetChampionAvt(nullptr);
-  InitTowerAll();
-  InitBulletAll();
   LoadEffectMotion();
 }
 
 void FlagTest::TearDown() {
-  InitTowerAll();
-  InitBulletAll();
   UnloadEffectMotion();
   SetChampionAvt(nullptr);
-  InitUnitAll();
-  InitObjPtr();
+  ResetGameTo(RecordScope::Battle);
 }
 
 _UNIT* FlagTest::PlaceUnit(int team, float x, float z, float hp) {

@@ -1,5 +1,6 @@
 // progress_fixture.cpp — see progress_fixture.h.
 #include "progress/progress_fixture.h"
+#include "support/game_reset.h"
 
 #include <algorithm>
 #include <cstring>
@@ -15,8 +16,7 @@ namespace fs = std::filesystem;
 void ProgressTest::SetUp() {
   ASSERT_TRUE(engine_.Open({.tag = "progress", .mute = true, .initGraphic = false, .log = TestLogSink::Capture}));
   saveDir = engine_.SaveDir();
-  std::memset(&gm, 0, sizeof(gm));
-  std::memset(&playRec, 0, sizeof(playRec));
+  ResetGameTo(RecordScope::Startup);
   SetSaveDeviceId(kTestDevice);
 }
 
