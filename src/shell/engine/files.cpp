@@ -119,6 +119,7 @@ void Eng_FreeFile(unsigned char* data) { std::free(data); }
 const char* Eng_DefaultUserDir() {
   if (!eng::g_userDir[0]) {
     char* pref = SDL_GetPrefPath("zuruza", "zuruza");
+    if (!pref) Eng_Log("no per-user directory (%s); using the current directory", SDL_GetError());
     // A path cut to fit would name another directory.
     if (pref && std::strlen(pref) > static_cast<size_t>(kEngMaxDirLength)) {
       Eng_Log("per-user directory path of %zu bytes is too long; using the current directory", std::strlen(pref));
