@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game, its asset pipeline and its tests
-# need, when any is missing. Sourced by play.sh and test.sh.
+# need, when any is missing. Sourced by play.sh and test.sh. llvm-14 brings
+# the symbolizer that gives sanitizer reports their function names; clang
+# only recommends it.
 ZURUZA_PACKAGES=(
-  cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
+  cmake ninja-build g++ clang libclang-rt-14-dev llvm-14 pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libcairo2-dev libvorbis-dev libmp3lame-dev libmpg123-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -22,4 +24,18 @@ zuruza_install_deps() {
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# The symbolizer for sanitizer reports: llvm-14 installs it under a
+# versioned name that the sanitizer runtime does not look for.
+zuruza_symbolizer() {
+  local s
+  for s in /usr/lib/llvm-14/bin/llvm-symbolizer "$(command -v llvm-symbolizer-14 2>/dev/null)" \
+           "$(command -v llvm-symbolizer 2>/dev/null)"; do
+    if [ -n "$s" ] && [ -x "$s" ]; then
+      echo "$s"
+      return 0
+    fi
+  done
+  return 1
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the release game and starts it. With no display it plays the
-# headless demo and says where its screenshots went. Extra arguments go to
-# the game.
+# headless demo and says where its screenshots went, before the demo and
+# again after it with how many it saved. Extra arguments go to the game.
+# The exit code is the game's.
 set -euo pipefail
 cd "$(dirname "$0")"
 source ./deps.sh
@@ -12,7 +13,14 @@ game=build/release/bin/zuruza
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   shots=screenshots
   mkdir -p "$shots"
+  # Only the pictures of this run are counted: older ones stay, untouched.
+  started=$(mktemp)
+  trap 'rm -f "$started"' EXIT
   echo "No display: running the headless demo; screenshots go to $(pwd)/$shots"
-  exec "$game" --headless --demo --autoplay --frames 1800 --screenshot-every 60 --screenshot-dir "$shots" "$@"
+  status=0
+  "$game" --headless --demo --autoplay --frames 1800 --screenshot-every 60 --screenshot-dir "$shots" "$@" || status=$?
+  saved=$(find "$shots" -maxdepth 1 -name 'frame_*.png' -newer "$started" | wc -l)
+  echo "The demo saved $saved screenshots in $(pwd)/$shots"
+  exit "$status"
 fi
 exec "$game" "$@"

@@ -8,4 +8,8 @@ zuruza_install_deps
 cmake --preset debug >/dev/null
 cmake --build --preset debug
 export SDL_AUDIODRIVER=dummy
+# Sanitized stacks with function names, also for tests ctest runs directly.
+if symbolizer=$(zuruza_symbolizer); then
+  export ASAN_SYMBOLIZER_PATH="$symbolizer"
+fi
 ctest --test-dir build/debug --output-on-failure -j "$(nproc)"

@@ -56,10 +56,17 @@ struct ScriptEvent {
   char ch = 0;
 };
 
+// What an input script may hold: its file is read up to kMaxScriptBytes,
+// and its lines may make at most kMaxScriptEvents events in all.
+constexpr long kMaxScriptBytes = 4L << 20;
+constexpr long kMaxScriptEvents = 1000000L;
+
 // Parses script text into events sorted by frame. Returns true on success;
 // on failure *error is "NAME:LINE: what is wrong".
 bool ParseInputScript(const std::string& text, const std::string& name,
                       std::vector<ScriptEvent>* events, std::string* error);
+// Reads and parses a script file; on failure *error is "PATH: what is
+// wrong" (not a regular file, too long, unreadable) or a line's error.
 bool LoadInputScript(const std::string& path, std::vector<ScriptEvent>* events, std::string* error);
 
 // Replays events through the engine's input queue.

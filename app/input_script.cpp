@@ -1,11 +1,15 @@
 // input_script.cpp — input scripts: plain text, one event a line, replayed
 // through the engine's input queue at the frames they name. Compound events
 // (tap, drag, pinch) are spread over the frames they take.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <sstream>
 
 #include "app/app.h"
@@ -45,6 +49,18 @@ ScriptEvent Pinch(long frame, int phase, float cx, float cy, float d) {
 
 float Lerp(double a, double b, long k, long n) {
   return static_cast<float>(a + (b - a) * static_cast<double>(k) / static_cast<double>(n));
+}
+
+// The events one line makes: a drag or a pinch over n frames makes n + 2.
+// The words are those of a line already known to hold a frame and a name.
+long EventsOfLine(const std::vector<std::string>& w) {
+  const std::string& name = w[1];
+  if (name == "tap") return 2;
+  if ((name == "drag" || name == "pinch") && w.size() == 7) {
+    long n = 0;
+    if (ParseWholeNumber(w[6], 1, kMaxSpan, &n)) return n + 2;
+  }
+  return 1;
 }
 
 // One line's words after the frame number, as events; false with *why set
@@ -151,6 +167,8 @@ bool ParseInputScript(const std::string& text, const std::string& name,
       why = "bad frame number '" + w[0] + "'";
     } else if (w.size() < 2) {
       why = "missing event after the frame number";
+    } else if (static_cast<long>(parsed.size()) + EventsOfLine(w) > kMaxScriptEvents) {
+      why = "the script makes more than " + std::to_string(kMaxScriptEvents) + " events";
     } else {
       ParseEvent(frame, w, &parsed, &why);
     }
@@ -166,14 +184,42 @@ bool ParseInputScript(const std::string& text, const std::string& name,
 }
 
 bool LoadInputScript(const std::string& path, std::vector<ScriptEvent>* events, std::string* error) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    *error = "cannot read input script " + path;
+  // Opened without waiting, so a pipe with no writer is refused rather than
+  // waited on; only a regular file is a script.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    *error = path + ": cannot open the input script: " + std::strerror(errno);
     return false;
   }
-  std::ostringstream text;
-  text << file.rdbuf();
-  return ParseInputScript(text.str(), path, events, error);
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    *error = path + ": the input script is not a regular file";
+    return false;
+  }
+  // Read at most one byte past the limit: enough to tell the file is too
+  // long, whatever size it claims.
+  std::string text;
+  char buffer[65536];
+  bool failed = false;
+  while (text.size() <= static_cast<size_t>(kMaxScriptBytes)) {
+    const ssize_t n = read(fd, buffer, sizeof(buffer));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) failed = true;
+    if (n <= 0) break;
+    text.append(buffer, static_cast<size_t>(n));
+  }
+  const int readErrno = errno;
+  close(fd);
+  if (failed) {
+    *error = path + ": cannot read the input script: " + std::strerror(readErrno);
+    return false;
+  }
+  if (text.size() > static_cast<size_t>(kMaxScriptBytes)) {
+    *error = path + ": the input script is longer than " + std::to_string(kMaxScriptBytes) + " bytes";
+    return false;
+  }
+  return ParseInputScript(text, path, events, error);
 }
 
 namespace {

@@ -3,7 +3,9 @@
 // quits or the frame limit is reached, then prints one summary line.
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -68,6 +70,27 @@ bool FindDataDir(const char* argv0, std::string* found, std::string* tried) {
   return false;
 }
 
+// The saves and the play log go to the save directory: it is made when
+// missing and a file is made in it and removed again, so a directory that
+// cannot keep the game is found before anyone plays. False with *why set.
+bool PrepareSaveDir(const std::string& dir, std::string* why) {
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (!fs::is_directory(dir)) {
+    *why = "cannot create the save directory " + dir + (ec ? ": " + ec.message() : std::string(": not a directory"));
+    return false;
+  }
+  std::string probe = (fs::path(dir) / ".zuruza-write-check-XXXXXX").string();
+  const int fd = mkstemp(probe.data());
+  if (fd < 0) {
+    *why = "cannot write in the save directory " + dir + ": " + std::strerror(errno);
+    return false;
+  }
+  close(fd);
+  unlink(probe.c_str());
+  return true;
+}
+
 void SaveScreenshot(long frame) {
   char name[32];
   std::snprintf(name, sizeof(name), "frame_%06ld.png", frame);
@@ -118,6 +141,9 @@ int main(int argc, char** argv) {
 
   std::vector<ScriptEvent> script;
   if (!options.inputFile.empty() && !LoadInputScript(options.inputFile, &script, &error)) return Fail(error);
+
+  const std::string saveDir = options.saveDir.empty() ? std::string(Eng_DefaultUserDir()) : options.saveDir;
+  if (!PrepareSaveDir(saveDir, &error)) return Fail(error);
 
   if (options.screenshotEvery > 0) {
     fs::create_directories(options.screenshotDir, ec);

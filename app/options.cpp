@@ -7,10 +7,36 @@
 #include <cstring>
 
 #include "app/app.h"
+#include "progress/progress.h"
 
 namespace {
 constexpr long kMaxPixels = 16384;
 constexpr long kMaxSpirit = 100000;   // far above any champion's spirit; the champion keeps its own cap
+constexpr long kMaxFrames = 1000000000L;
+constexpr long kMaxOfferPoints = 199999999L;
+
+// The options that take a whole number, with the values each accepts.
+struct NumberOption {
+  const char* flag;
+  long min, max;
+};
+constexpr NumberOption kNumberOptions[] = {
+    {"--frames", 0, kMaxFrames},
+    {"--screenshot-every", 1, kMaxFrames},
+    {"--stage", 0, kStagesPerCampaign - 1},
+    {"--spirit", 0, kMaxSpirit},
+    {"--offer-points", 0, kMaxOfferPoints},
+};
+
+const NumberOption* FindNumberOption(const std::string& flag) {
+  for (const NumberOption& o : kNumberOptions) {
+    if (flag == o.flag) return &o;
+  }
+  return nullptr;
+}
+
+// The directories the engine keeps in its own path buffers.
+bool IsEngineDirectory(const std::string& flag) { return flag == "--data" || flag == "--save-dir"; }
 
 bool ParseSize(const std::string& text, int* w, int* h) {
   const size_t x = text.find('x');
@@ -43,7 +69,16 @@ bool TakesValue(const std::string& flag) {
 
 // Applies one flag that takes a value; false when the value is bad.
 bool ApplyValued(const std::string& flag, const std::string& value, AppOptions* o) {
-  long n = 0;
+  if (const NumberOption* number = FindNumberOption(flag)) {
+    long n = 0;
+    if (!ParseWholeNumber(value, number->min, number->max, &n)) return false;
+    if (flag == "--frames") o->frames = n;
+    else if (flag == "--screenshot-every") o->screenshotEvery = n;
+    else if (flag == "--stage") o->stage = static_cast<int>(n);
+    else if (flag == "--spirit") o->spirit = static_cast<int>(n);
+    else if (flag == "--offer-points") o->offerPoints = static_cast<int>(n);
+    return true;
+  }
   if (flag == "--data") {
     o->dataDir = value;
     return !value.empty();
@@ -54,16 +89,6 @@ bool ApplyValued(const std::string& flag, const std::string& value, AppOptions* 
   }
   if (flag == "--lang") return ParseLanguage(value, &o->languageCode);
   if (flag == "--size") return ParseSize(value, &o->width, &o->height);
-  if (flag == "--frames") {
-    if (!ParseWholeNumber(value, 0, 1000000000L, &n)) return false;
-    o->frames = n;
-    return true;
-  }
-  if (flag == "--screenshot-every") {
-    if (!ParseWholeNumber(value, 1, 1000000000L, &n)) return false;
-    o->screenshotEvery = n;
-    return true;
-  }
   if (flag == "--screenshot-dir") {
     o->screenshotDir = value;
     return !value.empty();
@@ -73,22 +98,20 @@ bool ApplyValued(const std::string& flag, const std::string& value, AppOptions* 
     o->demo = false;
     return !value.empty();
   }
-  if (flag == "--stage") {
-    if (!ParseWholeNumber(value, 0, 119, &n)) return false;
-    o->stage = static_cast<int>(n);
-    return true;
-  }
-  if (flag == "--spirit") {
-    if (!ParseWholeNumber(value, 0, kMaxSpirit, &n)) return false;
-    o->spirit = static_cast<int>(n);
-    return true;
-  }
-  if (flag == "--offer-points") {
-    if (!ParseWholeNumber(value, 0, 199999999L, &n)) return false;
-    o->offerPoints = static_cast<int>(n);
-    return true;
-  }
   return false;
+}
+
+// Why a flag's value was refused, in one line.
+std::string BadValue(const std::string& flag, const std::string& value) {
+  std::string why = "bad value '" + value + "' for option " + flag;
+  if (const NumberOption* number = FindNumberOption(flag)) {
+    why += ": a whole number from " + std::to_string(number->min) + " to " + std::to_string(number->max);
+  } else if (flag == "--size") {
+    why += ": WIDTHxHEIGHT, each a whole number from 1 to " + std::to_string(kMaxPixels);
+  } else if (flag == "--lang") {
+    why += ": en, ko or ja";
+  }
+  return why;
 }
 
 bool ApplySwitch(const std::string& flag, AppOptions* o) {
@@ -111,7 +134,13 @@ bool ApplySwitch(const std::string& flag, AppOptions* o) {
 }  // namespace
 
 bool ParseWholeNumber(const std::string& text, long min, long max, long* out) {
-  if (text.empty()) return false;
+  // Plain decimal digits with an optional minus: strtol alone would also
+  // take leading blanks and a plus sign.
+  const size_t first = !text.empty() && text[0] == '-' ? 1 : 0;
+  if (first >= text.size()) return false;
+  for (size_t i = first; i < text.size(); ++i) {
+    if (text[i] < '0' || text[i] > '9') return false;
+  }
   char* end = nullptr;
   errno = 0;
   const long v = std::strtol(text.c_str(), &end, 10);
@@ -140,8 +169,13 @@ bool ParseAppOptions(int argc, char** argv, AppOptions* options, std::string* er
         }
         value = argv[++i];
       }
+      if (IsEngineDirectory(flag) && value.size() > static_cast<size_t>(kEngMaxDirLength)) {
+        *error = "option " + flag + ": the path is " + std::to_string(value.size()) + " bytes long, the game takes at most " +
+                 std::to_string(kEngMaxDirLength);
+        return false;
+      }
       if (!ApplyValued(flag, value, options)) {
-        *error = "bad value '" + value + "' for option " + flag;
+        *error = BadValue(flag, value);
         return false;
       }
       continue;
@@ -172,7 +206,8 @@ void PrintUsage() {
       "  --version              show the version and exit\n"
       "  --data DIR             the game's data directory (default: beside the program,\n"
       "                         then the installed share directory)\n"
-      "  --save-dir DIR         where saves and the play log go (default: per-user directory)\n"
+      "  --save-dir DIR         where saves and the play log go (default: per-user directory);\n"
+      "                         made when missing, and it must be writable\n"
       "  --lang en|ko|ja        language (default: from the locale)\n"
       "  --size WxH             window or headless surface in pixels (default 960x640)\n"
       "  --fullscreen           start full screen (F11 or Alt+Enter toggles)\n"

@@ -1,7 +1,12 @@
 // input_script_test.cpp — reading input scripts: each event's frames and
 // points, comments, ordering, and errors with their line numbers.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -90,6 +95,8 @@ TEST(InputScript, ErrorsNameTheLine) {
       {"5 pinch 0 0 -3 10 2\n", "script:1: finger distances"},
       {"5 key escape\n", "script:1: unknown key 'escape'"},
       {"5 key\n", "script:1: 'key' takes one"},
+      {"+5 tap 1 1\n", "script:1: bad frame number '+5'"},
+      {"5 drag 0 0 1 1 +3\n", "script:1: bad frame count '+3'"},
   };
   for (const Case& c : cases) {
     std::vector<ScriptEvent> events;
@@ -99,11 +106,95 @@ TEST(InputScript, ErrorsNameTheLine) {
   }
 }
 
-TEST(InputScript, AMissingFileIsNamed) {
+// A few bytes of long drags would otherwise expand to gigabytes of events:
+// a script makes at most kMaxScriptEvents, and the line that would pass
+// the limit is named before any of its events are made.
+TEST(InputScript, TheEventsAScriptMakesAreCapped) {
+  constexpr long kSpan = 100000;   // the longest drag a line may ask for
+  std::string text;
+  long events = 0;
+  while (events + kSpan + 2 <= kMaxScriptEvents) {
+    text += "0 drag 0 0 10 10 " + std::to_string(kSpan) + "\n";
+    events += kSpan + 2;
+  }
+  const long rest = kMaxScriptEvents - events;
+  ASSERT_GE(rest, 3);
+  text += "1 drag 0 0 10 10 " + std::to_string(rest - 2) + "\n";
+  const long lines = static_cast<long>(std::count(text.begin(), text.end(), '\n'));
+
+  std::vector<ScriptEvent> parsed;
+  std::string error;
+  ASSERT_TRUE(ParseInputScript(text, "full", &parsed, &error)) << error;
+  EXPECT_EQ(static_cast<long>(parsed.size()), kMaxScriptEvents);
+
+  error.clear();
+  EXPECT_FALSE(ParseInputScript(text + "2 key a\n", "over", &parsed, &error));
+  EXPECT_NE(error.find("over:" + std::to_string(lines + 1) + ": the script makes more than"), std::string::npos) << error;
+  EXPECT_EQ(static_cast<long>(parsed.size()), kMaxScriptEvents) << "a refused script leaves the events as they were";
+
+  std::string flood;
+  for (int i = 0; i < 40; ++i) flood += "0 drag 0 0 10 10 100000\n";
+  EXPECT_FALSE(ParseInputScript(flood, "flood", &parsed, &error));
+  EXPECT_NE(error.find("flood:10:"), std::string::npos) << error;
+}
+
+// n bytes of comment lines, each ending with a newline.
+std::string Comments(size_t n) {
+  std::string text;
+  while (text.size() < n) {
+    const size_t line = std::min<size_t>(n - text.size(), 100);
+    text += std::string(line - 1, '#') + "\n";
+  }
+  return text;
+}
+
+class InputScriptFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/zuruza-script-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  std::filesystem::path dir_;
+};
+
+// Only a regular file of at most kMaxScriptBytes is a script: a directory
+// is not an empty script, and a device or a pipe is never read from.
+TEST_F(InputScriptFile, OnlyARegularFileOfBoundedSizeIsRead) {
+  const std::string fifo = (dir_ / "pipe").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string longer = (dir_ / "long.txt").string();
+  std::ofstream(longer) << Comments(static_cast<size_t>(kMaxScriptBytes)) << "5 tap 1 1\n";
+  struct Case {
+    std::string path;
+    std::string says;
+  } const cases[] = {
+      {"/nonexistent/script.txt", "/nonexistent/script.txt: cannot open the input script"},
+      {dir_.string(), dir_.string() + ": the input script is not a regular file"},
+      {"/dev/zero", "/dev/zero: the input script is not a regular file"},
+      {fifo, fifo + ": the input script is not a regular file"},
+      {longer, longer + ": the input script is longer than " + std::to_string(kMaxScriptBytes) + " bytes"},
+  };
+  for (const Case& c : cases) {
+    std::vector<ScriptEvent> events;
+    std::string error;
+    EXPECT_FALSE(LoadInputScript(c.path, &events, &error)) << c.path;
+    EXPECT_EQ(error.rfind(c.says, 0), 0u) << error;
+  }
+
+  // A script exactly at the limit is read whole, its last line included.
+  const std::string atLimit = (dir_ / "full.txt").string();
+  const std::string lastLine = "5 tap 1 1\n";
+  std::ofstream(atLimit) << Comments(static_cast<size_t>(kMaxScriptBytes) - lastLine.size()) << lastLine;
   std::vector<ScriptEvent> events;
   std::string error;
-  EXPECT_FALSE(LoadInputScript("/nonexistent/script.txt", &events, &error));
-  EXPECT_NE(error.find("/nonexistent/script.txt"), std::string::npos);
+  ASSERT_TRUE(LoadInputScript(atLimit, &events, &error)) << error;
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].frame, 5);
 }
 
 }  // namespace

@@ -80,12 +80,67 @@ TEST(AppOptions, BadFlagsAndValuesAreNamed) {
       {{"--stage", "-1"}, "--stage"},
       {{"--data", ""}, "--data"},
       {{"--frames"}, "needs a value"},
+      {{"--stage", "32"}, "from 0 to 31"},
+      {{"--size", " 800x480"}, "--size"},
+      {{"--size", "800x+480"}, "--size"},
   };
   for (const Case& c : cases) {
     AppOptions o;
     std::string error;
     EXPECT_FALSE(Parse(c.args, &o, &error)) << c.args[0];
     EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+  }
+}
+
+// A number is plain decimal digits: what strtol would also take (blanks,
+// a plus sign, a base prefix) is refused by every numeric option, and the
+// limits themselves are accepted.
+TEST(AppOptions, EveryNumericOptionTakesPlainDecimalDigitsOnly) {
+  struct Numeric {
+    const char* flag;
+    const char* lowest;
+    const char* highest;
+    const char* pastHighest;
+  } const numerics[] = {
+      {"--frames", "0", "1000000000", "1000000001"},
+      {"--screenshot-every", "1", "1000000000", "1000000001"},
+      {"--stage", "0", "31", "32"},
+      {"--spirit", "0", "100000", "100001"},
+      {"--offer-points", "0", "199999999", "200000000"},
+  };
+  const char* const notPlain[] = {" 5", "+5", "5 ", "\t5", "0x10", "1e3", "5.0", "", "-", "99999999999999999999"};
+  for (const Numeric& n : numerics) {
+    // --stage is needed by --spirit; it is given first so a later one overrides it.
+    for (const char* good : {n.lowest, n.highest}) {
+      AppOptions o;
+      std::string error;
+      EXPECT_TRUE(Parse({"--stage", "0", n.flag, good}, &o, &error)) << n.flag << " " << good << ": " << error;
+    }
+    for (const char* bad : notPlain) {
+      AppOptions o;
+      std::string error;
+      EXPECT_FALSE(Parse({"--stage", "0", n.flag, bad}, &o, &error)) << n.flag << " '" << bad << "'";
+      EXPECT_NE(error.find(n.flag), std::string::npos) << error;
+    }
+    AppOptions o;
+    std::string error;
+    EXPECT_FALSE(Parse({"--stage", "0", n.flag, n.pastHighest}, &o, &error)) << n.flag;
+    EXPECT_NE(error.find(std::string("to ") + n.highest), std::string::npos) << error;
+  }
+}
+
+// The engine keeps the data and save directories in fixed buffers: a path
+// that would not fit is refused here rather than cut to another directory.
+TEST(AppOptions, DirectoriesLongerThanTheEngineKeepsAreRefused) {
+  for (const char* flag : {"--data", "--save-dir"}) {
+    const std::string fits(static_cast<size_t>(kEngMaxDirLength), 'd');
+    AppOptions o;
+    std::string error;
+    EXPECT_TRUE(Parse({flag, fits}, &o, &error)) << flag << ": " << error;
+    EXPECT_FALSE(Parse({flag, fits + "d"}, &o, &error)) << flag;
+    EXPECT_NE(error.find(flag), std::string::npos) << error;
+    EXPECT_NE(error.find(std::to_string(kEngMaxDirLength)), std::string::npos) << error;
   }
 }
 

@@ -1,8 +1,11 @@
 // program_test.cpp — the built program: its summary line, its errors and
 // exit codes, screenshots, input scripts and the demo.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -109,7 +112,64 @@ TEST_F(ProgramTest, TheStageOptionStartsThatBattle) {
   // The first campaign has stages 0 to 31.
   const Result missing = RunHeadless({"--stage", "40", "--frames", "1"});
   EXPECT_EQ(missing.exitCode, 2);
-  EXPECT_NE(missing.output.find("no stage 40"), std::string::npos) << missing.output;
+  EXPECT_NE(missing.output.find("'40' for option --stage: a whole number from 0 to 31"), std::string::npos)
+      << missing.output;
+}
+
+// Input the program refuses before it starts: each says what is wrong in
+// one line, names the option or the file, and exits with 2.
+TEST_F(ProgramTest, RefusedInputIsOneLineAndExits2) {
+  const fs::path file = dir_ / "a-file";
+  std::ofstream(file) << "not a directory";
+  const std::string tooLong = (dir_ / std::string(1200, 'x')).string();
+  mkfifo((dir_ / "pipe").c_str(), 0600);
+  struct Case {
+    std::vector<std::string> args;
+    std::string says;
+  } const cases[] = {
+      {{"--stage", "32"}, "--stage"},
+      {{"--frames", " 5"}, "--frames"},
+      {{"--frames", "+5"}, "--frames"},
+      {{"--screenshot-every", "+60"}, "--screenshot-every"},
+      {{"--size", " 800x480"}, "--size"},
+      {{"--input", dir_.string()}, dir_.string() + ": the input script is not a regular file"},
+      {{"--input", "/dev/zero"}, "/dev/zero: the input script is not a regular file"},
+      {{"--input", (dir_ / "pipe").string()}, "pipe: the input script is not a regular file"},
+      {{"--save-dir", file.string()}, "cannot create the save directory " + file.string()},
+      {{"--save-dir", (file / "saves").string()}, "cannot create the save directory " + (file / "saves").string()},
+      {{"--save-dir", tooLong}, "option --save-dir: the path is"},
+      {{"--data", tooLong}, "option --data: the path is"},
+  };
+  for (const Case& c : cases) {
+    // The case's own flag comes last so it overrides the defaults.
+    std::vector<std::string> run = {"--frames", "1"};
+    run.insert(run.end(), c.args.begin(), c.args.end());
+    const Result r = RunHeadless(run);
+    EXPECT_EQ(r.exitCode, 2) << c.args[0] << "\n" << r.output;
+    EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+    EXPECT_EQ(r.output.rfind("zuruza: ", 0), 0u) << r.output;
+    EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
+  }
+}
+
+// A save directory the game cannot write in is refused at start-up. Root
+// may write in a read-only folder, so there the folder is writable and the
+// game starts.
+TEST_F(ProgramTest, AReadOnlySaveDirectoryIsRefusedAtStartUp) {
+  const fs::path readOnly = dir_ / "read-only";
+  fs::create_directories(readOnly);
+  fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec);
+  const Result r = RunProgram({"--headless", "--data", ZURUZA_TEST_DATA_DIR, "--save-dir", readOnly.string(),
+                               "--lang", "en", "--frames", "1"});
+  fs::permissions(readOnly, fs::perms::owner_all);
+  if (geteuid() == 0) {
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+  } else {
+    EXPECT_EQ(r.exitCode, 2) << r.output;
+    EXPECT_NE(r.output.find("zuruza: cannot write in the save directory " + readOnly.string()), std::string::npos)
+        << r.output;
+    EXPECT_TRUE(fs::is_empty(readOnly)) << "nothing was written";
+  }
 }
 
 TEST_F(ProgramTest, AMissingDataDirectoryIsNamed) {

@@ -166,11 +166,19 @@ TEST_F(TroopSlotClick, AMouseClickInTheWindowCallsATroop) {
   int px = 0, py = 0;
   DesignToWindow(slot_, &px, &py);
 
-  // The GL driver and the desktop bus of a real window keep a few blocks
-  // past exit, which the leak checker of a sanitised build would report.
+  // The desktop bus, the X libraries and the GL driver of a real window
+  // keep a few blocks past exit: the leak checker of a sanitised build is
+  // told to pass over those libraries, and only those, and Mesa's software
+  // driver stays loaded so that what it keeps is still reachable at the
+  // check. A leak of the game's own is still reported and fails the run.
+  std::string leakCheck = "LSAN_OPTIONS=suppressions='" + std::string(ZURUZA_LSAN_WINDOW_SUPPRESSIONS) +
+                          "':print_suppressions=0 ";
+  if (std::string(ZURUZA_GL_SOFTWARE_DRIVER) != "") {
+    leakCheck += "LD_PRELOAD='" + std::string(ZURUZA_GL_SOFTWARE_DRIVER) + "' ";
+  }
   const fs::path driver = dir_ / "click.sh";
   std::ofstream(driver) << "#!/bin/sh\n"
-                        << "SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
+                        << "SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy " << leakCheck
                         << ProgramArgs("window") << " --size " << kWindowW << "x" << kWindowH
                         << " --frames 150 --spirit 100 &\n"
                         << "pid=$!\n"

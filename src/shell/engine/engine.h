@@ -201,6 +201,14 @@ void Eng_SetFallbackFont(const char* file);
 // Files
 // ---------------------------------------------------------------------------
 
+// The engine keeps paths in buffers of kEngPathCap bytes. A data or
+// writable directory longer than kEngMaxDirLength is refused, so that the
+// directory, a separator and a file name of up to kEngMaxFileName bytes
+// always fit.
+constexpr int kEngPathCap = 1024;
+constexpr int kEngMaxFileName = 64;
+constexpr int kEngMaxDirLength = kEngPathCap - kEngMaxFileName - 2;
+
 // Full path of a packaged file. Returns the length written, 0 when it did
 // not fit.
 int Eng_FullPath(const char* name, char* out, int cap);

@@ -93,6 +93,14 @@ using eng::g_backend;
 
 int Eng_Init(const EngineConfig& config) {
   if (g_backend.initialised) Eng_Shutdown();
+  // A directory cut to fit its buffer would be another directory.
+  const char* const dirs[] = {config.dataDir, config.saveDir};
+  for (const char* dir : dirs) {
+    if (dir && std::strlen(dir) > static_cast<size_t>(kEngMaxDirLength)) {
+      Eng_Log("directory path of %zu bytes refused; at most %d fit", std::strlen(dir), kEngMaxDirLength);
+      return -1;
+    }
+  }
   eng::Backend& b = g_backend;
   b = eng::Backend{};
   b.headless = config.headless;

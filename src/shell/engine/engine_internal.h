@@ -9,7 +9,7 @@
 
 namespace eng {
 
-constexpr int kPathCap = 1024;
+constexpr int kPathCap = kEngPathCap;
 
 // Which renderer a cached texture belongs to: the window's or the offscreen
 // software one used for snapshots. Each keeps its own textures.

@@ -58,7 +58,11 @@ bool ResolveDataPath(const char* name, char* out, int cap) {
   const size_t dirLen = std::strlen(dir);
   const bool slash = dirLen > 0 && dir[dirLen - 1] == '/';
   const int n = std::snprintf(out, static_cast<size_t>(cap), "%s%s%s", dir, slash ? "" : "/", name);
-  return n > 0 && n < cap;
+  if (n <= 0 || n >= cap) {
+    Eng_Log("path of the packaged file \"%s\" is too long", name);
+    return false;
+  }
+  return true;
 }
 
 bool DataFileExists(const char* name) {
@@ -117,6 +121,13 @@ void Eng_FreeFile(unsigned char* data) { std::free(data); }
 const char* Eng_DefaultUserDir() {
   if (!eng::g_userDir[0]) {
     char* pref = SDL_GetPrefPath("zuruza", "zuruza");
+    if (!pref) Eng_Log("no per-user directory (%s); using the current directory", SDL_GetError());
+    // A path cut to fit would name another directory.
+    if (pref && std::strlen(pref) > static_cast<size_t>(kEngMaxDirLength)) {
+      Eng_Log("per-user directory path of %zu bytes is too long; using the current directory", std::strlen(pref));
+      SDL_free(pref);
+      pref = nullptr;
+    }
     if (pref) {
       std::snprintf(eng::g_userDir, sizeof(eng::g_userDir), "%s", pref);
       SDL_free(pref);

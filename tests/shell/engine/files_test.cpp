@@ -61,3 +61,58 @@ TEST_F(Files, WritablePathIsCreatedAndEndsWithASeparator) {
 }
 
 }  // namespace
+
+namespace {
+
+// A directory path of exactly `length` bytes under `root`, made of
+// components short enough for any file system.
+std::string PathOfLength(const std::filesystem::path& root, size_t length) {
+  std::string path = root.string();
+  while (path.size() < length) {
+    const size_t left = length - path.size() - 1;   // one byte for the separator
+    path += "/" + std::string(std::min<size_t>(left == 0 ? 1 : left, 200), 'd');
+  }
+  path.resize(length);
+  if (path.back() == '/') path.back() = 'e';
+  return path;
+}
+
+// The longest directory the engine takes, with the longest file name, is
+// read and written whole; one byte more and the engine refuses to start
+// rather than cut the path to another directory.
+TEST_F(Files, DirectoriesUpToTheLimitWorkAndLongerOnesAreRefused) {
+  Eng_Shutdown();
+  const std::string data = PathOfLength(dir_ / "long-data", static_cast<size_t>(kEngMaxDirLength));
+  const std::string save = PathOfLength(dir_ / "long-save", static_cast<size_t>(kEngMaxDirLength));
+  ASSERT_EQ(data.size(), static_cast<size_t>(kEngMaxDirLength));
+  std::filesystem::create_directories(data);
+  const std::string name(static_cast<size_t>(kEngMaxFileName), 'n');
+  std::ofstream(data + "/" + name) << "whole";
+
+  EngineConfig config;
+  config.headless = true;
+  config.mute = true;
+  config.dataDir = data.c_str();
+  config.saveDir = save.c_str();
+  ASSERT_EQ(Eng_Init(config), 0);
+  long size = 0;
+  unsigned char* bytes = Eng_ReadFile(name.c_str(), &size);
+  ASSERT_NE(bytes, nullptr);
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(bytes), static_cast<size_t>(size)), "whole");
+  Eng_FreeFile(bytes);
+  EXPECT_EQ(std::string(Eng_WritablePath()), save + "/");
+  EXPECT_TRUE(std::filesystem::is_directory(save));
+  Eng_Shutdown();
+
+  const std::string longer = data + "x";
+  for (int which = 0; which < 2; ++which) {
+    EngineConfig tooLong = config;
+    (which == 0 ? tooLong.dataDir : tooLong.saveDir) = longer.c_str();
+    enginetest::LogLines().clear();
+    EXPECT_EQ(Eng_Init(tooLong), -1) << (which == 0 ? "data" : "save");
+    EXPECT_TRUE(enginetest::LogMentions("refused")) << (which == 0 ? "data" : "save");
+    Eng_Shutdown();
+  }
+}
+
+}  // namespace
