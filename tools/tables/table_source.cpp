@@ -39,7 +39,10 @@ const Field kEnemyFields[] = {
 constexpr size_t kNameKeyOffset = 1;
 constexpr size_t kNameKeySize = 95;
 
-bool IsDescriptive(const std::string& key) { return key == "kind" || key == "about" || key == "enabled" || key == "name"; }
+// "family" and "rank" describe the kind for the painters; the row layout has no place for them.
+bool IsDescriptive(const std::string& key) {
+  return key == "kind" || key == "about" || key == "enabled" || key == "name" || key == "family" || key == "rank";
+}
 
 bool WriteRow(TableKind kind, const json& src, Bytes* rec, std::string* error) {
   const Field* fields = kind == TableKind::Heroes ? kHeroFields : kEnemyFields;
