@@ -112,6 +112,31 @@ TEST_F(MapTest, BrokenFilesFailTheLoad) {
   EXPECT_EQ(Kind(0, 266), MAP_NONE);   // nothing loaded: no ground
 }
 
+TEST_F(MapTest, ATileLayerWhoseSizeOverflowsAnIntIsRefused) {
+  // 65535 x 65535 wraps to a negative 32-bit count, which once passed the
+  // size check; the script then painted far past the grid.
+  struct Case {
+    const char* what;
+    int columns, rows;
+  };
+  const Case cases[] = {
+      {"65535 x 65535", 65535, 65535},
+      {"65535 x 32769", 65535, 32769},
+      {"wide and one row more than held", 65535, 2},
+  };
+  for (const Case& c : cases) {
+    Bytes tiles = TileLayerEntry(1, 100);
+    PutU16(&tiles, 0, static_cast<uint16_t>(c.columns));
+    PutU16(&tiles, 2, static_cast<uint16_t>(c.rows));
+    WriteMaps(MapIndexEntry({0, 0}), {{tiles, ScriptEntry({{MAP_FLOOR, 200, 50, 50, 50, {1}}, GroundBand()})}});
+    ClearLog();
+    EXPECT_EQ(LoadMap("fx", 1, 0, 1), 0) << c.what;
+    EXPECT_EQ(LogLinesWith(kNoMap), 1) << c.what;
+    EXPECT_EQ(LogLinesWith("\"fx.mix\" entry 1: tile layer"), 1) << c.what;
+    EXPECT_EQ(mm.tiles, nullptr) << c.what;
+  }
+}
+
 TEST_F(MapTest, AMissingScriptLeavesAnEmptyGrid) {
   Bytes mix;
   ASSERT_TRUE(WriteMix({MapIndexEntry({0, 0}), TileLayerEntry(60, 45)}, &mix));
