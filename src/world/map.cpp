@@ -191,7 +191,14 @@ _IMAGE g_tileScratch[255];
 
 }  // namespace
 
-void InitMap() { std::memset(&mm, 0, sizeof(mm)); }
+// Clears the map record; blocks a loaded map still holds are given back
+// first, so starting the shell again never strands them.
+void InitMap() {
+  std::free(mm.tiles);
+  std::free(mm.grid);
+  std::free(mm.script);
+  std::memset(&mm, 0, sizeof(mm));
+}
 
 /*
 ==============
@@ -250,9 +257,6 @@ void LoadMapTile(const char* tileFile) {
 }
 
 void FreeMap() {
-  std::free(mm.tiles);
-  std::free(mm.grid);
-  std::free(mm.script);
   InitMap();
   swMapTile = -1;
 }

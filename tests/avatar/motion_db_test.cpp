@@ -5,6 +5,13 @@
 
 #include "avatar_fixture.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/asan_interface.h>
+#define ZURUZA_ASAN 1
+#endif
+#endif
+
 namespace {
 
 class MotionDBTest : public AvatarTest {};
@@ -95,6 +102,26 @@ TEST_F(MotionDBTest, ResetReleasesEveryRecord) {
   EXPECT_FALSE(rec->inUse);
   EXPECT_EQ(rec->mot.resLen[kMotActionTable], 0);
   EXPECT_EQ(rec->img[32].tex, 0);
+}
+
+TEST_F(MotionDBTest, PreparingTheDatabaseAgainFreesWhatItHeld) {
+#ifndef ZURUZA_ASAN
+  GTEST_SKIP() << "needs the address sanitizer to see whether a block was freed";
+#else
+  WriteMotion(16, PlainMotion(1));
+  _AVTMOT* rec = LoadAvMot(16);
+  ASSERT_TRUE(rec->inUse);
+  const uint8_t* actions = rec->mot.res[kMotActionTable];
+  ASSERT_NE(actions, nullptr);
+  ASSERT_FALSE(__asan_address_is_poisoned(actions));
+
+  // Every battle set-up prepares the database again; a record it clears
+  // must give its blocks back, not forget them.
+  InitAvtMotDB();
+  EXPECT_FALSE(rec->inUse);
+  EXPECT_EQ(rec->mot.res[kMotActionTable], nullptr);
+  EXPECT_TRUE(__asan_address_is_poisoned(actions)) << "the action table was left allocated";
+#endif
 }
 
 }  // namespace

@@ -66,6 +66,7 @@ void BattleTest::TearDown() {
   UnitNum = savedUnitNum;
   SetChampionAvt(nullptr);
   InitUnitAll();
+  ResetAvtMotDB();   // the motions a test's battle loaded go with it
   engine.Close();
 }
 

@@ -48,6 +48,7 @@ void FlowTest::SetUp() {
 void FlowTest::TearDown() {
   SetChampionAvt(nullptr);
   InitUnitAll();
+  ResetAvtMotDB();   // the motions a test's battle loaded go with it
   engine.Close();
 }
 

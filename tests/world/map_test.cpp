@@ -6,6 +6,13 @@
 #include "resources/image.h"
 #include "world/world_fixture.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/asan_interface.h>
+#define ZURUZA_ASAN 1
+#endif
+#endif
+
 namespace {
 
 constexpr const char* kNoMap = ">>ERROR:";
@@ -135,6 +142,19 @@ TEST_F(MapTest, ATileLayerWhoseSizeOverflowsAnIntIsRefused) {
     EXPECT_EQ(LogLinesWith("\"fx.mix\" entry 1: tile layer"), 1) << c.what;
     EXPECT_EQ(mm.tiles, nullptr) << c.what;
   }
+}
+
+TEST_F(MapTest, ClearingTheMapRecordFreesTheLoadedBlocks) {
+#ifndef ZURUZA_ASAN
+  GTEST_SKIP() << "needs the address sanitizer to see whether a block was freed";
+#else
+  LoadFlatMap();
+  const uint8_t* blocks[] = {mm.tiles, mm.grid, mm.script};
+  for (const uint8_t* b : blocks) ASSERT_FALSE(__asan_address_is_poisoned(b));
+  InitMap();   // the shell's start clears the record
+  EXPECT_EQ(mm.tiles, nullptr);
+  for (const uint8_t* b : blocks) EXPECT_TRUE(__asan_address_is_poisoned(b));
+#endif
 }
 
 TEST_F(MapTest, AMissingScriptLeavesAnEmptyGrid) {
