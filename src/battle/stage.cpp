@@ -79,19 +79,48 @@ bool ListKindsFit(const int8_t* list, int32_t count, int* entry) {
   return true;
 }
 
+// A refused record is reported once per run for each fault, though every
+// battle set-up reads the stage file again.
+constexpr int kReportedFaultsMax = 64;
+struct ReportedFault {
+  char file[32];
+  int record;
+  const char* field;
+  int32_t value;
+};
+ReportedFault g_reported[kReportedFaultsMax];
+int g_reportedCount = 0;
+
+bool FirstReport(const char* fileName, int record, const char* field, int32_t value) {
+  for (int i = 0; i < g_reportedCount; ++i) {
+    const ReportedFault& r = g_reported[i];
+    if (r.record == record && r.field == field && r.value == value && std::strcmp(r.file, fileName) == 0) {
+      return false;
+    }
+  }
+  ReportedFault& r = g_reported[g_reportedCount < kReportedFaultsMax ? g_reportedCount++ : kReportedFaultsMax - 1];
+  std::snprintf(r.file, sizeof(r.file), "%s", fileName);
+  r.record = record;
+  r.field = field;
+  r.value = value;
+  return true;
+}
+
 /*
 ==============
 CheckStageRecord
 
 True when every field the game reads lies in its range. Otherwise logs one
-line naming the file, the record and the first field out of range.
+line naming the file, the record and the first field out of range (once a
+run for each record).
 ==============
 */
 bool CheckStageRecord(const StageRecord& r, const char* fileName, int record) {
   for (const StageFieldRange& f : kStageFieldRanges) {
     const int32_t v = FieldAt(r, f.offset);
     if (v < f.min || v > f.max) {
-      Eng_Log("stage file %s: record %d refused: %s %d is outside %d..%d", fileName, record, f.name, v, f.min,
+      if (FirstReport(fileName, record, f.name, v))
+        Eng_Log("stage file %s: record %d refused: %s %d is outside %d..%d", fileName, record, f.name, v, f.min,
               f.max);
       return false;
     }
@@ -106,7 +135,8 @@ bool CheckStageRecord(const StageRecord& r, const char* fileName, int record) {
   for (const List& l : lists) {
     int entry = 0;
     if (!ListKindsFit(l.kinds, l.count, &entry)) {
-      Eng_Log("stage file %s: record %d refused: %s[%d] %d is not an enemy kind", fileName, record, l.name, entry,
+      if (FirstReport(fileName, record, l.name, entry * 256 + l.kinds[entry]))
+        Eng_Log("stage file %s: record %d refused: %s[%d] %d is not an enemy kind", fileName, record, l.name, entry,
               l.kinds[entry]);
       return false;
     }
