@@ -131,6 +131,8 @@ int LoadAvtMotFromFile(_AVTMOT* rec, const char* fileName, int partFilter) {
   }
   M_CloseMixFile(&parts);
 
+  CheckMotTables(&rec->mot);
+
   // The pictures are in the records now; the raw parts are not read again.
   if (rec->mot.resLen[kMotParts] != 0) std::free(rec->mot.res[kMotParts]);
   rec->mot.res[kMotParts] = nullptr;
