@@ -1,12 +1,16 @@
 #!/usr/bin/env python3
 """Writes the hand-made seed inputs of the fuzz targets into corpus/.
 
-Run from anywhere: python3 fuzz/make_seeds.py. The seeds are small valid,
-cut-short and edge-of-range files; the fuzzer grows its own corpus from
-them.
+Run from anywhere: python3 fuzz/make_seeds.py [BUILT_DATA_DIR]. The seeds
+are small valid, cut-short and edge-of-range files; the fuzzer grows its own
+corpus from them. Given the data directory of a build (for example
+build/debug/data), the real packaged files each reader takes are copied in
+as seeds too.
 """
 import os
+import shutil
 import struct
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -54,7 +58,40 @@ def main():
     write('strings_fuzz', 'korean.txt', '"Start" = "시작";\n"Gold" = "골드";\n')
     write('strings_fuzz', 'unclosed.txt', '"Yes" = "Oui')
 
+    # Maps: a flat ground band, and a tile layer whose size overflows an int.
+    index = struct.pack('<HHHH', 0, 2, 0, 0)
+    band = bytes([1, 1, 0, 16, 60, 16, 1, 0])
+    write('map_fuzz', 'flat.mix', mix([index, struct.pack('<HH', 60, 45) + bytes(60 * 45), band]))
+    write('map_fuzz', 'huge_layer.mix', mix([index, struct.pack('<HH', 65535, 65535) + bytes(64), band]))
+
+    write('input_script_fuzz', 'start.txt', '# start a new game\n100 tap 348 235\n400 pinch 240 160 100 150 10\n')
+    write('input_script_fuzz', 'every_event.txt',
+          '1 touch-down 10 20\n2 touch-move 11 21\n3 touch-up 12 22\n4 drag 0 0 100 50 8\n'
+          '5 key back\n6 key space\n7 key q\n8 pinch 240 160 150 100 4 # squeeze\n')
+    write('input_script_fuzz', 'bad.txt', '3 swipe 1 2\n')
+
     write_save_seeds()
+
+    if len(sys.argv) > 1:
+        copy_built(sys.argv[1])
+
+
+# The packaged files each reader takes, copied from a build's data directory.
+BUILT_SEEDS = {
+    'map_fuzz': ['world1.mix'],
+    'stage_fuzz': ['world1_1.mot', 'world1_2.mot'],
+    'unit_tables_fuzz': ['play.mot', 'menu.mot'],
+    'motion_fuzz': ['avt_1.mot', 'avt_100.mot', 'avt_127.mot'],
+    'fx_fuzz': ['FX.mot'],
+}
+
+
+def copy_built(data_dir):
+    for folder, names in BUILT_SEEDS.items():
+        path = os.path.join(HERE, 'corpus', folder)
+        os.makedirs(path, exist_ok=True)
+        for name in names:
+            shutil.copyfile(os.path.join(data_dir, name), os.path.join(path, name))
 
 
 def save_record(campaign, stage, gold, gold_part):

@@ -65,10 +65,14 @@ void InitAvtMot(_AVTMOT* rec) {
 /*
 ==============
 InitAvtMotAll
+
+Prepares every record of the database. A record still holding a file gives
+its blocks back first, so preparing the database again (every battle
+set-up does) never strands what the last battle loaded.
 ==============
 */
 void InitAvtMotAll() {
-  for (_AVTMOT& rec : AvtMotDB) InitAvtMot(&rec);
+  for (_AVTMOT& rec : AvtMotDB) FreeAvtMot(&rec);
 }
 
 /*
@@ -126,6 +130,8 @@ int LoadAvtMotFromFile(_AVTMOT* rec, const char* fileName, int partFilter) {
     }
   }
   M_CloseMixFile(&parts);
+
+  CheckMotTables(&rec->mot);
 
   // The pictures are in the records now; the raw parts are not read again.
   if (rec->mot.resLen[kMotParts] != 0) std::free(rec->mot.res[kMotParts]);

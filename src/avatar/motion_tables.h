@@ -45,6 +45,10 @@ struct MotFrame {
 };
 MotFrame GetMotFrame(const MotActionView& action, int frame);
 
+// Reads every sprite and action record of a loaded file, logging each one
+// refused; returns how many were.
+int CheckMotTables(const MotRecord* mot);
+
 // Logs an asset error of a motion file once per (file, what, number).
 void LogMotErrorOnce(const MotRecord* mot, const char* what, int number);
 // A record that is released may hold another file next: its errors are

@@ -6,10 +6,13 @@
 // Depends on the motion file loader (resources), the avatar motion database,
 // the progress record (troop levels) and the stage record of the battle.
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "art/pictures.h"
+#include "avatar/avatar.h"
 #include "progress/progress.h"
 #include "render/render.h"
 #include "resources/image.h"
@@ -44,16 +47,129 @@ char enemyInfoKey[kMaxTableRows][24];
 
 int Trunc(double v) { return static_cast<int>(std::trunc(v)); }
 
+// What a row may hold. The shipped tables stay far inside (health up to
+// 2500, ranges up to 130, speeds up to 6); the limits leave modders room and
+// keep every stat the battle derives from a row, at every level, far from
+// the int limits.
+constexpr int32_t kRowMotionMax = 99999;          // "avt_N.mot"; 0 is none
+constexpr int32_t kRowPictureShiftMax = kAvtMotImages;
+constexpr int32_t kRowClassMax = kClassUntouchable;
+constexpr int32_t kRowHitPointsMax = 1000000;
+constexpr int32_t kRowPerLevelMax = 100000;       // health, attack and defence values and their growth
+constexpr int32_t kRowRangeMax = 2000;            // world pixels
+constexpr int32_t kRowTicksMax = 1000;            // 0.2-second ticks between attacks
+constexpr int32_t kRowSpeedMax = 64;              // world pixels per frame
+constexpr int32_t kRowGoldMax = 1000000;
+constexpr int32_t kRowDelayMax = 3600;            // seconds
+constexpr int32_t kRowSkillMax = 255;             // first skill in the motion file's table
+constexpr int32_t kRowDropMax = 1000;             // spirit orbs and gold pieces
+constexpr int32_t kRowFormationMax = 240;         // the ground depth is divided by it
+constexpr int32_t kRowSoundMax = 9999;            // "N.ogg"
+
+struct RowFieldRange {
+  const char* name;
+  size_t offset;
+  int32_t min, max;
+};
+
+#define HERO_FIELD(field, lo, hi) {#field, offsetof(HeroRow, field), lo, hi}
+const RowFieldRange kHeroFieldRanges[] = {
+    HERO_FIELD(motion, 0, kRowMotionMax),
+    HERO_FIELD(pictureShift, -kRowPictureShiftMax, kRowPictureShiftMax),
+    HERO_FIELD(unitClass, 0, kRowClassMax),
+    HERO_FIELD(hpBase, 0, kRowHitPointsMax),
+    HERO_FIELD(hpPerLevel, 0, kRowPerLevelMax),
+    HERO_FIELD(attBase, 0, kRowPerLevelMax),
+    HERO_FIELD(attGrowth, 0, kRowPerLevelMax),
+    HERO_FIELD(defBase, 0, kRowPerLevelMax),
+    HERO_FIELD(range, 0, kRowRangeMax),
+    HERO_FIELD(attSpdBase, 0, kRowTicksMax),
+    HERO_FIELD(speed, 0, kRowSpeedMax),
+    HERO_FIELD(gold, 0, kRowGoldMax),
+    HERO_FIELD(mp, 0, kRowPerLevelMax),
+    HERO_FIELD(delay, 0, kRowDelayMax),
+    HERO_FIELD(skillBase, 0, kRowSkillMax),
+};
+#undef HERO_FIELD
+
+#define ENEMY_FIELD(field, lo, hi) {#field, offsetof(EnemyRow, field), lo, hi}
+const RowFieldRange kEnemyFieldRanges[] = {
+    ENEMY_FIELD(motion, 0, kRowMotionMax),
+    ENEMY_FIELD(pictureShift, -kRowPictureShiftMax, kRowPictureShiftMax),
+    ENEMY_FIELD(goldDrop, 0, kRowDropMax),
+    ENEMY_FIELD(unitClass, 0, kRowClassMax),
+    ENEMY_FIELD(hp, 0, kRowHitPointsMax),
+    ENEMY_FIELD(range, 0, kRowRangeMax),
+    ENEMY_FIELD(att, 0, kRowPerLevelMax),
+    ENEMY_FIELD(attSpd, 0, kRowTicksMax),
+    ENEMY_FIELD(speed, 0, kRowSpeedMax),
+    ENEMY_FIELD(skillBase, -1, kRowSkillMax),   // -1: the kind uses no skill
+    {"formation", offsetof(EnemyRow, extra), 0, kRowFormationMax},
+    ENEMY_FIELD(deathSound, 0, kRowSoundMax),
+    ENEMY_FIELD(hurtSound, 0, kRowSoundMax),
+};
+#undef ENEMY_FIELD
+
+struct TableLayout {
+  int rowBytes;
+  const RowFieldRange* fields;
+  size_t fieldCount;
+  size_t nameKey, nameKeyBytes;   // a text key the menus look up, or 0 bytes
+};
+const TableLayout kHeroLayout = {kHeroRowBytes, kHeroFieldRanges, std::size(kHeroFieldRanges),
+                                 offsetof(HeroRow, nameKey), sizeof(HeroRow::nameKey)};
+const TableLayout kEnemyLayout = {kEnemyRowBytes, kEnemyFieldRanges, std::size(kEnemyFieldRanges), 0, 0};
+
+/*
+==============
+CheckRow
+
+True when a row's flag, name key and every value the game reads are in
+range; otherwise one log line names the file, the row and the field.
+==============
+*/
+bool CheckRow(const uint8_t* row, const TableLayout& layout, const char* fileName, int index) {
+  if (row[0] > 1) {
+    Eng_Log("table %s: row %d refused: enabled %d is neither 0 nor 1", fileName, index, row[0]);
+    return false;
+  }
+  if (layout.nameKeyBytes > 0 && std::memchr(row + layout.nameKey, '\0', layout.nameKeyBytes) == nullptr) {
+    Eng_Log("table %s: row %d refused: nameKey has no end within its %d bytes", fileName, index,
+            static_cast<int>(layout.nameKeyBytes));
+    return false;
+  }
+  for (size_t i = 0; i < layout.fieldCount; ++i) {
+    const RowFieldRange& f = layout.fields[i];
+    int32_t v = 0;
+    std::memcpy(&v, row + f.offset, sizeof(v));
+    if (v < f.min || v > f.max) {
+      Eng_Log("table %s: row %d refused: %s %d is outside %d..%d", fileName, index, f.name, v, f.min, f.max);
+      return false;
+    }
+  }
+  return true;
+}
+
 // Copies whole rows out of a motion file's table entry into a table;
-// returns the number of rows kept.
-int LoadRows(const char* fileName, void* table, int rowBytes) {
+// returns the number of rows kept. A row that fails its checks stays
+// cleared: a kind that cannot be created.
+int LoadRows(const char* fileName, void* table, const TableLayout& layout) {
   MotRecord mot;
   InitMotFile(&mot);
   int rows = 0;
   if (LoadTableMotFile(&mot, fileName) == 0 && mot.res[kTableResource] != nullptr) {
-    rows = mot.resLen[kTableResource] / rowBytes;
+    rows = mot.resLen[kTableResource] / layout.rowBytes;
     if (rows > kMaxTableRows) rows = kMaxTableRows;
-    std::memcpy(table, mot.res[kTableResource], static_cast<size_t>(rows) * static_cast<size_t>(rowBytes));
+    auto* out = static_cast<uint8_t*>(table);
+    for (int i = 0; i < rows; ++i) {
+      const size_t at = static_cast<size_t>(i) * static_cast<size_t>(layout.rowBytes);
+      const uint8_t* row = mot.res[kTableResource] + at;
+      if (CheckRow(row, layout, fileName, i)) {
+        std::memcpy(out + at, row, static_cast<size_t>(layout.rowBytes));
+      } else {
+        std::memset(out + at, 0, static_cast<size_t>(layout.rowBytes));
+      }
+    }
   }
   FreeMotFile(&mot);
   Eng_Log("table %s: %d rows", fileName, rows);
@@ -92,13 +208,13 @@ void InitHeroInfo() {
 
 int LoadHeroTable(const char* fileName) {
   std::memset(dbHeros, 0, sizeof(dbHeros));
-  HeroNum = LoadRows(fileName, dbHeros, kHeroRowBytes);
+  HeroNum = LoadRows(fileName, dbHeros, kHeroLayout);
   return HeroNum;
 }
 
 int LoadEnemyTable(const char* fileName) {
   std::memset(dbEnemy, 0, sizeof(dbEnemy));
-  UnitNum = LoadRows(fileName, dbEnemy, kEnemyRowBytes);
+  UnitNum = LoadRows(fileName, dbEnemy, kEnemyLayout);
   CheckEnemyFamilies();
   return UnitNum;
 }

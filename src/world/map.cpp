@@ -74,18 +74,24 @@ bool FindMapBase(const uint8_t* index, int32_t len, int map, int* base) {
   return true;
 }
 
-// A tile layer must hold its header and every tile the header counts.
+// A tile layer must hold its header and every tile the header counts. The
+// count is taken in 64 bits: 65535 x 65535 does not fit an int.
 bool TileLayerFits(const uint8_t* tiles, int32_t len) {
   if (tiles == nullptr || len < kTileHeaderBytes) return false;
-  const int32_t cells = static_cast<int32_t>(ReadU16(tiles)) * ReadU16(tiles + 2);
-  return cells <= len - kTileHeaderBytes;
+  const int64_t cells = static_cast<int64_t>(ReadU16(tiles)) * static_cast<int64_t>(ReadU16(tiles + 2));
+  return cells <= static_cast<int64_t>(len) - kTileHeaderBytes;
 }
 
+// Cells outside the grid are skipped; the index is checked against the
+// block actually allocated as well as against the header's sizes.
 void PaintCells(MapParts* p, int kind, int col, int row, int w, int h, int arg) {
+  const int64_t gridBytes = p->tilesLen;
   for (int i = 0; i < h; i++) {
     for (int j = 0; j < w; j++) {
       if (col + j >= p->colN || row + i >= p->rowN) continue;
-      p->grid[(row + i) * p->colN + col + j] = static_cast<uint8_t>((arg + i) * 4 + kind);
+      const int64_t at = static_cast<int64_t>(row + i) * p->colN + col + j;
+      if (at < 0 || at >= gridBytes) continue;
+      p->grid[at] = static_cast<uint8_t>((arg + i) * 4 + kind);
     }
   }
 }
@@ -119,7 +125,11 @@ void RunScript(MapParts* p) {
   }
 }
 
+// The reason a load failed, added to the one error line LoadMap logs.
+char g_mapError[160];
+
 bool ReadMapParts(const char* name, int map, int subMap, MapParts* p) {
+  g_mapError[0] = '\0';
   char fileName[64];
   std::snprintf(fileName, sizeof(fileName), "%s.mix", name);
   MixRecord mix;
@@ -139,6 +149,10 @@ bool ReadMapParts(const char* name, int map, int subMap, MapParts* p) {
   M_CloseMixFile(&mix);
 
   if (!found || base + subMap < 0 || !TileLayerFits(p->tiles, p->tilesLen)) {
+    if (found && p->tiles != nullptr && p->tilesLen >= kTileHeaderBytes) {
+      std::snprintf(g_mapError, sizeof(g_mapError), " (\"%s\" entry %d: tile layer %d x %d in %d bytes)", fileName,
+                    2 * (base + subMap) + 1, ReadU16(p->tiles), ReadU16(p->tiles + 2), p->tilesLen);
+    }
     p->Drop();
     return false;
   }
@@ -177,7 +191,14 @@ _IMAGE g_tileScratch[255];
 
 }  // namespace
 
-void InitMap() { std::memset(&mm, 0, sizeof(mm)); }
+// Clears the map record; blocks a loaded map still holds are given back
+// first, so starting the shell again never strands them.
+void InitMap() {
+  std::free(mm.tiles);
+  std::free(mm.grid);
+  std::free(mm.script);
+  std::memset(&mm, 0, sizeof(mm));
+}
 
 /*
 ==============
@@ -191,7 +212,7 @@ int LoadMap(const char* name, int map, int subMap, int tileSet) {
   if (name == nullptr) name = "";
   MapParts parts;
   if (!ReadMapParts(name, map, subMap, &parts)) {
-    Eng_Log("%s", kNoMapMessage);
+    Eng_Log("%s%s", kNoMapMessage, g_mapError);
     return 0;
   }
   CommitMap(parts);
@@ -236,9 +257,6 @@ void LoadMapTile(const char* tileFile) {
 }
 
 void FreeMap() {
-  std::free(mm.tiles);
-  std::free(mm.grid);
-  std::free(mm.script);
   InitMap();
   swMapTile = -1;
 }

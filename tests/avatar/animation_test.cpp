@@ -189,25 +189,32 @@ TEST_F(AnimationTest, WalkingFramesMoveTheBodyByTheirStepsMirroredWhenFlipped) {
 }
 
 // Numbers that point outside a table are asset errors: nothing is read past
-// the table, nothing plays, and the error is logged once.
+// the table, nothing plays, and the error is logged once. An action whose
+// frames or follower name records the file lacks is refused when the file
+// loads, and plays as an action the file does not have.
 TEST_F(AnimationTest, NumbersOutsideTheirTablesPlayNothingAndLogOnce) {
   MotionDesc desc = PlainMotion(1);
   desc.actions.push_back(ActionDesc{0, 9, {{5}}});   // sprite 5 and action 9 do not exist
   WriteMotion(6, desc);
   _AVATAR a = MakeBody(6);
+  EXPECT_EQ(LogLinesWith("action 1 refused: next action 9"), 1) << "told when the file loads";
   a.obj.body = _BOX{-1, -2, -3, 4, 5, 6};
   SetAction(&a, 1);
 
   for (int i = 0; i < 3; ++i) UpdateAvtCol(&a);
-  EXPECT_EQ(a.obj.body.y0, -2) << "an unknown sprite leaves the boxes alone";
+  EXPECT_EQ(a.obj.body.y0, -2) << "a refused action leaves the boxes alone";
   EXPECT_EQ(a.obj.attNum, 0);
-  EXPECT_EQ(LogLinesWith("sprite 5"), 1);
+  for (int i = 0; i < 3; ++i) UpdateAvtAni(&a);
+  EXPECT_EQ(a.action, 1) << "a refused action does not play";
+  EXPECT_EQ(LogLinesWith("action 1"), 1);
 
-  UpdateAvtAni(&a);
-  EXPECT_EQ(a.action, 9);
+  for (int i = 0; i < 3; ++i) GetAvtMotCol(a.avtMot, 5, &a.obj);
+  EXPECT_EQ(a.obj.body.y0, -2) << "an unknown sprite leaves the boxes alone";
+  EXPECT_EQ(LogLinesWith("sprite 5"), 1);
+  SetAction(&a, 9);
   for (int i = 0; i < 3; ++i) UpdateAvtAni(&a);
   EXPECT_EQ(a.action, 9) << "an action that is not there does not play";
-  EXPECT_EQ(LogLinesWith("action 9"), 1);
+  EXPECT_EQ(LogLinesWith("action 9 is not in its table"), 1);
   EXPECT_EQ(GetAvtMotSprite(a.avtMot, 200, 0), 0);
   EXPECT_EQ(GetAvtMotMaxAniFrame(a.avtMot, -1), 0);
 }

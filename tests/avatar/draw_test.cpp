@@ -177,15 +177,30 @@ TEST_F(DrawTest, AShockedBodyGetsATintedAdditiveOverlay) {
   EXPECT_EQ(mg.imageFx, 0.0f);
 }
 
+// A sprite with a piece outside the picture table is refused when its file
+// loads, with one line, and draws nothing.
 TEST_F(DrawTest, PicturesOutsideThePictureTableDrawNothingAndLogOnce) {
-  MotionDesc desc = PiecesMotion();
-  desc.sprites[0].pieces = {{20, 0, 0, 0, 0, 0}, {2, -1, 0, 0, 0, 0}, {2, 0, 0, 0, 0, 0}};
-  WriteMotion(42, desc);
-  _AVTMOT* rec = LoadAvMot(42);
-  for (int i = 0; i < 3; ++i) DrawAvtMotion(rec, 0.0f, 0.0f, 0, 0, 0, 0.0f, 0.0f, 0.0f);
-  EXPECT_EQ(Sprites().size(), 3u);
-  EXPECT_EQ(LogLinesWith("picture 320"), 1);
-  EXPECT_EQ(LogLinesWith("picture 31"), 1);
+  struct Case {
+    PieceDesc bad;
+    const char* line;
+  };
+  const Case cases[] = {
+      {{20, 0, 0, 0, 0, 0}, "sprite 0 refused: piece part 20"},
+      {{2, -1, 0, 0, 0, 0}, "sprite 0 refused: piece picture -1"},
+      {{19, 16, 0, 0, 0, 0}, "sprite 0 refused: piece picture 16"},
+  };
+  int id = 42;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    MotionDesc desc = PiecesMotion();
+    desc.sprites[0].pieces = {c.bad, {2, 0, 0, 0, 0, 0}};
+    WriteMotion(++id, desc);
+    Eng_RemoveAllChildren();
+    _AVTMOT* rec = LoadAvMot(id);
+    for (int i = 0; i < 3; ++i) DrawAvtMotion(rec, 0.0f, 0.0f, 0, 0, 0, 0.0f, 0.0f, 0.0f);
+    EXPECT_EQ(Sprites().size(), 0u);
+    EXPECT_EQ(LogLinesWith(c.line), 1);
+  }
 }
 
 TEST_F(DrawTest, SharedMotionsShiftTheLowPicturesByTheKindsRow) {

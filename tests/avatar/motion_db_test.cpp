@@ -4,6 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "avatar_fixture.h"
+#include "avatar/motion_tables.h"
+#include "support/test_log.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/asan_interface.h>
+#define ZURUZA_ASAN 1
+#endif
+#endif
 
 namespace {
 
@@ -95,6 +104,83 @@ TEST_F(MotionDBTest, ResetReleasesEveryRecord) {
   EXPECT_FALSE(rec->inUse);
   EXPECT_EQ(rec->mot.resLen[kMotActionTable], 0);
   EXPECT_EQ(rec->img[32].tex, 0);
+}
+
+TEST_F(MotionDBTest, PreparingTheDatabaseAgainFreesWhatItHeld) {
+#ifndef ZURUZA_ASAN
+  GTEST_SKIP() << "needs the address sanitizer to see whether a block was freed";
+#else
+  WriteMotion(16, PlainMotion(1));
+  _AVTMOT* rec = LoadAvMot(16);
+  ASSERT_TRUE(rec->inUse);
+  const uint8_t* actions = rec->mot.res[kMotActionTable];
+  ASSERT_NE(actions, nullptr);
+  ASSERT_FALSE(__asan_address_is_poisoned(actions));
+
+  // Every battle set-up prepares the database again; a record it clears
+  // must give its blocks back, not forget them.
+  InitAvtMotDB();
+  EXPECT_FALSE(rec->inUse);
+  EXPECT_EQ(rec->mot.res[kMotActionTable], nullptr);
+  EXPECT_TRUE(__asan_address_is_poisoned(actions)) << "the action table was left allocated";
+#endif
+}
+
+// A damaged or modded motion file: a sprite or action record naming what
+// the file cannot hold is refused with one line, when the file loads, naming
+// the file, the record and the field; it then plays as a record the file
+// does not have, and the other records play as written.
+TEST_F(MotionDBTest, ARecordOutOfRangeIsRefusedWithOneLineWhenTheFileLoads) {
+  struct Case {
+    const char* what;
+    void (*breakIt)(MotionDesc*);
+    const char* line;
+  };
+  const Case cases[] = {
+      {"a piece of part 20", [](MotionDesc* d) { d->sprites[1].pieces[0].part = 20; }, "sprite 1 refused: piece part 20"},
+      {"a piece of part -1", [](MotionDesc* d) { d->sprites[1].pieces[0].part = -1; }, "sprite 1 refused: piece part -1"},
+      {"a picture past the last slot", [](MotionDesc* d) { d->sprites[1].pieces[0] = {19, 16, 0, 0, 0, 0}; },
+       "sprite 1 refused: piece picture 16"},
+      {"a negative picture", [](MotionDesc* d) { d->sprites[1].pieces[0].picture = -1; },
+       "sprite 1 refused: piece picture -1"},
+      {"a next action past the table", [](MotionDesc* d) { d->actions[1].next = 9; }, "action 1 refused: next action 9"},
+      {"a frame of a missing sprite", [](MotionDesc* d) { d->actions[1].frames[0].sprite = 5; },
+       "action 1 refused: frame sprite 5"},
+  };
+  int id = 20;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MotionDesc desc = PlainMotion(3);
+    desc.sprites.push_back(desc.sprites[0]);
+    desc.actions[1].frames[0].sprite = 1;
+    c.breakIt(&desc);
+    WriteMotion(++id, desc);
+    ClearCapturedLog();
+
+    _AVTMOT* rec = LoadAvMot(id);
+    ASSERT_NE(rec, nullptr);
+    ASSERT_TRUE(rec->inUse);
+    EXPECT_EQ(LogLinesWith("refused"), 1);
+    EXPECT_EQ(LogLinesWith("motion \"avt_" + std::to_string(id) + ".mot\": " + c.line), 1);
+
+    MotSpriteView sprite;
+    MotActionView action;
+    EXPECT_TRUE(GetMotSpriteView(&rec->mot, 0, &sprite)) << "the records around it play as written";
+    EXPECT_TRUE(GetMotActionView(&rec->mot, 0, &action));
+    const bool spriteBroken = std::string(c.line).rfind("sprite", 0) == 0;
+    EXPECT_NE(GetMotSpriteView(&rec->mot, 1, &sprite), spriteBroken);
+    EXPECT_FALSE(GetMotActionView(&rec->mot, 1, &action) && !spriteBroken);
+
+    // Playing the broken action tells nothing more.
+    _AVATAR body = MakeBody(id);
+    SetAction(&body, 1);
+    for (int f = 0; f < 4; ++f) {
+      UpdateAvtCol(&body);
+      UpdateAvtAni(&body);
+    }
+    EXPECT_EQ(LogLinesWith("avt_" + std::to_string(id) + ".mot"), 1);
+  }
+  EXPECT_EQ(CheckMotTables(&LoadAvMot(id)->mot), 1);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // stage_test.cpp — the stage table read from a campaign's stage file.
+#include <climits>
+#include <cstddef>
 #include <cstring>
 
 #include "battle/battle_fixture.h"
 #include "progress/progress.h"
 #include "shell/shell.h"
+#include "support/test_log.h"
 
 namespace {
 
@@ -117,6 +120,105 @@ TEST_F(StageTest, NextStageStopsAtTheLastOne) {
   EXPECT_EQ(g.state, GS_WORLDMAP);
   GoNextStage();
   EXPECT_EQ(gm.stage, 30);
+}
+
+// A damaged or modded stage file: a field outside what the battle can play
+// refuses its record with one line naming the file, the record and the
+// field; the record plays as an empty stage and the others load as written.
+TEST_F(StageTest, AFieldOutsideItsRangeRefusesItsRecord) {
+  struct Case {
+    const char* field;
+    size_t offset;
+    int32_t value;
+    bool kept;
+  };
+#define AT(f) #f, offsetof(StageRecord, f)
+  const Case cases[] = {
+      {AT(battleMode), 4, false},
+      {AT(battleMode), -1, false},
+      {AT(mapWidth), INT32_MAX, false},
+      {AT(mapWidth), -480, false},
+      {AT(mapWidth), 0, true},   // counts as the narrowest field
+      {AT(mapWidth), 11520, true},
+      {AT(enemyFlagKinds), 13, false},
+      {AT(gateHP), 1000001, false},
+      {AT(gateHP), 1000000, true},
+      {AT(sectionBase), INT32_MIN, false},
+      {AT(timeLimit), 36001, false},
+      {AT(waveTotal), INT32_MAX, false},
+      {AT(waveTotal), -1, false},
+      {AT(openingWaves), 10001, false},
+      {AT(sectionStep), INT32_MAX, false},
+      {AT(list0Count), 13, false},
+      {AT(list0Count), -1, false},
+      {AT(laterInterval), -5, false},
+      {AT(list1Count), 9, false},
+      {AT(bossWaveMode), 3, false},
+      {AT(bossMarker), INT32_MAX, false},
+      {AT(bossInterval), INT32_MIN, false},
+      {AT(bossCount), INT32_MAX, false},
+      {AT(leaderKind), 128, false},
+      {AT(goldBudget), INT32_MAX, false},
+      {AT(clearGold), -1, false},
+  };
+#undef AT
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " " + std::to_string(c.value));
+    Bytes table;
+    for (int i = 0; i < 4; ++i) {
+      const Bytes rec = StageBytes(Numbered(i));
+      table.insert(table.end(), rec.begin(), rec.end());
+    }
+    std::memcpy(table.data() + 2 * kStageRecordSize + c.offset, &c.value, sizeof(c.value));
+    WriteStageFile(1, table);
+    gm.stage = 2;
+    ClearCapturedLog();
+
+    ASSERT_EQ(LoadStageInfo(1), 0);
+    EXPECT_EQ(g.stageCount, 3);
+    EXPECT_EQ(g_dbStage[1].mapWidth, 961);
+    EXPECT_EQ(g_dbStage[3].mapWidth, 963);
+    const std::string line = std::string("world1_1.mot: record 2 refused: ") + c.field + " ";
+    if (c.kept) {
+      EXPECT_EQ(LogLinesWith("refused"), 0);
+      int32_t held = 0;
+      std::memcpy(&held, reinterpret_cast<const uint8_t*>(&stBattle.stage) + c.offset, sizeof(held));
+      EXPECT_EQ(held, c.value);
+    } else {
+      EXPECT_EQ(LogLinesWith("refused"), 1);
+      EXPECT_EQ(LogLinesWith(line), 1);
+      const StageRecord empty{};
+      EXPECT_EQ(std::memcmp(&g_dbStage[2], &empty, sizeof(empty)), 0) << "a refused record is an empty stage";
+      EXPECT_EQ(std::memcmp(&stBattle.stage, &empty, sizeof(empty)), 0);
+    }
+  }
+}
+
+TEST_F(StageTest, AListEntryThatNamesNoKindRefusesItsRecord) {
+  struct Case {
+    const char* what;
+    size_t entry;
+    int8_t kind;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"list0[2]", offsetof(StageRecord, list0) + 2, -1, false},
+      {"list1[1]", offsetof(StageRecord, list1) + 1, -128, false},
+      {"bossList[0]", offsetof(StageRecord, bossList), -7, false},
+      {"an unused list0 entry", offsetof(StageRecord, list0) + 3, -1, true},
+      {"a kind that is never spawned", offsetof(StageRecord, list0), 127, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Bytes rec = StageBytes(Numbered(0));
+    rec[c.entry] = static_cast<uint8_t>(c.kind);
+    WriteStageFile(1, rec);
+    ClearCapturedLog();
+    ASSERT_EQ(LoadStageInfo(1), 0);
+    EXPECT_EQ(LogLinesWith("record 0 refused"), c.kept ? 0 : 1);
+    if (!c.kept) EXPECT_EQ(LogLinesWith(std::string("refused: ") + c.what), 1);
+    EXPECT_EQ(g_dbStage[0].mapWidth, c.kept ? 960 : 0);
+  }
 }
 
 }  // namespace

@@ -60,6 +60,11 @@ TEST_F(RosterTest, RowsThatCannotBeMadeGiveNone) {
   EXPECT_EQ(MakeUnit(kTeamPlayer, kFixtureDisabled, 100, 266, 0, 0, 0), kNoUnit);
   EXPECT_EQ(MakeUnit(kTeamEnemy, kFixtureNoMotion, 100, 266, 0, 0, 0), kNoUnit);
   EXPECT_EQ(MakeUnit(kTeamEnemy, 99, 100, 266, 0, 0, 0), kNoUnit);
+  // The table loader refuses a row naming an impossible motion; put one in
+  // the table by hand to reach the guard of creation itself.
+  EXPECT_EQ(dbEnemy[kFixtureBadMotion].motion, 0) << "refused when the table was loaded";
+  dbEnemy[kFixtureBadMotion].enabled = 1;
+  dbEnemy[kFixtureBadMotion].motion = -7;
   EXPECT_EQ(MakeUnit(kTeamEnemy, kFixtureBadMotion, 100, 266, 0, 0, 0), kNoUnit);
   EXPECT_EQ(MakeUnit(kTeamEnemy, kFixtureBadMotion, 100, 266, 0, 0, 0), kNoUnit);
   EXPECT_EQ(LogLinesWith("asset error"), 1) << "an impossible motion number is logged once";

@@ -1,6 +1,9 @@
 // unit_tables_test.cpp — loading the champion/troop and enemy tables, the
 // stats a body gets from its row and level, and the menus' getters.
+#include <climits>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 #include "battle/battle.h"
 #include "progress/progress.h"
@@ -110,6 +113,91 @@ TEST_F(UnitTablesTest, PreloadSkipsEmptyEntriesAndLogsABadKindOnce) {
   for (const _AVTMOT& rec : AvtMotDB) loaded += rec.inUse ? 1 : 0;
   EXPECT_EQ(loaded, 5 + 2) << "troop rows 0-4, enemy kinds 3 and 39";
   EXPECT_EQ(LogLinesWith("asset error"), 1);
+}
+
+// A damaged or modded table: a row holding a value the battle cannot use is
+// refused with one line naming the file, the row and the field, and plays
+// as a kind that cannot be created; the rows around it load as written.
+TEST_F(UnitTablesTest, ARowWithAValueOutOfRangeIsRefused) {
+  struct Case {
+    bool hero;
+    const char* field;
+    size_t offset;
+    int32_t value;
+    bool kept;
+  };
+#define H(f) true, #f, offsetof(HeroRow, f)
+#define E(f) false, #f, offsetof(EnemyRow, f)
+  const Case cases[] = {
+      {H(motion), -7, false},
+      {H(motion), 100000, false},
+      {H(pictureShift), INT32_MAX, false},
+      {H(pictureShift), -320, true},
+      {H(unitClass), 6, false},
+      {H(hpBase), INT32_MAX, false},
+      {H(hpBase), 1000000, true},
+      {H(hpPerLevel), -1, false},
+      {H(attBase), INT32_MIN, false},
+      {H(attGrowth), 100001, false},
+      {H(defBase), -1, false},
+      {H(range), 2001, false},
+      {H(attSpdBase), -1, false},
+      {H(speed), 65, false},
+      {H(gold), INT32_MAX, false},
+      {H(mp), -1, false},
+      {H(delay), 3601, false},
+      {H(skillBase), -1, false},
+      {H(extra), INT32_MIN, true},   // copied, never read
+      {E(motion), -7, false},
+      {E(pictureShift), 321, false},
+      {E(goldDrop), INT32_MAX, false},
+      {E(unitClass), -1, false},
+      {E(hp), -1, false},
+      {E(range), INT32_MIN, false},
+      {E(att), INT32_MAX, false},
+      {E(attSpd), 1001, false},
+      {E(speed), -1, false},
+      {E(skillBase), -2, false},
+      {E(skillBase), -1, true},
+      {false, "formation", offsetof(EnemyRow, extra), -1, false},
+      {E(deathSound), 10000, false},
+      {E(hurtSound), -1, false},
+      {E(rank), INT32_MAX, true},   // a rank past its family's is only never matched
+  };
+#undef H
+#undef E
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.hero ? "hero " : "enemy ") + c.field + " " + std::to_string(c.value));
+    std::vector<Bytes> rows;
+    for (int k = 0; k < 4; ++k) rows.push_back(c.hero ? FixtureHeroRow(k) : FixtureEnemyRow(k));
+    std::memcpy(rows[2].data() + c.offset, &c.value, sizeof(c.value));
+    WriteData("t.mot", TableMot(rows, c.hero ? kHeroRowBytes : kEnemyRowBytes));
+    ClearCapturedLog();
+
+    const int loaded = c.hero ? LoadHeroTable("t.mot") : LoadEnemyTable("t.mot");
+    EXPECT_EQ(loaded, 4);
+    EXPECT_EQ(LogLinesWith("refused"), c.kept ? 0 : 1);
+    const int team = c.hero ? kTeamPlayer : kTeamEnemy;
+    EXPECT_NE(MakeUnit(team, 3, 100, 266, 0, 0, 0), kNoUnit) << "the next row loads as written";
+    if (c.kept) continue;
+    EXPECT_EQ(LogLinesWith(std::string("table t.mot: row 2 refused: ") + c.field + " "), 1);
+    EXPECT_EQ(MakeUnit(team, 2, 100, 266, 0, 0, 0), kNoUnit) << "a refused row is a kind that cannot be made";
+    const uint8_t* row = c.hero ? reinterpret_cast<const uint8_t*>(&dbHeros[2]) : reinterpret_cast<const uint8_t*>(&dbEnemy[2]);
+    EXPECT_EQ(row[0], 0);
+  }
+}
+
+TEST_F(UnitTablesTest, ARowWithABrokenFlagOrNameKeyIsRefused) {
+  std::vector<Bytes> rows = {FixtureHeroRow(0), FixtureHeroRow(1), FixtureHeroRow(2)};
+  rows[1][0] = 2;                                       // neither enabled nor disabled
+  std::memset(rows[2].data() + 1, 'x', 95);             // a name key with no end
+  WriteData("t.mot", TableMot(rows, kHeroRowBytes));
+  ClearCapturedLog();
+  EXPECT_EQ(LoadHeroTable("t.mot"), 3);
+  EXPECT_EQ(LogLinesWith("row 1 refused: enabled 2"), 1);
+  EXPECT_EQ(LogLinesWith("row 2 refused: nameKey"), 1);
+  EXPECT_STREQ(GetTroopName(2), "") << "the name of a refused row is empty, not read past its field";
+  EXPECT_STREQ(dbHeros[0].nameKey, "Troop name 0");
 }
 
 }  // namespace

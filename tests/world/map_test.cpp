@@ -6,6 +6,13 @@
 #include "resources/image.h"
 #include "world/world_fixture.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/asan_interface.h>
+#define ZURUZA_ASAN 1
+#endif
+#endif
+
 namespace {
 
 constexpr const char* kNoMap = ">>ERROR:";
@@ -110,6 +117,44 @@ TEST_F(MapTest, BrokenFilesFailTheLoad) {
   EXPECT_EQ(LoadMap("fx", 1, 0, 1), 0);
   EXPECT_EQ(mm.tiles, nullptr);
   EXPECT_EQ(Kind(0, 266), MAP_NONE);   // nothing loaded: no ground
+}
+
+TEST_F(MapTest, ATileLayerWhoseSizeOverflowsAnIntIsRefused) {
+  // 65535 x 65535 wraps to a negative 32-bit count, which once passed the
+  // size check; the script then painted far past the grid.
+  struct Case {
+    const char* what;
+    int columns, rows;
+  };
+  const Case cases[] = {
+      {"65535 x 65535", 65535, 65535},
+      {"65535 x 32769", 65535, 32769},
+      {"wide and one row more than held", 65535, 2},
+  };
+  for (const Case& c : cases) {
+    Bytes tiles = TileLayerEntry(1, 100);
+    PutU16(&tiles, 0, static_cast<uint16_t>(c.columns));
+    PutU16(&tiles, 2, static_cast<uint16_t>(c.rows));
+    WriteMaps(MapIndexEntry({0, 0}), {{tiles, ScriptEntry({{MAP_FLOOR, 200, 50, 50, 50, {1}}, GroundBand()})}});
+    ClearLog();
+    EXPECT_EQ(LoadMap("fx", 1, 0, 1), 0) << c.what;
+    EXPECT_EQ(LogLinesWith(kNoMap), 1) << c.what;
+    EXPECT_EQ(LogLinesWith("\"fx.mix\" entry 1: tile layer"), 1) << c.what;
+    EXPECT_EQ(mm.tiles, nullptr) << c.what;
+  }
+}
+
+TEST_F(MapTest, ClearingTheMapRecordFreesTheLoadedBlocks) {
+#ifndef ZURUZA_ASAN
+  GTEST_SKIP() << "needs the address sanitizer to see whether a block was freed";
+#else
+  LoadFlatMap();
+  const uint8_t* blocks[] = {mm.tiles, mm.grid, mm.script};
+  for (const uint8_t* b : blocks) ASSERT_FALSE(__asan_address_is_poisoned(b));
+  InitMap();   // the shell's start clears the record
+  EXPECT_EQ(mm.tiles, nullptr);
+  for (const uint8_t* b : blocks) EXPECT_TRUE(__asan_address_is_poisoned(b));
+#endif
 }
 
 TEST_F(MapTest, AMissingScriptLeavesAnEmptyGrid) {
