@@ -14,12 +14,16 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   shots=screenshots
   mkdir -p "$shots"
   # Only the pictures of this run are counted: older ones stay, untouched.
-  started=$(mktemp)
-  trap 'rm -f "$started"' EXIT
+  # A picture counts when its name or its modification time is new, so a
+  # run as fast as the clock's tick still counts what it wrote over.
+  pictures() { find "$shots" -maxdepth 1 -name 'frame_*.png' -printf '%f %T@\n' | sort; }
+  before=$(mktemp)
+  trap 'rm -f "$before"' EXIT
+  pictures >"$before"
   echo "No display: running the headless demo; screenshots go to $(pwd)/$shots"
   status=0
   "$game" --headless --demo --autoplay --frames 1800 --screenshot-every 60 --screenshot-dir "$shots" "$@" || status=$?
-  saved=$(find "$shots" -maxdepth 1 -name 'frame_*.png' -newer "$started" | wc -l)
+  saved=$(pictures | comm -13 "$before" - | wc -l)
   echo "The demo saved $saved screenshots in $(pwd)/$shots"
   exit "$status"
 fi
