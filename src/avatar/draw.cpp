@@ -34,9 +34,7 @@ PieceState SavePieceState() { return PieceState{mg.imageFx, GetImageAlpha(), mg.
 void RestorePieceState(const PieceState& s) {
   SetImageFX(s.imageFx);
   SetImageAlpha(s.alpha);
-  mg.tintR = s.tintR;
-  mg.tintG = s.tintG;
-  mg.tintB = s.tintB;
+  RestoreImageTint(s.tintR, s.tintG, s.tintB);
 }
 
 // The brightness step a body's hit feedback asks for (0 = none).

@@ -135,6 +135,21 @@ struct BattleRecord : FieldContext {
   int32_t floorSpawned;
 };
 extern BattleRecord stBattle;
+
+// The battlefield a battle is asked to load and the one loaded, and how many
+// stages the campaign's file holds past the first; kept from battle to
+// battle, cleared with a new game. Owned by the battle set-up.
+struct MapRequest {
+  int32_t mapIndex;
+  int32_t mapSubIndex;
+  int32_t loadedMap;
+  int32_t mapReload[3];
+  int32_t stageCount;
+};
+extern MapRequest stMap;
+void ResetMapRequest();
+// A new game's first field, counted as already loaded.
+void StartMapRequest(int mapIndex);
 // The battle record cleared (the fog and the set-up's error log are reset
 // with InitBattle).
 void ResetBattleRecord();

@@ -100,8 +100,8 @@ void SlideFlagInfoBox() {
 
 void DrawGoldCounter() {
   bool shown = stBattle.flagBarOpen || pm.flagBarSlide > 0 || stBattle.championDown;
-  if (g.goldShowFrames > 0) {
-    g.goldShowFrames -= 1;
+  if (g_hud.goldShowFrames > 0) {
+    g_hud.goldShowFrames -= 1;
     shown = true;
   }
   if (!shown) return;

@@ -20,6 +20,7 @@
 // by shiftX.
 struct HudRecord {
   int32_t shiftX, shiftY;
+  int32_t goldShowFrames;   // frames the gold counter still shows after a change
 };
 extern HudRecord g_hud;
 

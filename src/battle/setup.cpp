@@ -52,6 +52,15 @@ int CheckedMode(int mode) {
 
 }  // namespace
 
+MapRequest stMap;
+
+void ResetMapRequest() { std::memset(&stMap, 0, sizeof(stMap)); }
+
+void StartMapRequest(int mapIndex) {
+  stMap.mapIndex = mapIndex;
+  stMap.loadedMap = mapIndex;
+}
+
 void ResetBattleRecord() { std::memset(&stBattle, 0, sizeof(stBattle)); }
 
 /*
@@ -77,9 +86,9 @@ than one screen of 480).
 */
 int LoadField(int, int width) {
   if (width < kMinMapWidth) width = kMinMapWidth;
-  const int loaded = LoadMapFreeSize(kMapName, g.mapIndex, g.mapSubIndex, width, 0);
-  g.loadedMap = g.mapIndex;
-  for (int& flag : g.mapReload) flag = 0;
+  const int loaded = LoadMapFreeSize(kMapName, stMap.mapIndex, stMap.mapSubIndex, width, 0);
+  stMap.loadedMap = stMap.mapIndex;
+  for (int& flag : stMap.mapReload) flag = 0;
   return loaded;
 }
 
@@ -92,9 +101,9 @@ Requests a map; 0 when that map is the one already loaded.
 */
 int SetMapIndex(int mapIndex, int subIndex) {
   if (mapIndex == 0) mapIndex = 1;
-  if (g.loadedMap == mapIndex && g.mapSubIndex == subIndex) return 0;
-  g.mapIndex = mapIndex;
-  g.mapSubIndex = subIndex;
+  if (stMap.loadedMap == mapIndex && stMap.mapSubIndex == subIndex) return 0;
+  stMap.mapIndex = mapIndex;
+  stMap.mapSubIndex = subIndex;
   return 1;
 }
 

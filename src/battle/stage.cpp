@@ -188,12 +188,12 @@ int LoadStageInfo(int campaign) {
     return err;
   }
 
-  g.stageCount = 0;
+  stMap.stageCount = 0;
   const uint8_t* table = mot.res[kStageResource];
   const int records = table != nullptr ? mot.resLen[kStageResource] / kStageRecordSize : 0;
   for (int i = 0; i < records && i < kMaxStages; ++i) {
     ReadStageRecord(table + static_cast<size_t>(i) * kStageRecordSize, &g_dbStage[i], fileName, i);
-    if (i >= 1) g.stageCount += 1;
+    if (i >= 1) stMap.stageCount += 1;
   }
   FreeMotFile(&mot);
 
@@ -215,7 +215,7 @@ then the world map.
 ==============
 */
 void GoNextStage() {
-  if (gm.stage < g.stageCount) gm.stage += 1;
+  if (gm.stage < stMap.stageCount) gm.stage += 1;
   LoadStageInfo(gm.campaign);
   SetGameState(GS_WORLDMAP);
 }

@@ -59,8 +59,7 @@ void InitGame() {
   gm.campaign = kFirstCampaign;
   gm.stage = 0;
   for (int i = 0; i < kStartingSkills; ++i) gm.skillLevel[i] = 1;
-  g.mapIndex = kFirstMap;
-  g.loadedMap = kFirstMap;
+  StartMapRequest(kFirstMap);
   SyncGold();
 }
 

@@ -107,7 +107,7 @@ bool PlayPage() {
     case 4: return PlayClash();
     default:
       DrawLoading();
-      g.step = 2;
+      SetGameStep(2);
       return false;
   }
 }
@@ -131,7 +131,7 @@ void RunStory() {
 
 void Gp_IntroEvent() {
   if (g.step == 0) {
-    g.step = 1;
+    SetGameStep(1);
     introStep = 0;
     introFrame = 0;
   }
@@ -150,7 +150,7 @@ void Gp_IntroEvent_KeyPress() {
     introFrame = 0;
     PlayFXSound(kSoundClick);
   } else if (swKey == KEY_BACK) {
-    g.step = 2;
+    SetGameStep(2);
     PlayFXSound(kSoundClick);
   }
 }

@@ -90,7 +90,7 @@ void StartLogos() {
   g_logoState = kLogoSplash;
   g_logoStep = 0;
   LogoTimer() = 0;
-  g.step = 1;
+  SetGameStep(1);
   LoadSoundRes();
   if (GetLanguageCode() != 0) g_logoState = kLogoPublisher;
 }
@@ -111,7 +111,7 @@ void RunLogos() {
       DrawLogo_Developer();
       g_logoState = kLogoDone;
       SetBlind(1);
-      g.step = 2;
+      SetGameStep(2);
       break;
     default: break;
   }

@@ -29,11 +29,11 @@ constexpr const char* kExitQuestion = "Do you want to exit this stage?";
 // The answers close the question themselves, then leave the battle.
 void AnswerRestart(int) {
   InitSelect();
-  g.step = PAUSE_RESTART;
+  SetGameStep(PAUSE_RESTART);
 }
 void AnswerExit(int) {
   InitSelect();
-  g.step = PAUSE_EXIT;
+  SetGameStep(PAUSE_EXIT);
 }
 
 // A red wash over the battle while the champion is down or hurt.
@@ -98,7 +98,7 @@ void Gp_PlayMenu() {
   switch (g.step) {
     case PAUSE_OPEN:
       CloseAlarm();
-      g.step = PAUSE_SHOWN;
+      SetGameStep(PAUSE_SHOWN);
       [[fallthrough]];
     case PAUSE_SHOWN:
       SetCamLock(1);

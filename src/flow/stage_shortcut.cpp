@@ -63,7 +63,7 @@ int StartStageBattle(int stage, bool loadout) {
   LoadSoundRes();
 
   InitGame();
-  if (LoadStageInfo(gm.campaign) != 0 || stage < 0 || stage > g.stageCount) {
+  if (LoadStageInfo(gm.campaign) != 0 || stage < 0 || stage > stMap.stageCount) {
     Eng_Log("no stage %d in campaign %d", stage, gm.campaign);
     return -1;
   }

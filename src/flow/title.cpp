@@ -58,7 +58,7 @@ void AskHostForBanners() {
 void EnterTitle() {
   hubShown = 0;
   Interstitial_Load(0);
-  g.step = 1;
+  SetGameStep(1);
   SetColorRGB(0, 0, 0);
   ClearFrame(120);
   SetZoom(1.0f);
@@ -107,7 +107,7 @@ void Gp_Title_KeyPress() {
   if (KeySelect()) return;
   KeyOption();
   if (swKey == KEY_TITLE_START) {
-    g.step = 2;
+    SetGameStep(2);
     PlaySound("623.caf");
     Interstitial_Show(0);
   }

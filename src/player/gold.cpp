@@ -29,7 +29,10 @@ struct GoldGuard {
 };
 GoldGuard guard;
 
-void RefreshGoldText() { std::snprintf(g.goldText, sizeof(g.goldText), "%d", gm.gold); }
+// The gold as the screens print it, refreshed with every change.
+char g_goldText[32];
+
+void RefreshGoldText() { std::snprintf(g_goldText, sizeof(g_goldText), "%d", gm.gold); }
 
 void HashBytes(uint64_t* h, const unsigned char* p, size_t n) {
   for (size_t i = 0; i < n; ++i) {
@@ -98,3 +101,5 @@ void CheckGold() {
   if (gm.gold != TrustedGold()) RefreshGoldText();
   Trust();
 }
+
+const char* GetGoldText() { return g_goldText; }

@@ -12,6 +12,7 @@
 constexpr int kMaxGold = 199999999;
 
 int GetGold();
+const char* GetGoldText();   // the gold as text, as of its last change
 void AddGold(int amount);   // every gold change goes through here; clamped to 0..kMaxGold
 // The once-a-frame guard against gold edited in memory: a changed amount is
 // put back unless it came through AddGold, SyncGold or a record replaced

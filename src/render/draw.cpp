@@ -201,6 +201,12 @@ int GetAlpha() { return mg.opacity; }
 void SetImageFX(float n) { mg.imageFx = n; }
 
 // 255 and 0 are nudged to 254 and 1 so that a tint set this way is always on.
+void RestoreImageTint(uint8_t red, uint8_t green, uint8_t blue) {
+  mg.tintR = red;
+  mg.tintG = green;
+  mg.tintB = blue;
+}
+
 void SetImageColorRGB(int red, int green, int blue) {
   auto nudge = [](int v) -> uint8_t {
     const uint8_t c = ClampByte(v);

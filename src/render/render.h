@@ -51,6 +51,8 @@ int GetImageAlpha();
 int GetAlpha();
 void SetImageFX(float n);
 void SetImageColorRGB(int r, int g, int b);
+// The tint exactly as it was saved (a piece of a body puts back its own).
+void RestoreImageTint(uint8_t red, uint8_t green, uint8_t blue);
 void SetImageColor(int v);
 void SetColorRGB(int r, int g, int b);
 void M_SetImageLayer(int z);
@@ -61,6 +63,8 @@ void SetZoom(float z);
 float GetZoom();
 void SetZoomSize(float min, float max);
 void SetZoomLock(bool lock);
+// Touch-scroll mode: a drag moves the battlefield view instead of the champion.
+void SetTouchScroll(int flag);
 void SetZoomIn(float z);
 void SetZoomOut(float z);
 void StopZoomInOut();

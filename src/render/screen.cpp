@@ -30,6 +30,12 @@ void ResetShellRecord() {
   g.step = step;
 }
 
+void SetPausePending(int on) { mg.pausePending = on ? 1 : 0; }
+void SetSuspended(int on) { mg.suspended = on ? 1 : 0; }
+void SetMusicPaused(int on) { mg.musicPaused = on ? 1 : 0; }
+void SetBackPressed(int on) { mg.backPressed = on ? 1 : 0; }
+void SetLanguage(int language) { mg.language = language; }
+
 void SetScreenMetrics(float designW, float designH) {
   mg.screenW = designW;
   mg.screenH = designH;
@@ -48,6 +54,12 @@ void SetGameState(int state) {
 }
 
 int GetGameState() { return g.state; }
+
+void SetGameStep(int step) { g.step = step; }
+
+void SetMenuCursor(int cursor) { g.cursor = cursor; }
+
+void SetDailyBonusDue(int due) { g.dailyBonusDue = static_cast<int8_t>(due); }
 
 void SetGameFrame(float n) {
   if (static_cast<float>(mg.gameFrame) == n) return;

@@ -24,7 +24,8 @@ extern int swKey;     // key of the last touch (0 none, -1 on a button, >0 relea
 
 // ---------------------------------------------------------------------------
 // The shell record: screen state, menu cursors, small shared flags.
-// One static instance, zeroed by Main.
+// One static instance, owned here: every layer reads it, and changes it
+// through the functions below (a new game clears it with ResetShellRecord).
 // ---------------------------------------------------------------------------
 
 struct GameRecord {
@@ -32,24 +33,23 @@ struct GameRecord {
   int32_t step;
   int32_t resultStep;
   int32_t resultCount;
-  int32_t stageCount;
-  int32_t mapIndex;
-  int32_t mapSubIndex;
-  int32_t loadedMap;
-  int32_t mapReload[3];
   int32_t cursor;
-  int32_t goldShowFrames;
   int8_t toggle;
   int8_t goldDialog;
   int32_t menuTab;
   int32_t skillCursor;
   int32_t troopCursor;
-  char goldText[32];
   int8_t rewardOpen;
   int8_t dailyBonusDue;
-  int32_t dropRand[100];
 };
 extern GameRecord g;
+
+// The step within the current screen state; a screen moves itself on.
+void SetGameStep(int step);
+// The cursor of the screen that shows (a menu row, a stage, a choice).
+void SetMenuCursor(int cursor);
+// The world map offers the daily bonus on its next frame.
+void SetDailyBonusDue(int due);
 
 // ---------------------------------------------------------------------------
 // The main record: language, window, frame interval, drawing state and host
@@ -88,6 +88,15 @@ void ResetShellRecord();
 // The logo screen has run: the host's pause, resume and music entries count
 // from now.
 void GameStart();
+
+// The host's pause, resume, music and back-key flags: the bridge raises
+// them (possibly on the host's thread), the frame takes them.
+void SetPausePending(int on);
+void SetSuspended(int on);
+void SetMusicPaused(int on);
+void SetBackPressed(int on);
+// The language the texts are shown in (0 Korean, 2 Japanese, other English).
+void SetLanguage(int language);
 
 // Screen metrics from the window size in design units; resets the frame
 // counter. Called once by the shell's start-up.

@@ -37,6 +37,8 @@ void SetZoomSize(float min, float max) {
 
 void SetZoomLock(bool lock) { isZoomLock = lock; }
 
+void SetTouchScroll(int flag) { mg.touchScroll = flag != 0 ? 1 : 0; }
+
 void SetZoomIn(float z) {
   mg.zoomTarget = ClampZoom(z, kZoomLowest, kZoomHighest);
   mg.zoomAnim = 1;

@@ -12,8 +12,8 @@ void GamePause() {
   Eng_Log("host: pause");
   if (!isGameStart) return;
   PauseMusic();
-  mg.pausePending = 1;
-  mg.suspended = 1;
+  SetPausePending(1);
+  SetSuspended(1);
   Eng_Pause();
   Notice_Hide(0);
 }
@@ -22,7 +22,7 @@ void GameResume() {
   Eng_Log("host: resume");
   if (!isGameStart) return;
   ResumeMusic();
-  mg.suspended = 0;
+  SetSuspended(0);
   Eng_Resume();
 }
 
@@ -31,7 +31,7 @@ void GameExit() { ExitShell(); }
 void PauseMusic() {
   Eng_Log("host: pause music");
   if (!isGameStart || mg.musicPaused) return;
-  mg.musicPaused = 1;
+  SetMusicPaused(1);
   Eng_PauseMusic();
   Eng_PauseAllEffects();
 }
@@ -39,7 +39,7 @@ void PauseMusic() {
 void ResumeMusic() {
   Eng_Log("host: resume music");
   if (!isGameStart || !mg.musicPaused) return;
-  mg.musicPaused = 0;
+  SetMusicPaused(0);
   Eng_ResumeMusic();
   Eng_ResumeAllEffects();
 }
@@ -47,7 +47,7 @@ void ResumeMusic() {
 void SoundMuteOn() { SetSoundMute(1); }
 void SoundMuteOff() { SetSoundMute(0); }
 
-void TouchCLR() { mg.backPressed = 1; }
+void TouchCLR() { SetBackPressed(1); }
 
 void ShowNewsBanner() { isNoticeShown = true; }
 void HideNewsBanner() { isNoticeShown = false; }

@@ -53,7 +53,7 @@ void FormatEarnedGold(char* out, size_t cap, const char* message, int n) {
 // champion on his feet, leaves the pause menu showing on return.
 void TakeOverHostPause() {
   if (mg.pausePending != 1) return;
-  mg.pausePending = 0;
+  SetPausePending(0);
   mTouch.state = TOUCH_ENDED;
   TouchGame();
 
@@ -72,7 +72,7 @@ void HandleBackKey() {
     if (g.state == GS_HERO && (g.menuTab == 0 || g.menuTab == 1)) swKey = KEY_MENU_LEFT;
     GameKeyPress();
   }
-  mg.backPressed = 0;
+  SetBackPressed(0);
 }
 
 // Gold earned on the host's offer wall is paid out on the screens that

@@ -37,6 +37,8 @@ const RecordEntry kRecords[] = {
     {"g_dbStage",     "battle",    sizeof(g_dbStage),      ResetStageTable,   RecordScope::Startup},
     {"SlotSkill",     "units",     sizeof(SlotSkill),      ResetSlotSkills,   RecordScope::Startup},
     {"g",             "render",    sizeof(g),              ResetShellRecord,  RecordScope::Game},
+    {"stMap",         "battle",    sizeof(stMap),          ResetMapRequest,   RecordScope::Game},
+    {"drop history",  "units",     0,                      ResetDropHistory,  RecordScope::Game},
     {"gm",            "progress",  sizeof(gm),             ResetProgress,     RecordScope::Game},
     {"gm slots",      "units",     sizeof(gm.skillSlot) + sizeof(gm.troopSlot), InitHeroSlotAll, RecordScope::Game},
     {"stBattle",      "battle",    sizeof(stBattle),       ResetBattleRecord, RecordScope::Battle},

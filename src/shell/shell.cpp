@@ -74,12 +74,12 @@ void InitShell() {
   ResetRecords(RecordScope::Startup);
 
   SetScreenMetrics(Eng_WinWidth(), Eng_WinHeight());
-  mg.opacity = 255;
+  SetAlpha(0);
 
   SetZoom(1.0f);
   InitGraphic();
 
-  mg.language = GetLanguageCode();
+  SetLanguage(GetLanguageCode());
   InitFonts(mg.language);
   M_OpenLocalString(LocalStringFile(mg.language));
 

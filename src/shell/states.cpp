@@ -47,7 +47,7 @@ const StateSlot kStateSlots[] = {
 void InitGameState(int state) {
   std::memset(pGamePlay, 0, sizeof(pGamePlay));
   std::memset(pGameKeyPress, 0, sizeof(pGameKeyPress));
-  g.state = state;
+  SetGameState(state);
   for (const StateSlot& slot : kStateSlots) {
     pGamePlay[slot.state] = slot.play;
     pGameKeyPress[slot.state] = slot.key;
@@ -78,8 +78,8 @@ stage has been cleared, and replays the first battle otherwise.
 void Gp_StartGame() {
   if (g.step == 0) {
     DrawBlind(0);
-    g.cursor = IsSaveFile() ? 0 : kCursorNewGame;
-    g.step = 2;
+    SetMenuCursor(IsSaveFile() ? 0 : kCursorNewGame);
+    SetGameStep(2);
   } else if (g.step != 2) {
     return;
   }
@@ -93,10 +93,10 @@ void Gp_StartGame() {
   }
 
   LoadGame();
-  MoveNextMap(g.mapIndex, 0, 0, 0);
+  MoveNextMap(stMap.mapIndex, 0, 0, 0);
   if (gm.stageScore[1][0] > 1) {
     SetGameState(GS_WORLDMAP);
-    g.dailyBonusDue = 1;
+    SetDailyBonusDue(1);
   } else {
     gm.campaign = 1;
     gm.stage = 0;

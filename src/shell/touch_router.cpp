@@ -24,7 +24,7 @@ void TouchEvent() {
 
   swKey = CheckMBtn(static_cast<int>(mTouch.x), static_cast<int>(mTouch.y), mTouch.state);
   if (swKey == KEY_BACK_BUTTON) {
-    mg.backPressed = 1;
+    SetBackPressed(1);
     return;
   }
   if (swKey > KEY_BACK_BUTTON) {

@@ -4,6 +4,8 @@
 //
 // Depends on the drops and records subsystems, the player record and the
 // battle record.
+#include <cstring>
+
 #include "items/items.h"
 #include "progress/progress.h"
 #include "render/render.h"
@@ -24,7 +26,9 @@ constexpr int kGoldHistoryCap = 20;
 constexpr int kScoredStage = 100;
 constexpr int kBossDrops = 10;
 constexpr int kBossDropsScored = 5;
-constexpr int kHistory = static_cast<int>(sizeof(g.dropRand) / sizeof(g.dropRand[0]));
+// The kinds of the recent drops, kind + 1 each, up to the first empty entry.
+constexpr int kHistory = 100;
+int32_t g_dropHistory[kHistory];
 constexpr float kSoldierPlace = 0.25f;
 constexpr float kHeroPlace = 1.0f;
 
@@ -153,20 +157,22 @@ The recent-drop history: entries hold kind + 1 up to the first empty one;
 when it is full it starts over empty.
 ==============
 */
+void ResetDropHistory() { std::memset(g_dropHistory, 0, sizeof(g_dropHistory)); }
+
 int GetDropItemRand(int kind) {
   int n = 0;
-  for (int i = 0; i < kHistory && g.dropRand[i] != 0; ++i) {
-    if (g.dropRand[i] == kind + 1) ++n;
+  for (int i = 0; i < kHistory && g_dropHistory[i] != 0; ++i) {
+    if (g_dropHistory[i] == kind + 1) ++n;
   }
   return n;
 }
 
 void SetDropItemRand(int kind) {
   for (int i = 0; i < kHistory; ++i) {
-    if (g.dropRand[i] == 0) {
-      g.dropRand[i] = kind + 1;
+    if (g_dropHistory[i] == 0) {
+      g_dropHistory[i] = kind + 1;
       return;
     }
   }
-  for (int i = 0; i < kHistory; ++i) g.dropRand[i] = 0;
+  for (int i = 0; i < kHistory; ++i) g_dropHistory[i] = 0;
 }

@@ -239,6 +239,7 @@ _UNIT* GetChampionUnit();   // the champion's unit, or none
 
 // Drops of a dying enemy and the recent-drop history in the shell record.
 void DropUnitItem(_UNIT* u);
+void ResetDropHistory();   // no recent drops (a new game)
 int GetDropItemRand(int kind);
 void SetDropItemRand(int kind);
 

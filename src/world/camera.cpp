@@ -120,7 +120,6 @@ void SetCamFocus(float worldX, float worldY) {
 
 void SetCamLock(int flag) { Cam.isLock = flag != 0 ? 1 : 0; }
 
-void SetTouchScroll(int flag) { mg.touchScroll = flag != 0 ? 1 : 0; }
 
 int IsTouchScroll() { return mg.touchScroll; }
 

@@ -23,7 +23,6 @@ void SetCam(const void* unused, int viewW, int viewH, int offX, int offY, int wo
 void SetCamPos(int x, int y);
 void SetCamFocus(float worldX, float worldY);
 void SetCamLock(int flag);
-void SetTouchScroll(int flag);
 int IsTouchScroll();
 void SetCamVib(int duration, int strength);
 

@@ -78,7 +78,7 @@ class AttackModeTest : public BuiltDataBattleTest {
 TEST_F(AttackModeTest, EveryStormedStageSetsUpItsGateAtTheFarEnd) {
   for (int campaign = 1; campaign <= 2; ++campaign) {
     ASSERT_EQ(LoadStageInfo(campaign), 0);
-    const int last = g.stageCount;
+    const int last = stMap.stageCount;
     int attackStages = 0;
     for (int stage = 0; stage <= last; ++stage) {
       if (g_dbStage[stage].battleMode != Attack) continue;

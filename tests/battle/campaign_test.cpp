@@ -66,7 +66,7 @@ TEST_F(CampaignTest, TheStageWriterRoundTrips) {
 
 TEST_F(CampaignTest, TheFirstCampaignKeepsItsDesign) {
   ASSERT_EQ(LoadStageInfo(1), 0);
-  ASSERT_EQ(g.stageCount, 31);
+  ASSERT_EQ(stMap.stageCount, 31);
   EXPECT_EQ(g_dbStage[31].battleMode, Infinity);
 
   std::set<int> modes, metFamilies;
@@ -105,7 +105,7 @@ TEST_F(CampaignTest, TheSecondCampaignIsTheFirstOneHarder) {
   StageRecord first[32];
   std::memcpy(first, g_dbStage, sizeof(first));
   ASSERT_EQ(LoadStageInfo(2), 0);
-  ASSERT_EQ(g.stageCount, 31);
+  ASSERT_EQ(stMap.stageCount, 31);
   for (int i = 0; i < 32; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(g_dbStage[i].battleMode, first[i].battleMode);

@@ -144,15 +144,15 @@ TEST_F(SetupTest, LeadersOutsideTheEnemyTableAreSkipped) {
 }
 
 TEST_F(SetupTest, MapRequests) {
-  g.loadedMap = 3;
-  g.mapSubIndex = 1;
-  g.mapIndex = 3;
+  stMap.loadedMap = 3;
+  stMap.mapSubIndex = 1;
+  stMap.mapIndex = 3;
   EXPECT_EQ(SetMapIndex(3, 1), 0);
-  EXPECT_EQ(g.mapIndex, 3);
+  EXPECT_EQ(stMap.mapIndex, 3);
 
   EXPECT_EQ(SetMapIndex(0, 0), 1);
-  EXPECT_EQ(g.mapIndex, 1);
-  EXPECT_EQ(g.mapSubIndex, 0);
+  EXPECT_EQ(stMap.mapIndex, 1);
+  EXPECT_EQ(stMap.mapSubIndex, 0);
 }
 
 TEST_F(SetupTest, NarrowMapsAreWidenedOutsideTheEndlessMode) {

@@ -43,7 +43,7 @@ TEST_F(StageTest, EveryFieldIsReadFromItsOffset) {
   gm.stage = 5;
 
   ASSERT_EQ(LoadStageInfo(1), 0);
-  EXPECT_EQ(g.stageCount, 30);
+  EXPECT_EQ(stMap.stageCount, 30);
 
   const StageRecord& r = stBattle.stage;
   EXPECT_EQ(r.battleMode, 1);
@@ -79,7 +79,7 @@ TEST_F(StageTest, OnlyWholeRecordsAndOnlyTheFirst120AreTaken) {
   }
   WriteStageFile(1, table);
   ASSERT_EQ(LoadStageInfo(1), 0);
-  EXPECT_EQ(g.stageCount, kMaxStages - 1);
+  EXPECT_EQ(stMap.stageCount, kMaxStages - 1);
   EXPECT_EQ(g_dbStage[119].mapWidth, 960 + 119);
 
   // A cut-off last record is ignored; the records after the loaded ones keep
@@ -92,7 +92,7 @@ TEST_F(StageTest, OnlyWholeRecordsAndOnlyTheFirst120AreTaken) {
   shortTable.resize(shortTable.size() - 10);
   WriteStageFile(1, shortTable);
   ASSERT_EQ(LoadStageInfo(1), 0);
-  EXPECT_EQ(g.stageCount, 1);
+  EXPECT_EQ(stMap.stageCount, 1);
   EXPECT_EQ(g_dbStage[1].mapWidth, 960 + 51);
   EXPECT_EQ(g_dbStage[2].mapWidth, 960 + 2);
 }
@@ -103,7 +103,7 @@ TEST_F(StageTest, AMissingFileChangesNothing) {
   InitBattle();
 
   EXPECT_NE(LoadStageInfo(2), 0);
-  EXPECT_EQ(g.stageCount, 1);
+  EXPECT_EQ(stMap.stageCount, 1);
   EXPECT_EQ(g_dbStage[1].mapWidth, 961);
   EXPECT_EQ(stBattle.stage.waveTotal, 0);
 }
@@ -175,7 +175,7 @@ TEST_F(StageTest, AFieldOutsideItsRangeRefusesItsRecord) {
     ClearCapturedLog();
 
     ASSERT_EQ(LoadStageInfo(1), 0);
-    EXPECT_EQ(g.stageCount, 3);
+    EXPECT_EQ(stMap.stageCount, 3);
     EXPECT_EQ(g_dbStage[1].mapWidth, 961);
     EXPECT_EQ(g_dbStage[3].mapWidth, 963);
     const std::string line = std::string("world1_1.mot: record 2 refused: ") + c.field + " ";

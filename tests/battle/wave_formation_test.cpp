@@ -18,7 +18,7 @@ class WaveFormationTest : public BuiltDataBattleTest {
     BuiltDataBattleTest::SetUp();
     InitHeroInfo();
     InitAvtMotDB();
-    g.mapIndex = 1;
+    stMap.mapIndex = 1;
     ASSERT_EQ(LoadField(0, 1920), 1);
   }
 

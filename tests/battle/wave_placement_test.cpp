@@ -16,7 +16,7 @@ class WavePlacementTest : public BuiltDataBattleTest {
     BuiltDataBattleTest::SetUp();
     InitHeroInfo();
     InitAvtMotDB();
-    g.mapIndex = 1;
+    stMap.mapIndex = 1;
     ASSERT_EQ(LoadField(0, 1920), 1);
     ASSERT_GT(UnitNum, 2);
   }

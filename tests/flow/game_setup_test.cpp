@@ -22,8 +22,8 @@ TEST_F(GameSetupTest, ANewGameStartsOnTheFirstStage) {
   EXPECT_EQ(gm.gold, 0);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(gm.skillLevel[i], 1);
   EXPECT_EQ(gm.skillLevel[4], 0);
-  EXPECT_EQ(g.mapIndex, 1);
-  EXPECT_EQ(g.loadedMap, 1);
+  EXPECT_EQ(stMap.mapIndex, 1);
+  EXPECT_EQ(stMap.loadedMap, 1);
   EXPECT_EQ(g.state, GS_PLAY);   // the screen that called decides where to go
 }
 
@@ -31,7 +31,7 @@ TEST_F(GameSetupTest, EveryStageOfTheFirstCampaignSetsUp) {
   LoadGameData();
   InitGame();
   ASSERT_EQ(LoadStageInfo(1), 0);
-  ASSERT_EQ(g.stageCount, 31);
+  ASSERT_EQ(stMap.stageCount, 31);
   for (int stage = 0; stage <= 31; ++stage) {
     SCOPED_TRACE(stage);
     InitGame();
@@ -73,7 +73,7 @@ TEST_F(GameSetupTest, TheFirstBattlesGiveASkillAndATroop) {
 TEST_F(GameSetupTest, MoveNextMapRequestsTheMapAndSetsUpNext) {
   InitGame();
   MoveNextMap(2, 0, 0, 0);
-  EXPECT_EQ(g.mapIndex, 2);
+  EXPECT_EQ(stMap.mapIndex, 2);
   EXPECT_EQ(g.state, GS_LOAD);
 }
 

@@ -42,7 +42,7 @@ TEST_F(GoldTest, AddGoldClampsToWhatTheSaveHolds) {
     SyncGold();
     AddGold(c.add);
     EXPECT_EQ(GetGold(), c.expected) << c.start << " + " << c.add;
-    EXPECT_EQ(std::string(g.goldText), std::to_string(c.expected));
+    EXPECT_EQ(std::string(GetGoldText()), std::to_string(c.expected));
   }
 }
 
@@ -52,7 +52,7 @@ TEST_F(GoldTest, GuardPutsBackGoldEditedInMemory) {
   gm.gold = 150000000;   // a memory editor at work
   CheckGold();
   EXPECT_EQ(GetGold(), 700);
-  EXPECT_EQ(std::string(g.goldText), "700");
+  EXPECT_EQ(std::string(GetGoldText()), "700");
 }
 
 TEST_F(GoldTest, GuardKeepsEveryAmountTheGameSet) {
