@@ -76,7 +76,7 @@ bool IsFloorCleared() {
     }
     if (IsNoUnit() != 0) {
       stBattle.floorState = FloorCleared;
-      gm.infinityFloor += 1;
+      SetInfinityFloor(gm.infinityFloor + 1);
       Save(0);
     }
   }

@@ -149,7 +149,7 @@ void SetBattleType(int mode, int phase) {
       SetBattleChampionMode(0);
       break;
     case Infinity:
-      if (gm.infinityFloor == 0) gm.infinityFloor = 1;
+      if (gm.infinityFloor == 0) SetInfinityFloor(1);
       SetBattleInfinityMode(gm.infinityFloor);
       break;
     default:

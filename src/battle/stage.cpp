@@ -215,7 +215,7 @@ then the world map.
 ==============
 */
 void GoNextStage() {
-  if (gm.stage < stMap.stageCount) gm.stage += 1;
+  if (gm.stage < stMap.stageCount) SetStagePosition(gm.campaign, gm.stage + 1);
   LoadStageInfo(gm.campaign);
   SetGameState(GS_WORLDMAP);
 }

@@ -32,11 +32,11 @@ constexpr int kFirstTroopKind = 0;
 // on stage 0, the first troop kind on stage 1.
 void GiveFirstBattleGifts() {
   if (gm.stage == 0 && gm.skillLevel[kFirstBattleSkill] == 0) {
-    gm.skillLevel[kFirstBattleSkill] = 1;
+    SetSkillLevel(kFirstBattleSkill, 1);
     InsertSkillSlot(kFirstBattleSkill);
   }
   if (gm.stage == 1 && gm.troopLevel[kFirstTroopKind] == 0) {
-    gm.troopLevel[kFirstTroopKind] = 1;
+    SetTroopLevel(kFirstTroopKind, 1);
     InsertTroopSlot(kFirstTroopKind);
   }
 }
@@ -56,9 +56,8 @@ void InitGame() {
   // screen that called knows where the game goes next.
   ResetRecordsTo(RecordScope::Game);
 
-  gm.campaign = kFirstCampaign;
-  gm.stage = 0;
-  for (int i = 0; i < kStartingSkills; ++i) gm.skillLevel[i] = 1;
+  SetStagePosition(kFirstCampaign, 0);
+  for (int i = 0; i < kStartingSkills; ++i) SetSkillLevel(i, 1);
   StartMapRequest(kFirstMap);
   SyncGold();
 }

@@ -70,7 +70,7 @@ void UseItemSlot(int slot) {
   const int item = gm.itemSlot[slot] - 1;
   if (item >= 0 && item < kItemKinds && CanUseItem(item) != 0) {
     UseItem(item);
-    if (gm.itemCount[item] < 1) gm.itemSlot[slot] = 0;
+    if (gm.itemCount[item] < 1) SetItemSlot(slot, 0);
   }
   DelPlayerMovTar();
 }

@@ -38,9 +38,9 @@ constexpr int kLoadoutGold = 3000;
 // troop kinds learned and slotted, and gold enough to plant flags.
 void GiveTesterLoadout() {
   for (int i = 0; i < kLoadoutSlots; ++i) {
-    gm.skillLevel[kFirstActiveSkill + i] = 1;
+    SetSkillLevel(kFirstActiveSkill + i, 1);
     InsertSkillSlot(kFirstActiveSkill + i);
-    gm.troopLevel[i] = 1;
+    SetTroopLevel(i, 1);
     InsertTroopSlot(i);
   }
   AddGold(kLoadoutGold);
@@ -67,7 +67,7 @@ int StartStageBattle(int stage, bool loadout) {
     Eng_Log("no stage %d in campaign %d", stage, gm.campaign);
     return -1;
   }
-  gm.stage = stage;
+  SetStagePosition(gm.campaign, stage);
   if (loadout) GiveTesterLoadout();
   SetGame();
   // A shortcut run is often headless with no one to tap the objective

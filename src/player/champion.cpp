@@ -116,7 +116,7 @@ the champion's three passive skills; none when the roster is full.
 ==============
 */
 _UNIT* MakePlayer() {
-  gm.champion = kChampionKind;
+  SetChampionKind(kChampionKind);
   const int index = MakeUnit(kTeamPlayer, kChampionKind, HomeX(), stBattle.fieldTop, swTH / 2, 0, 0);
   if (index == kNoUnit) return nullptr;
 

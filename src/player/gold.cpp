@@ -72,7 +72,7 @@ void AddGold(int amount) {
   long long gold = static_cast<long long>(gm.gold) + amount;
   if (gold < 0) gold = 0;
   if (gold > kMaxGold) gold = kMaxGold;
-  gm.gold = static_cast<int>(gold);
+  SetProgressGold(static_cast<int>(gold));
   Trust();
   RefreshGoldText();
 }
@@ -94,7 +94,7 @@ void CheckGold() {
   }
   const uint64_t rest = RestOfRecordPrint();
   if (gm.gold != TrustedGold() && rest == guard.restPrint) {
-    gm.gold = TrustedGold();
+    SetProgressGold(TrustedGold());
     RefreshGoldText();
     return;
   }

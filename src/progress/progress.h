@@ -6,6 +6,7 @@
 
 constexpr int kCampaigns = 16;
 constexpr int kStagesPerCampaign = 32;
+constexpr int kProgressSlots = 16;   // entries of each slot list of the record
 
 // The player's progress. One static instance; zeroed by Main, filled by
 // loading the save file, written back by Save. Layout is the save file's.
@@ -19,10 +20,10 @@ struct ProgressRecord {
   int32_t troopSkillLevel;
   uint8_t skillLevel[32];
   uint8_t troopLevel[64];
-  int32_t skillSlot[16];
-  int32_t troopSlot[16];
+  int32_t skillSlot[kProgressSlots];
+  int32_t troopSlot[kProgressSlots];
   int32_t itemCount[256];
-  int32_t itemSlot[16];
+  int32_t itemSlot[kProgressSlots];
   uint8_t tutorialDone[256];
   int32_t goldPart;
   uint8_t reserved1[96];
@@ -35,6 +36,18 @@ static_assert(sizeof(ProgressRecord) == 3756, "the save file's record layout");
 extern ProgressRecord gm;
 // The progress of a new game before its first stage is set: all zero.
 void ResetProgress();
+
+// The only ways other folders change the progress record. Each stores what
+// it is given; the rules (prices, caps, the gold guard) are the callers'.
+void SetStagePosition(int campaign, int stage);
+void SetSkillLevel(int skill, int level);
+void SetTroopLevel(int kind, int level);
+void SetSkillSlot(int slot, int skill);
+void SetTroopSlot(int slot, int kind);
+void SetItemSlot(int slot, int item);
+void SetProgressGold(int gold);
+void SetChampionKind(int kind);
+void SetInfinityFloor(int floor);
 
 struct StageResult {
   int32_t bestGrade, clears, clearStreak, bestClearStreak, fails, failStreak, bestFailStreak;

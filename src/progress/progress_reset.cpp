@@ -4,3 +4,34 @@
 #include "progress/progress.h"
 
 void ResetProgress() { std::memset(&gm, 0, sizeof(gm)); }
+
+void SetStagePosition(int campaign, int stage) {
+  gm.campaign = campaign;
+  gm.stage = stage;
+}
+
+void SetSkillLevel(int skill, int level) {
+  if (skill >= 0 && skill < static_cast<int>(sizeof(gm.skillLevel))) gm.skillLevel[skill] = static_cast<uint8_t>(level);
+}
+
+void SetTroopLevel(int kind, int level) {
+  if (kind >= 0 && kind < static_cast<int>(sizeof(gm.troopLevel))) gm.troopLevel[kind] = static_cast<uint8_t>(level);
+}
+
+void SetSkillSlot(int slot, int skill) {
+  if (slot >= 0 && slot < kProgressSlots) gm.skillSlot[slot] = skill;
+}
+
+void SetTroopSlot(int slot, int kind) {
+  if (slot >= 0 && slot < kProgressSlots) gm.troopSlot[slot] = kind;
+}
+
+void SetItemSlot(int slot, int item) {
+  if (slot >= 0 && slot < kProgressSlots) gm.itemSlot[slot] = item;
+}
+
+void SetProgressGold(int gold) { gm.gold = gold; }
+
+void SetChampionKind(int kind) { gm.champion = kind; }
+
+void SetInfinityFloor(int floor) { gm.infinityFloor = floor; }

@@ -98,8 +98,7 @@ void Gp_StartGame() {
     SetGameState(GS_WORLDMAP);
     SetDailyBonusDue(1);
   } else {
-    gm.campaign = 1;
-    gm.stage = 0;
+    SetStagePosition(1, 0);
     SetGameState(GS_LOAD);
   }
 }

@@ -65,15 +65,15 @@ const MotRecord* ChampionSkills(int* skillBase) {
 
 void InitHeroSlotAll() {
   for (int i = 0; i < kSlotEntries; ++i) {
-    gm.skillSlot[i] = kEmptySlot;
-    gm.troopSlot[i] = kEmptySlot;
+    SetSkillSlot(i, kEmptySlot);
+    SetTroopSlot(i, kEmptySlot);
   }
 }
 
 void ResetSlotSkills() { std::memset(SlotSkill, 0, sizeof(SlotSkill)); }
 
 void InitSkillSlotAll() {
-  for (int i = 0; i < kSlotEntries; ++i) gm.skillSlot[i] = kEmptySlot;
+  for (int i = 0; i < kSlotEntries; ++i) SetSkillSlot(i, kEmptySlot);
 }
 
 /*
