@@ -1,6 +1,7 @@
 // program_test.cpp — the built program: its summary line, its errors and
 // exit codes, screenshots, input scripts and the demo.
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,41 +14,19 @@
 #include <string>
 #include <vector>
 
+#include "support/run_command.h"
+
 namespace apptest {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-  int exitCode = -1;
-  std::string output;   // stdout and stderr together
-};
-
-std::string Quote(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) {
-    if (c == '\'') {
-      q += "'\\''";
-    } else {
-      q += c;
-    }
-  }
-  return q + "'";
-}
+using Result = CommandRun;
 
 Result RunProgram(const std::vector<std::string>& args) {
-  std::string command = Quote(std::string(ZURUZA_BIN_DIR) + "/zuruza");
-  for (const std::string& a : args) command += " " + Quote(a);
-  command += " 2>&1";
-  Result r;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return r;
-  char buffer[4096];
-  size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof(buffer), pipe)) > 0) r.output.append(buffer, n);
-  const int status = pclose(pipe);
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
+  std::string command = ShellQuote(std::string(ZURUZA_BIN_DIR) + "/zuruza");
+  for (const std::string& a : args) command += " " + ShellQuote(a);
+  return RunCommand(command);
 }
 
 class ProgramTest : public ::testing::Test {

@@ -4,6 +4,7 @@
 // Xvfb) is clicked there with xdotool. Either way a troop must be standing
 // on the field when the program ends.
 #include <gtest/gtest.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +22,7 @@
 #include "shell/shell.h"
 #include "shell/touch.h"
 #include "support/headless_engine.h"
+#include "support/run_command.h"
 
 namespace apptest {
 namespace {
@@ -78,26 +80,6 @@ void DesignToWindow(const SlotButton& b, int* px, int* py) {
   *py = static_cast<int>(offsetY + b.centreY * scale);
 }
 
-struct ProgramRun {
-  int exitCode = -1;
-  std::string output;
-};
-
-ProgramRun RunCommand(const std::string& command) {
-  ProgramRun r;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return r;
-  char buffer[4096];
-  size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof(buffer), pipe)) > 0) r.output.append(buffer, n);
-  const int status = pclose(pipe);
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
-
-bool HaveCommand(const char* name) {
-  return std::system(("command -v " + std::string(name) + " >/dev/null 2>&1").c_str()) == 0;
-}
 
 // The troops of the program's "field: ..." line, or -1 when the line is
 // missing or shows no champion.
@@ -143,11 +125,11 @@ TEST_F(TroopSlotClick, AHeadlessTapCallsATroopWhenThereIsSpiritForIt) {
   const std::string run = "SDL_AUDIODRIVER=dummy " + ProgramArgs("headless") + " --headless --frames " +
                           std::to_string(kHudSettledFrames + 30) + " --input '" + script.string() + "'";
 
-  const ProgramRun broke = RunCommand(run);
+  const CommandRun broke = RunCommand(run);
   ASSERT_EQ(broke.exitCode, 0) << broke.output;
   EXPECT_EQ(TroopsReported(broke.output), 0) << broke.output;
 
-  const ProgramRun paid = RunCommand(run + " --spirit 100");
+  const CommandRun paid = RunCommand(run + " --spirit 100");
   ASSERT_EQ(paid.exitCode, 0) << paid.output;
   EXPECT_GT(TroopsReported(paid.output), 0) << paid.output;
   EXPECT_NE(paid.output.find("state 8 (battle)"), std::string::npos) << paid.output;
@@ -191,7 +173,7 @@ TEST_F(TroopSlotClick, AMouseClickInTheWindowCallsATroop) {
                         << "wait $pid\n";
   fs::permissions(driver, fs::perms::owner_all);
 
-  const ProgramRun r = RunCommand("env -u WAYLAND_DISPLAY timeout 180 xvfb-run -a -s '-screen 0 1024x768x24' '" +
+  const CommandRun r = RunCommand("env -u WAYLAND_DISPLAY timeout 180 xvfb-run -a -s '-screen 0 1024x768x24' '" +
                            driver.string() + "'");
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_NE(r.output.find("GESTURE_TAB"), std::string::npos) << "the click never reached the game\n" << r.output;

@@ -13,6 +13,7 @@
 #include "shell/touch.h"
 #include "units/units.h"
 #include "world/world.h"
+#include "support/battle_field.h"
 
 namespace {
 
@@ -39,16 +40,7 @@ class AttackModeTest : public BuiltDataBattleTest {
   }
 
   // One play-screen frame with its beats; alarms are tapped away.
-  static void Frame(long frame) {
-    Eng_RemoveAllChildren();
-    InitMBtn();
-    if (IsAlarm()) CloseAlarm();
-    PlayGame();
-    RenderGame();
-    PlayBattle();
-    if (frame % 15 == 0) PlayBattleSec();
-    if (frame % 3 == 0) PlayBattleSysSec();
-  }
+  static void Frame(long frame) { PlayBattleFrame(frame); }
 
   static _TOWER* EnemyGate() {
     for (_TOWER& t : stTower) {

@@ -22,6 +22,7 @@
 #include "support/test_log.h"
 #include "effects/effects.h"
 #include "units/units.h"
+#include "support/battle_field.h"
 
 namespace {
 
@@ -85,16 +86,7 @@ class StageExtremesTest : public BattleTest, public ::testing::WithParamInterfac
     BattleTest::TearDown();
   }
 
-  static void Frame(long frame) {
-    Eng_RemoveAllChildren();
-    InitMBtn();
-    if (IsAlarm()) CloseAlarm();
-    PlayGame();
-    RenderGame();
-    PlayBattle();
-    if (frame % 15 == 0) PlayBattleSec();
-    if (frame % 3 == 0) PlayBattleSysSec();
-  }
+  static void Frame(long frame) { PlayBattleFrame(frame); }
 
   Bytes builtTable;
 };

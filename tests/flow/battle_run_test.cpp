@@ -10,6 +10,7 @@
 #include "shell/shell.h"
 #include "shell/touch.h"
 #include "units/units.h"
+#include "support/battle_field.h"
 
 namespace {
 
@@ -25,16 +26,7 @@ class BattleRunTest : public FlowTest {
 
   // One play-screen frame with the beats; the alarm is tapped away as a
   // player would.
-  void Frame(long frame) {
-    Eng_RemoveAllChildren();
-    InitMBtn();
-    if (IsAlarm()) CloseAlarm();
-    PlayGame();
-    RenderGame();
-    PlayBattle();
-    if (frame % 15 == 0) PlayBattleSec();
-    if (frame % 3 == 0) PlayBattleSysSec();
-  }
+  void Frame(long frame) { PlayBattleFrame(frame); }
 
   static void StrikeDownEnemies() {
     for (_UNIT& u : stUnit) {

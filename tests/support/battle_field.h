@@ -15,3 +15,8 @@ struct TestField {
 
 // `stBattle` cleared and given the field; swTY, swTH and swMapW to match.
 void ResetBattleField(const TestField& field);
+
+// One play-screen frame as the game runs it (logic, picture, end test) with
+// the battle's one-second and 0.2-second beats on their frames; an alarm is
+// tapped away as a player would. Frame numbers count from 1.
+void PlayBattleFrame(long frame);

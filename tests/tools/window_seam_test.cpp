@@ -8,6 +8,7 @@
 // pixels along both seams must not be darker than their neighbours.
 #include <cairo.h>
 #include <gtest/gtest.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +19,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "support/run_command.h"
 
 namespace {
 
@@ -34,26 +37,6 @@ constexpr int kFrames = 360;
 // seam pixel may be, in 0..255 luminance; a bleeding seam is 15 and more.
 constexpr int kTolerance = 8;
 
-struct ProgramRun {
-  int exitCode = -1;
-  std::string output;
-};
-
-ProgramRun RunCommand(const std::string& command) {
-  ProgramRun r;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return r;
-  char buffer[4096];
-  size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof(buffer), pipe)) > 0) r.output.append(buffer, n);
-  const int status = pclose(pipe);
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
-
-bool HaveCommand(const char* name) {
-  return std::system(("command -v " + std::string(name) + " >/dev/null 2>&1").c_str()) == 0;
-}
 
 // A grabbed window picture and its pixels' luminance.
 class Grab {
@@ -115,7 +98,7 @@ class WindowSeam : public ::testing::TestWithParam<std::pair<int, int>> {
 
   // Runs the program in a window of w x h under Xvfb, grabbing the window
   // every half second while it runs; returns the program's output.
-  ProgramRun RunInWindow(int w, int h) {
+  CommandRun RunInWindow(int w, int h) {
     const std::string bin = ZURUZA_BIN_DIR;
     const fs::path driver = dir_ / "seam.sh";
     // The GL driver and the desktop bus of a real window keep a few blocks
@@ -149,7 +132,7 @@ TEST_P(WindowSeam, TheTitleQuartersJoinWithoutADarkCross) {
     GTEST_SKIP() << "xvfb-run, xauth and xdotool are needed to look at a real window (deps.sh installs them)";
   }
   const auto [w, h] = GetParam();
-  const ProgramRun run = RunInWindow(w, h);
+  const CommandRun run = RunInWindow(w, h);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   ASSERT_NE(run.output.find("state 2 (title)"), std::string::npos) << "the title was not on screen\n" << run.output;
 
