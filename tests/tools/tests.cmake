@@ -14,3 +14,5 @@ add_dependencies(${TEST_TARGET} zuruza)
 if(TARGET zuruza-xgrab)
   add_dependencies(${TEST_TARGET} zuruza-xgrab)
 endif()
+# The campaign chart test runs the chart tool.
+add_dependencies(${TEST_TARGET} zuruza-campaign-chart)

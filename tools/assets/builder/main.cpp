@@ -18,15 +18,8 @@
 #include <vector>
 
 #include "build_art.h"
+#include "font_cache_leaks.h"
 #include "painters/enemy_looks.h"
-
-// Under the leak checker of the debug build: fontconfig and cairo keep
-// their caches until exit on purpose; only our own leaks should count.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig.so\nleak:libcairo.so\nleak:libpixman-1.so\nleak:libfreetype.so\n";
-}
-
-extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 
 static int Usage() {
   std::fprintf(stderr,
