@@ -72,7 +72,7 @@ void DrawTiles(float left, float top) {
 
 // Mist drifting east over the middle of the map, a band tiled side by side.
 void DrawMist(float left, float top) {
-  const int prev = GetAlpha();
+  const int prev = CurrentTransparency();
   SetAlpha(kMistTransparency);
   const float drift = static_cast<float>(swFrame % kTileW);
   for (int i = -1; i < kWorldMapWidth / kTileW + 1; ++i) {
@@ -148,7 +148,7 @@ void DrawChest(float left, float top) {
   MakeMBtn(bx, by, kChestW, kChestH, KEY_MAP_CHEST, nullptr, nullptr);
   const float cx = static_cast<float>(bx + kChestW / 2);
   const float cy = static_cast<float>(by + kChestH / 2);
-  const int prev = GetAlpha();
+  const int prev = CurrentTransparency();
   SetAlpha(160);
   PictureScaled(cx, cy, imgWorld[pic::world::kChestGlow], static_cast<float>(swFrame % 720) * 0.5f, 1.0f);
   SetAlpha(prev);
@@ -158,7 +158,7 @@ void DrawChest(float left, float top) {
 
 // The scroll arrows, shown only while the map can still move that way.
 void DrawScrollArrows(float top) {
-  const int prev = GetAlpha();
+  const int prev = CurrentTransparency();
   SetAlpha(kArrowTransparency);
   const int bob = swFrame % 5;
   const int y = static_cast<int>(top) + kTileH - kArrowButtonH / 2;
@@ -209,7 +209,8 @@ void DrawWorldMap(int entryFrame, int interactive) {
   DrawChest(left, top);
   if (interactive != 0) DrawScrollArrows(top);
 
-  const int barY = scrHeight - 6 * entryFrame + 4;
+  // The bar rests on the screen frame's bottom edge, which is drawn over it.
+  const int barY = scrHeight - 6 * entryFrame + 4 - imgMenu[pic::menu::kFrameBottom].h;
   DrawStageTail(0, barY, g.cursor);
   DrawMenuTitle(scrCx - 240, 0, 5);
   MakeMBtn(scrWidth - kShopButtonW, barY + kStageBarH - kShopButtonH, kShopButtonW, kShopButtonH, KEY_MAP_SHOP,
@@ -223,3 +224,5 @@ void DrawWorldMap(int entryFrame, int interactive) {
   if (stBattle.shopOpen != 0) DrawStoreMenu(0, 0);
   SetLookAt(lookAt);
 }
+
+int CurrentTransparency() { return 255 - GetAlpha(); }

@@ -106,7 +106,7 @@ DrawEnemyInfo
 */
 void DrawEnemyInfo(int x, int y, int kind) {
   if (kind < 0 || kind > kMapEnemyKindMax) return;
-  const int prev = GetAlpha();
+  const int prev = CurrentTransparency();
   SetColorRGB(0, 0, 0);
   SetAlpha(kDimTransparency);
   FillRect(0.0f, 0.0f, static_cast<float>(scrWidth), static_cast<float>(scrHeight));

@@ -19,3 +19,7 @@ void EnsureWorldMapPictures();
 // Whether anything over the map (popup, shop, gold dialog, reward, daily
 // bonus) holds the scroll still.
 bool IsWorldMapCovered();
+
+// The sticky transparency as SetAlpha takes it (GetAlpha gives the opacity),
+// so a picture drawn faint can put it back.
+int CurrentTransparency();

@@ -6,6 +6,7 @@
 #include "art/pictures.h"
 #include "battle/battle.h"
 #include "menus/menus.h"
+#include "menus/world_map_internal.h"
 #include "progress/progress.h"
 #include "render/button_keys.h"
 #include "render/render.h"
@@ -112,7 +113,7 @@ DrawStageTail
 ==============
 */
 void DrawStageTail(int x, int y, int spot) {
-  const int prev = GetAlpha();
+  const int prev = CurrentTransparency();
   SetColorRGB(0, 0, 0);
   SetAlpha(kBarTransparency);
   FillRect(0.0f, static_cast<float>(y), static_cast<float>(scrWidth), static_cast<float>(kBarH));
