@@ -48,6 +48,9 @@ void SetItemSlot(int slot, int item);
 void SetProgressGold(int gold);
 void SetChampionKind(int kind);
 void SetInfinityFloor(int floor);
+// A stage never reached (score 0) becomes open (score 1); a stage already
+// open or cleared keeps its score. Out-of-range stages are ignored.
+void UnlockStage(int campaign, int stage);
 
 struct StageResult {
   int32_t bestGrade, clears, clearStreak, bestClearStreak, fails, failStreak, bestFailStreak;

@@ -35,3 +35,8 @@ void SetProgressGold(int gold) { gm.gold = gold; }
 void SetChampionKind(int kind) { gm.champion = kind; }
 
 void SetInfinityFloor(int floor) { gm.infinityFloor = floor; }
+
+void UnlockStage(int campaign, int stage) {
+  if (campaign < 0 || campaign >= kCampaigns || stage < 0 || stage >= kStagesPerCampaign) return;
+  if (gm.stageScore[campaign][stage] == 0) gm.stageScore[campaign][stage] = 1;
+}

@@ -62,3 +62,9 @@ constexpr int kLastTripleHurtSound = 179;  // hurt sounds up to here come in thr
 constexpr int kSoundChannelFirst = 1121;   // a caster channelling: one of three
 constexpr int kChannelSounds = 3;
 constexpr int kSoundChannelSkill = 112;    // a skill sound played as the channelling sound
+
+// ---------------------------------------------------------------------------
+// The world map
+// ---------------------------------------------------------------------------
+constexpr int kSoundSpotPick = 615;    // a stage spot is picked
+constexpr int kSoundMapGo = 618;       // "go": on to the champion menu

@@ -12,6 +12,7 @@
 #include "player/bullets.h"
 #include "player/champion.h"
 #include "player/flags.h"
+#include "menus/menus.h"
 #include "progress/progress.h"
 #include "render/popup.h"
 #include "render/render.h"
@@ -41,6 +42,7 @@ const RecordEntry kRecords[] = {
     {"drop history",  "units",     0,                      ResetDropHistory,  RecordScope::Game},
     {"gm",            "progress",  sizeof(gm),             ResetProgress,     RecordScope::Game},
     {"gm slots",      "units",     sizeof(gm.skillSlot) + sizeof(gm.troopSlot), InitHeroSlotAll, RecordScope::Game},
+    {"world map",     "menus",     sizeof(sortEnemy),      ResetWorldMap,     RecordScope::Game},
     {"stBattle",      "battle",    sizeof(stBattle),       ResetBattleRecord, RecordScope::Battle},
     {"fog",           "battle",    0,                      InitFogAll,        RecordScope::Battle},
     {"kind errors",   "battle",    0,                      ClearStageAssetErrors, RecordScope::Battle},
