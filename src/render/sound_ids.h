@@ -62,3 +62,13 @@ constexpr int kLastTripleHurtSound = 179;  // hurt sounds up to here come in thr
 constexpr int kSoundChannelFirst = 1121;   // a caster channelling: one of three
 constexpr int kChannelSounds = 3;
 constexpr int kSoundChannelSkill = 112;    // a skill sound played as the channelling sound
+
+// ---------------------------------------------------------------------------
+// The troops page
+// ---------------------------------------------------------------------------
+constexpr int kSoundTroopPageBack = 618;    // the left arrow: back to the champion page
+constexpr int kSoundTroopToBattle = 623;    // the right arrow: into the battle
+constexpr int kSoundTroopSelect = 120;      // a soldier kind selected in the grid
+constexpr int kSoundHeroSelect = 121;       // a hero kind selected
+constexpr int kSoundTroopBought = 22;       // a kind recruited or a level bought
+constexpr int kSoundTroopLevelUp = 103;     // the new level takes hold
