@@ -54,7 +54,7 @@ void CopyFaint(int x, int y, const _IMAGE& img, int alphaLevel) {
 
 // Texts are hidden while a page slides in or out, or while the gold dialog
 // covers the page.
-bool TextsShown(int x) { return x == scrCx - 240 && !g.goldDialog; }
+bool TextsShown(int x) { return x == scrCx - 240 && !g.goldDialog && !g_isTroopLevelInfo; }
 
 void DrawCell(int i, int cx, int cy) {
   const int level = GetTroopLevel(i);
@@ -200,15 +200,15 @@ void DrawTroopInfo(int x) {
   DrawBuyButton(px + 124, py + 104, kind);
 
   if (!TextsShown(x - 230)) return;
-  SetFontColorRGB(255, 236, 190);
-  DrawText(F(px + 24), F(py + 12), 200.0f, 22.0f, GetTroopName(kind), 16.0f, 0);
+  SetFontColorRGB(86, 44, 18);
+  DrawText(F(px + 24), F(py + 16), 200.0f, 22.0f, GetTroopName(kind), 16.0f, 0);
   if (level > 0) {
     char text[48];
     FormatLocalNumber(text, sizeof(text), "Level %d", level);
-    SetFontColorRGB(230, 220, 190);
-    DrawText(F(px + 124), F(py + 30), 100.0f, 16.0f, text, 12.0f, 0);
+    SetFontColorRGB(110, 70, 36);
+    DrawText(F(px + 124), F(py + 31), 100.0f, 16.0f, text, 12.0f, 0);
   }
-  SetFontColorRGB(238, 228, 204);
+  SetFontColorRGB(60, 40, 24);
   DrawTextView(F(px + 25), F(py + 166), 200.0f, 52.0f, GetHeroString(kind), 13.0f, 0);
 }
 
@@ -231,6 +231,6 @@ void DrawTroopMenu(int x) {
   DrawTroopSlotCancel(barX, barY);
   if (TextsShown(x)) {
     SetFontColorRGB(255, 236, 190);
-    DrawText(F(barX + 218), F(barY + 20), 70.0f, 20.0f, "Troop Slot", 12.0f, 0);
+    DrawText(F(barX + 10), F(barY - 12), 120.0f, 14.0f, "Troop Slot", 10.0f, 0);
   }
 }

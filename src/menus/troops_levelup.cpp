@@ -33,12 +33,13 @@ void DrawTroopLevelUp() {
   const int offset = StepTroopLevelUp();
 
   InitMBtn();
-  const int keepOpacity = 255 - GetAlpha();
+  const int keepTransparency = 255 - GetAlpha();
+  const uint8_t r = mg.colorR, gr = mg.colorG, b = mg.colorB;
   SetColorRGB(0, 0, 0);
   SetAlpha(kDimTransparency);
   FillRect(0.0f, 0.0f, F(scrWidth), F(scrHeight));
-  SetAlpha(keepOpacity);
-  SetColorRGB(255, 255, 255);
+  SetAlpha(keepTransparency);
+  SetColorRGB(r, gr, b);
   // Behind the panel: a tap anywhere off it closes the popup.
   MakeMBtn(0, 0, scrWidth, scrHeight, KEY_TROOP_POPUP_CLOSE, nullptr, nullptr);
 
@@ -50,7 +51,7 @@ void DrawTroopLevelUp() {
            &imgMenu[pic::menu::kTroopCloseButton], nullptr);
 
   const int level = GetTroopLevel(kind);
-  M_CopyImage(F(scrCx - 104 - 26), F(top + 30), IMG_ARGS(imgMenuIcon2[kind]));
+  M_CopyImage(F(left + 34), F(top + 34), IMG_ARGS(imgMenuIcon2[kind]));
   SetFontColorRGB(78, 50, 20);
   DrawText(F(left + 20), F(top + 20), F(panel.w - 40), 24.0f, GetTroopName(kind), 18.0f, 1);
   char text[48];

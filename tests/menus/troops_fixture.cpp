@@ -10,6 +10,7 @@
 #include "render/touch.h"
 #include "resources/image.h"
 #include "resources/resources.h"
+#include "shell/fonts.h"
 #include "shell/shell.h"
 #include "support/game_reset.h"
 #include "units/units.h"
@@ -19,6 +20,7 @@ void TroopsTest::SetUp() {
   ResetGameTo(RecordScope::Game);
   M_LoadImageAllFromMotFile("play.mot", 0, imgNum, kImageSetCap);
   M_LoadImageAllFromMotFile("menu.mot", 2, imgMenuIcon2, kImageSetCap);
+  InitFonts(1);
   InitHeroInfo();
   InitAvtMotDB();
   InitAlarm();
