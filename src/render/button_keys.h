@@ -94,3 +94,13 @@ constexpr int kFlagKindKeys = 13;
 constexpr int KEY_RESUME = KEY_BACK;   // resume, and the back key
 constexpr int KEY_RESTART = 33;
 constexpr int KEY_EXIT = 35;
+
+// ---------------------------------------------------------------------------
+// The troops page (state 12, and the champion menu's second page)
+// ---------------------------------------------------------------------------
+constexpr int KEY_TROOP_BUY = KEY_UPGRADE;          // recruit / upgrade, and buy in the level-up popup
+constexpr int KEY_TROOP_CELL = KEY_MENU_CELL;       // 64 + kind: a cell of the 4 x 3 grid
+constexpr int kTroopCellKeys = 12;
+constexpr int KEY_TROOP_POPUP_CLOSE = KEY_INFO_CLOSE;   // the level-up popup's close button and its backdrop
+constexpr int KEY_TROOP_PAGE_BACK = KEY_MENU_LEFT;  // the title bar's left arrow: the champion page
+constexpr int KEY_TROOP_BATTLE = KEY_MENU_RIGHT;    // the title bar's right arrow: into the battle

@@ -50,6 +50,10 @@ void SetGameStep(int step);
 void SetMenuCursor(int cursor);
 // The world map offers the daily bonus on its next frame.
 void SetDailyBonusDue(int due);
+// The preparation screen's page (0 champion, 1 troops) and the kind the
+// troops page has selected.
+void SetMenuTab(int tab);
+void SetTroopCursor(int kind);
 
 // ---------------------------------------------------------------------------
 // The main record: language, window, frame interval, drawing state and host

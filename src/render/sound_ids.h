@@ -68,3 +68,11 @@ constexpr int kSoundChannelSkill = 112;    // a skill sound played as the channe
 // ---------------------------------------------------------------------------
 constexpr int kSoundSpotPick = 615;    // a stage spot is picked
 constexpr int kSoundMapGo = 618;       // "go": on to the champion menu
+// The troops page
+// ---------------------------------------------------------------------------
+constexpr int kSoundTroopPageBack = 618;    // the left arrow: back to the champion page
+constexpr int kSoundTroopToBattle = 623;    // the right arrow: into the battle
+constexpr int kSoundTroopSelect = 120;      // a soldier kind selected in the grid
+constexpr int kSoundHeroSelect = 121;       // a hero kind selected
+constexpr int kSoundTroopBought = 22;       // a kind recruited or a level bought
+constexpr int kSoundTroopLevelUp = 103;     // the new level takes hold

@@ -9,6 +9,7 @@
 #include "effects/effects.h"
 #include "items/items.h"
 #include "magic/magic.h"
+#include "menus/menus.h"
 #include "player/bullets.h"
 #include "player/champion.h"
 #include "player/flags.h"
@@ -41,6 +42,7 @@ const RecordEntry kRecords[] = {
     {"stMap",         "battle",    sizeof(stMap),          ResetMapRequest,   RecordScope::Game},
     {"drop history",  "units",     0,                      ResetDropHistory,  RecordScope::Game},
     {"gm",            "progress",  sizeof(gm),             ResetProgress,     RecordScope::Game},
+    {"troops page",   "menus",     0,                      ResetTroopsMenu,   RecordScope::Game},
     {"gm slots",      "units",     sizeof(gm.skillSlot) + sizeof(gm.troopSlot), InitHeroSlotAll, RecordScope::Game},
     {"world map",     "menus",     sizeof(sortEnemy),      ResetWorldMap,     RecordScope::Game},
     {"stBattle",      "battle",    sizeof(stBattle),       ResetBattleRecord, RecordScope::Battle},
