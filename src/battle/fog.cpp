@@ -52,7 +52,7 @@ int Transparency(const _FOG& fog) { return (fog.fade % kFogFadeSteps) * kFadeTra
 // comes near; elsewhere (an edge cloud never) when the champion comes near.
 bool StartsClearing(const _FOG& fog) {
   if (stBattle.championMode) {
-    if (fog.x >= static_cast<float>(stBattle.frontier)) return false;
+    if (fog.x > static_cast<float>(stBattle.frontier)) return false;
     return fog.x <= static_cast<float>(kAutoClearX) || IsChampionNearFog(fog, kNearAbove);
   }
   return fog.kind != FOG_EDGE && IsChampionNearFog(fog, kNearAbove);
