@@ -8,7 +8,6 @@
 #include "battle/fog.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 
 #include "art/pictures.h"
