@@ -26,6 +26,7 @@ struct AppOptions {
   std::string inputFile;
   bool demo = false;
   int offerPoints = 0;
+  long long clockStart1970 = -1;   // --clock: milliseconds since 1970 the host's clock starts at; -1 the system's
   int stage = -1;             // >= 0: a new game straight in that stage's battle
   bool autoplay = false;      // the built-in player plays the battle
   bool loadout = false;       // test aid: --stage starts with skills and troops in the slots

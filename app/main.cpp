@@ -168,6 +168,7 @@ int main(int argc, char** argv) {
   HostConfig host;
   host.languageCode = options.languageCode;
   host.offerPoints = options.offerPoints;
+  host.clockStart1970 = options.clockStart1970;
   Host_Configure(host);
 
   g_run.screenshotEvery = options.screenshotEvery;

@@ -57,10 +57,42 @@ bool ParseLanguage(const std::string& text, int* code) {
   return true;
 }
 
+// Days from 1970-01-01 to the given date of the proleptic Gregorian
+// calendar (the count of days-from-civil).
+long long DaysSince1970(long y, long m, long d) {
+  y -= m <= 2 ? 1 : 0;
+  const long era = y / 400;
+  const long yoe = y - era * 400;
+  const long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return static_cast<long long>(era) * 146097 + doe - 719468;
+}
+
+long DaysInMonth(long y, long m) {
+  static const long kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+  return m == 2 && leap ? 29 : kDays[m - 1];
+}
+
+// YYYY-MM-DDTHH:MM, a real minute of UTC from 1970 to 9999, as milliseconds
+// since 1970.
+bool ParseClock(const std::string& text, long long* ms) {
+  if (text.size() != 16 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':') return false;
+  long y = 0, mo = 0, d = 0, h = 0, mi = 0;
+  if (!ParseWholeNumber(text.substr(0, 4), 1970, 9999, &y) || !ParseWholeNumber(text.substr(5, 2), 1, 12, &mo) ||
+      !ParseWholeNumber(text.substr(8, 2), 1, 31, &d) || !ParseWholeNumber(text.substr(11, 2), 0, 23, &h) ||
+      !ParseWholeNumber(text.substr(14, 2), 0, 59, &mi)) {
+    return false;
+  }
+  if (d > DaysInMonth(y, mo)) return false;
+  *ms = ((DaysSince1970(y, mo, d) * 24 + h) * 60 + mi) * 60000LL;
+  return true;
+}
+
 bool TakesValue(const std::string& flag) {
   static const char* const kValued[] = {"--data", "--save-dir", "--lang", "--size", "--frames",
                                          "--screenshot-every", "--screenshot-dir", "--input",
-                                         "--offer-points", "--stage", "--spirit"};
+                                         "--offer-points", "--stage", "--spirit", "--clock"};
   for (const char* name : kValued) {
     if (flag == name) return true;
   }
@@ -88,6 +120,7 @@ bool ApplyValued(const std::string& flag, const std::string& value, AppOptions* 
     return !value.empty();
   }
   if (flag == "--lang") return ParseLanguage(value, &o->languageCode);
+  if (flag == "--clock") return ParseClock(value, &o->clockStart1970);
   if (flag == "--size") return ParseSize(value, &o->width, &o->height);
   if (flag == "--screenshot-dir") {
     o->screenshotDir = value;
@@ -110,6 +143,8 @@ std::string BadValue(const std::string& flag, const std::string& value) {
     why += ": WIDTHxHEIGHT, each a whole number from 1 to " + std::to_string(kMaxPixels);
   } else if (flag == "--lang") {
     why += ": en, ko or ja";
+  } else if (flag == "--clock") {
+    why += ": a minute of UTC as YYYY-MM-DDTHH:MM, from 1970 to 9999";
   }
   return why;
 }
@@ -220,6 +255,8 @@ void PrintUsage() {
       "  --input FILE           replay the touches and keys of an input script\n"
       "  --demo                 play the built-in demo: logos, title, the story\n"
       "  --offer-points N       the offer wall credits N points (a test aid)\n"
+      "  --clock YYYY-MM-DDTHH:MM  the host's clock starts at this minute of UTC and runs\n"
+      "                         with the game's own clock, so runs repeat (a test aid)\n"
       "  --stage N              start a new game straight in the battle of stage N of\n"
       "                         the first campaign (0..31)\n"
       "  --autoplay             the built-in player plays the battle through the same\n"

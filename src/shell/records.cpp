@@ -46,7 +46,7 @@ const RecordEntry kRecords[] = {
     {"gm slots",      "units",     sizeof(gm.skillSlot) + sizeof(gm.troopSlot), InitHeroSlotAll, RecordScope::Game},
     {"world map",     "menus",     sizeof(sortEnemy),      ResetWorldMap,     RecordScope::Game},
     {"stBattle",      "battle",    sizeof(stBattle),       ResetBattleRecord, RecordScope::Battle},
-    {"fog",           "battle",    0,                      InitFogAll,        RecordScope::Battle},
+    {"stFog FogMap",  "battle",    sizeof(stFog) + sizeof(FogMap), InitFogAll, RecordScope::Battle},
     {"kind errors",   "battle",    0,                      ClearStageAssetErrors, RecordScope::Battle},
     {"AvtMotDB",      "avatar",    sizeof(AvtMotDB),       ResetAvtMotDB,     RecordScope::Battle},
     {"SortObj",       "world",     sizeof(SortObj),        InitObjPtr,        RecordScope::Battle},

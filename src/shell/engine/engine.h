@@ -45,6 +45,10 @@ bool Eng_IsHeadless();
 long Eng_Run(long maxFrames);
 void Eng_Quit();
 long Eng_FrameCount();          // frames run since Eng_Init
+// Seconds of clock the loop has handed to its frames since Eng_Init: exactly
+// one frame interval a frame in the headless runner, the paced wall clock in
+// the window; frames drawn while paused count too.
+double Eng_ClockSeconds();
 
 // ---------------------------------------------------------------------------
 // Surface and design resolution

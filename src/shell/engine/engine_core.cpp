@@ -166,6 +166,7 @@ long Eng_Run(long maxFrames) {
       if (dt > eng::kMaxFrameSeconds) dt = eng::kMaxFrameSeconds;
     }
     eng::RunOneFrame(dt);
+    b.clockSeconds += dt;
     ++b.frame;
     ++ran;
     if (!b.headless) {
@@ -180,6 +181,7 @@ long Eng_Run(long maxFrames) {
 
 void Eng_Quit() { g_backend.quit = true; }
 long Eng_FrameCount() { return g_backend.frame; }
+double Eng_ClockSeconds() { return g_backend.clockSeconds; }
 
 void Eng_SetDesignResolution(int w, int h) {
   if (w <= 0 || h <= 0) return;

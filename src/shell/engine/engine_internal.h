@@ -37,6 +37,7 @@ struct Backend {
   bool animationStopped = false;
   bool quit = false;
   long frame = 0;
+  double clockSeconds = 0;     // clock handed to the frames so far (Eng_ClockSeconds)
   float clearR = 0, clearG = 0, clearB = 0, clearA = 1;
   EngHandlers handlers;
 };

@@ -8,6 +8,8 @@
 struct HostConfig {
   int languageCode = -1;       // -1 = from the locale; 0 Korean, 1 English, 2 Japanese
   int offerPoints = 0;         // a test aid: points the offer wall reports
+  int64_t clockStart1970 = -1; // >= 0: the wall clock starts at these milliseconds since 1970
+                               // and runs with the engine's clock (repeatable headless runs)
 };
 void Host_Configure(const HostConfig& config);
 
@@ -17,7 +19,9 @@ using HostExitHandler = void (*)();
 void Host_SetExitHandler(HostExitHandler handler);
 
 int GetLanguageCode();
-int64_t GetCurrentTime1970();   // milliseconds since 1970
+// Milliseconds since 1970: the system's wall clock, or the configured start
+// moved on by the engine's own clock.
+int64_t GetCurrentTime1970();
 void GetAgreementTerm();
 void ShowExitWindow(int flag);
 void ShowRate(int flag);

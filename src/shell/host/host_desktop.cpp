@@ -1,9 +1,11 @@
 // host_desktop.cpp — the desktop as the game's host: the language from the
-// command line or the locale, the wall clock, the exit question, and the
+// command line or the locale, the wall clock (or one started at a given
+// time and run by the engine's clock), the exit question, and the
 // services a desktop has nothing to show for (adverts, banner, hub, rating),
 // which answer as a host with nothing showing. The offer wall credits only
 // the points the program was started with.
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -53,6 +55,9 @@ int GetLanguageCode() {
 }
 
 int64_t GetCurrentTime1970() {
+  if (g_config.clockStart1970 >= 0) {
+    return g_config.clockStart1970 + std::llround(Eng_ClockSeconds() * 1000.0);
+  }
   using namespace std::chrono;
   return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }

@@ -1,8 +1,10 @@
-// host_test.cpp — the desktop host: the language code, the offer wall, the
-// exit question and the play log.
+// host_test.cpp — the desktop host: the language code, the clock, the offer
+// wall, the exit question and the play log.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -70,6 +72,36 @@ TEST(HostLanguage, FromTheCommandLineElseTheLocale) {
     Host_Configure(config);
     EXPECT_EQ(GetLanguageCode(), c.code) << (c.lang ? c.lang : "(none)") << " configured " << c.configured;
   }
+  Host_Configure(HostConfig{});
+}
+
+// Without a start the host reads the system's clock; with one it starts
+// there and runs exactly with the frames the engine has played, paused
+// frames included, whatever the frame interval.
+TEST_F(ShellTest, TheClockStartsWhereToldAndRunsWithTheEngine) {
+  const int64_t before = std::chrono::duration_cast<std::chrono::milliseconds>(
+                             std::chrono::system_clock::now().time_since_epoch())
+                             .count();
+  const int64_t system = GetCurrentTime1970();
+  EXPECT_GE(system, before);
+  EXPECT_LT(system, before + 60000);
+
+  constexpr int64_t kStart = 1714552200000LL;   // 2024-05-01T08:30 UTC
+  HostConfig config;
+  config.clockStart1970 = kStart;
+  Host_Configure(config);
+  const double ranBefore = Eng_ClockSeconds();
+  EXPECT_EQ(GetCurrentTime1970(), kStart + std::llround(ranBefore * 1000.0));
+
+  const int64_t t0 = GetCurrentTime1970();
+  Eng_SetAnimationInterval(4.0 / 60.0);
+  EXPECT_EQ(Eng_Run(15), 15);
+  EXPECT_EQ(GetCurrentTime1970() - t0, 1000) << "15 frames of a fifteenth of a second";
+  Eng_SetAnimationInterval(2.0 / 60.0);
+  Eng_Pause();
+  EXPECT_EQ(Eng_Run(30), 30);
+  Eng_Resume();
+  EXPECT_EQ(GetCurrentTime1970() - t0, 2000) << "30 paused frames of a thirtieth more";
   Host_Configure(HostConfig{});
 }
 
