@@ -140,14 +140,17 @@ bool Fall(DropItem* d) {
       (nextZ < static_cast<float>(kDepthMargin) || nextZ > static_cast<float>(depth - kDepthMargin))) {
     o.vz = -o.vz;
   }
+  const float fall = o.vy;
   o.x += o.vx;
   o.y += o.vy;
   o.z += o.vz;
   o.vy = o.vy + kGravityStep < kMaxFall ? o.vy + kGravityStep : kMaxFall;
 
+  // The bounce follows the speed it landed with, so each bounce is lower
+  // and a slow landing rests.
   if (o.y < static_cast<float>(swTY)) return false;
   o.y = static_cast<float>(swTY);
-  o.vy = o.vy > kBounceAbove ? -o.vy / 2.0f : 0.0f;
+  o.vy = fall > kBounceAbove ? -fall / 2.0f : 0.0f;
   o.vx /= 2.0f;
   o.vz /= 2.0f;
   return true;
