@@ -7,10 +7,12 @@
 #include "battle/fog.h"
 #include "battle/hud.h"
 #include "effects/effects.h"
+#include "items/items.h"
 #include "magic/magic.h"
 #include "player/army.h"
 #include "player/champion.h"
 #include "player/flags.h"
+#include "player/player.h"
 #include "player/towers.h"
 #include "units/units.h"
 
@@ -151,6 +153,42 @@ void RegisterUnitHooks() {
   SetUnitHooks(h);
 }
 
+// --- what the items give the player and ask of the battle -----------------
+
+constexpr int kGoldShowFrames = 24;
+
+void GoldPicked(int amount) {
+  stBattle.goldPicked += amount;
+  AddGold(amount);
+  g_hud.goldShowFrames = kGoldShowFrames;
+}
+
+void SpiritPicked(int amount) {
+  stBattle.spiritPicked += amount;
+  AddPlayerMP(static_cast<float>(amount));
+}
+
+int RewardsCalledHome() { return stBattle.mode == Infinity && stBattle.floorState == FloorCleared ? 1 : 0; }
+
+void CallTroopsByItem(int kind) { StartTroops(kind, -1); }
+
+void DropChampionOrders() {
+  DelPlayerMovTar();
+  DelPlayerTar();
+}
+
+void RegisterItemHooks() {
+  ItemHooks h = ItemHk();
+  h.addGold = AddGold;
+  h.goldPicked = GoldPicked;
+  h.spiritPicked = SpiritPicked;
+  h.floorCleared = RewardsCalledHome;
+  h.revivePlayer = RevivalPlayer;
+  h.callTroops = CallTroopsByItem;
+  h.dropOrders = DropChampionOrders;
+  SetItemHooks(h);
+}
+
 }  // namespace
 
 /*
@@ -163,4 +201,5 @@ void RegisterBattleHooks() {
   SetOrdersContext(&pm);
   RegisterAvatarHooks();
   RegisterUnitHooks();
+  RegisterItemHooks();
 }

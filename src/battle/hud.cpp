@@ -135,6 +135,7 @@ void DrawBattleUI() {
   }
   DrawBattleUI_Mode();
   DrawBattleUI_Slots();
+  DrawBattleUI_Items();
 
   MakeMBtn(scrWidth - kShopW + g_hud.shiftX, scrHeight - kShopH + g_hud.shiftY, kShopW, kShopH, KEY_SHOP,
            &imgPlay[pic::play::kShopButton], nullptr);

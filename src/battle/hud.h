@@ -9,6 +9,7 @@
 //   hud_panels.cpp   the gauge, warnings, the champion panel, the minimap
 //   hud_flagbar.cpp  the plant-flag button and the flag bar's slide
 //   hud_mode.cpp     the mode's progress gauge and the bottom slot bars
+//   hud_items.cpp    the three item slots down the left edge
 //   hud_kit.h        colours the HUD files share
 #pragma once
 
@@ -35,6 +36,7 @@ void DrawBattleUI_MiniMap();
 void DrawBattleUI_TowerMenu();
 void DrawBattleUI_Mode();      // the mode's gauge at the top
 void DrawBattleUI_Slots();     // troop counter, skill and troop bars at the bottom
+void DrawBattleUI_Items();     // the item slots holding items, buttons 48..50
 
 // A gauge filled to value / max of w in the current colour (max 0 or less
 // fills it whole); fromRight fills it from its right end.

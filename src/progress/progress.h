@@ -45,6 +45,7 @@ void SetTroopLevel(int kind, int level);
 void SetSkillSlot(int slot, int skill);
 void SetTroopSlot(int slot, int kind);
 void SetItemSlot(int slot, int item);
+void SetItemCount(int item, int count);
 void SetProgressGold(int gold);
 void SetChampionKind(int kind);
 void SetInfinityFloor(int floor);

@@ -30,6 +30,11 @@ void SetItemSlot(int slot, int item) {
   if (slot >= 0 && slot < kProgressSlots) gm.itemSlot[slot] = item;
 }
 
+void SetItemCount(int item, int count) {
+  constexpr int kItems = static_cast<int>(sizeof(gm.itemCount) / sizeof(gm.itemCount[0]));
+  if (item >= 0 && item < kItems) gm.itemCount[item] = count;
+}
+
 void SetProgressGold(int gold) { gm.gold = gold; }
 
 void SetChampionKind(int kind) { gm.champion = kind; }

@@ -33,6 +33,13 @@ constexpr int kSoundTroopCall = 103;     // a troop called, or the champion back
 constexpr int kSoundRevival = 22;
 
 // ---------------------------------------------------------------------------
+// Items and drops
+// ---------------------------------------------------------------------------
+constexpr int kSoundDropFly = 22;        // a drop flies to its collector; a coin is picked up
+constexpr int kSoundHealthOrb = 100;     // a health orb picked up
+constexpr int kSoundSpiritOrb = 604;     // a spirit orb picked up
+
+// ---------------------------------------------------------------------------
 // Flags and gates
 // ---------------------------------------------------------------------------
 constexpr int kSoundPlantFlag = 615;

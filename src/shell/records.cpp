@@ -55,7 +55,7 @@ const RecordEntry kRecords[] = {
     {"UIFX",          "effects",   sizeof(UIFX),           InitUIFX,          RecordScope::Battle},
     {"stUnit",        "units",     sizeof(stUnit),         InitUnitAll,       RecordScope::Battle},
     {"Magic",         "magic",     sizeof(Magic),          InitMagicAll,      RecordScope::Battle},
-    {"drops",         "items",     0,                      InitDropItemAll,   RecordScope::Battle},
+    {"drops",         "items",     sizeof(stDropItem),     InitDropItemAll,   RecordScope::Battle},
     {"pm",            "player",    sizeof(pm),             InitPlayer,        RecordScope::Battle},
     {"stTower",       "player",    sizeof(stTower),        InitTowerAll,      RecordScope::Battle},
     {"stBullet",      "player",    sizeof(stBullet),       InitBulletAll,     RecordScope::Battle},
