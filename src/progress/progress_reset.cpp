@@ -35,3 +35,8 @@ void SetProgressGold(int gold) { gm.gold = gold; }
 void SetChampionKind(int kind) { gm.champion = kind; }
 
 void SetInfinityFloor(int floor) { gm.infinityFloor = floor; }
+
+void SetStageScore(int campaign, int stage, int score) {
+  if (campaign < 0 || campaign >= kCampaigns || stage < 0 || stage >= kStagesPerCampaign) return;
+  gm.stageScore[campaign][stage] = score;
+}

@@ -94,3 +94,10 @@ constexpr int kFlagKindKeys = 13;
 constexpr int KEY_RESUME = KEY_BACK;   // resume, and the back key
 constexpr int KEY_RESTART = 33;
 constexpr int KEY_EXIT = 35;
+
+// ---------------------------------------------------------------------------
+// The clear screen, the defeat screen and the ending
+// ---------------------------------------------------------------------------
+constexpr int KEY_CLEAR_NEXT = 32;     // the clear panel's next arrow; also goes on from the ending
+constexpr int KEY_CLEAR_HERO = 33;     // the clear panel's way to the champion menu
+constexpr int KEY_TOUCH_SCREEN = 2;    // the defeat screen and the ending: a tap anywhere goes on

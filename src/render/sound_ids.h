@@ -62,3 +62,10 @@ constexpr int kLastTripleHurtSound = 179;  // hurt sounds up to here come in thr
 constexpr int kSoundChannelFirst = 1121;   // a caster channelling: one of three
 constexpr int kChannelSounds = 3;
 constexpr int kSoundChannelSkill = 112;    // a skill sound played as the channelling sound
+
+// ---------------------------------------------------------------------------
+// The clear screen, the defeat screen and the ending
+// ---------------------------------------------------------------------------
+constexpr int kSoundResultPanel = 618;   // the clear's result panel slides in
+constexpr int kSoundDefeat = 34;         // a battle is lost
+constexpr int kSoundTouchOn = 1;         // "Touch the screen." answered

@@ -7,6 +7,7 @@
 #include "battle/battle.h"
 #include "battle/fog.h"
 #include "effects/effects.h"
+#include "flow/flow.h"
 #include "items/items.h"
 #include "magic/magic.h"
 #include "player/bullets.h"
@@ -40,6 +41,7 @@ const RecordEntry kRecords[] = {
     {"stMap",         "battle",    sizeof(stMap),          ResetMapRequest,   RecordScope::Game},
     {"drop history",  "units",     0,                      ResetDropHistory,  RecordScope::Game},
     {"gm",            "progress",  sizeof(gm),             ResetProgress,     RecordScope::Game},
+    {"results",       "flow",      sizeof(ov),             ResetResultScreens, RecordScope::Game},
     {"gm slots",      "units",     sizeof(gm.skillSlot) + sizeof(gm.troopSlot), InitHeroSlotAll, RecordScope::Game},
     {"stBattle",      "battle",    sizeof(stBattle),       ResetBattleRecord, RecordScope::Battle},
     {"fog",           "battle",    0,                      InitFogAll,        RecordScope::Battle},
