@@ -29,6 +29,7 @@ constexpr int kStrongRed = 24;     // transparency of the strong wash
 constexpr int kBannerAboveCentre = 72;
 constexpr int kTouchBelowCentre = 108;
 constexpr int kBlinkFrames = 4;
+constexpr float kTitleDrop = 2.0f;   // the title sits on the panel's top edge
 constexpr int kFirstMap = 1;
 constexpr int kFirstCampaign = 1;
 
@@ -101,7 +102,7 @@ void DrawPanel() {
   M_CopyImage(x, y + static_cast<float>(piece.h), IMG_ARGS(imgOver[pic::over::kDefeatPanel + 2]));
   M_CopyImage(x + static_cast<float>(piece.w), y + static_cast<float>(piece.h),
               IMG_ARGS(imgOver[pic::over::kDefeatPanel + 3]));
-  M_CopyImage(static_cast<float>(scrCx), y, IMG_ARGS(imgOver[pic::over::kDefeatTitle]));
+  M_CopyImage(static_cast<float>(scrCx), y + kTitleDrop, IMG_ARGS(imgOver[pic::over::kDefeatTitle]));
   DrawDefeatDetails(static_cast<int>(x), static_cast<int>(y));
 }
 

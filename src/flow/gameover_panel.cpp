@@ -7,15 +7,18 @@
 
 namespace {
 
+// The tablet has a fallen shield in its middle: the reason is written
+// above it, the stage to its left and the time to its right.
 constexpr int kPanelW = 360;
-constexpr int kReasonRow = 62;
-constexpr int kStageRow = 88;
-constexpr int kTimeRow = 112;
-constexpr int kTimeDigitsTop = 106;
-constexpr int kTimeFont = 8;        // dark digits
-constexpr int kCentred = 1;     // DrawStr modes: translated, centred or ending at x
-constexpr int kRightAligned = 2;
-constexpr int kLabelGap = 8;
+constexpr int kReasonRow = 52;
+constexpr int kLeftColumn = 74;
+constexpr int kRightColumn = 286;
+constexpr int kStageRow = 92;
+constexpr int kTimeRow = 84;
+constexpr int kTimeDigitsTop = 96;
+constexpr int kTimeFont = 1;       // white digits
+constexpr int kCentredOnColon = 1;   // DrawTimeEx: the colon at x
+constexpr int kCentred = 1;        // DrawStr: translated and centred
 constexpr int kTextCap = 64;
 
 const char* const kReasons[] = {"Your champion has fallen.", "Time ran out.", "The gate has fallen."};
@@ -39,8 +42,8 @@ void DrawDefeatDetails(int x, int y) {
   char stage[kTextCap];
   FormatLocalNumber(stage, kTextCap, "Stage %d", gm.stage);
   SetFontColorRGB(236, 220, 196);
-  DrawStr(centre, static_cast<float>(y + kStageRow), stage, kCentred);
+  DrawStr(static_cast<float>(x + kLeftColumn), static_cast<float>(y + kStageRow), stage, kCentred);
 
-  DrawStr(centre - kLabelGap, static_cast<float>(y + kTimeRow), "Battle time", kRightAligned);
-  DrawTimeEx(static_cast<int>(centre) + kLabelGap, y + kTimeDigitsTop, stBattle.seconds, kTimeFont, 0, 1.0f);
+  DrawStr(static_cast<float>(x + kRightColumn), static_cast<float>(y + kTimeRow), "Battle time", kCentred);
+  DrawTimeEx(x + kRightColumn, y + kTimeDigitsTop, stBattle.seconds, kTimeFont, kCentredOnColon, 1.0f);
 }
