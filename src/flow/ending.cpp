@@ -19,6 +19,7 @@ constexpr int kQuarters = 4;
 constexpr int kFadeFrames = 16;
 constexpr int kTouchBelowCentre = 128;
 constexpr int kBlinkFrames = 4;
+constexpr int kCentredText = 1;   // DrawStr: translated and centred
 constexpr int kOpaque = 0;
 constexpr int kInvisible = 255;
 
@@ -62,7 +63,7 @@ void WaitForTap() {
   ov.touch = 1;
   if ((swFrame / kBlinkFrames) % 2 == 0) {
     SetFontColorRGB(255, 240, 200);
-    DrawStr(static_cast<float>(scrCx), static_cast<float>(scrCy + kTouchBelowCentre), "Touch the screen.", 1);
+    DrawStr(static_cast<float>(scrCx), static_cast<float>(scrCy + kTouchBelowCentre), "Touch the screen.", kCentredText);
   }
   MakeMBtn(0, 0, scrWidth, scrHeight, KEY_TOUCH_SCREEN, nullptr, nullptr);
 }

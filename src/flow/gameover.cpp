@@ -29,6 +29,7 @@ constexpr int kStrongRed = 24;     // transparency of the strong wash
 constexpr int kBannerAboveCentre = 72;
 constexpr int kTouchBelowCentre = 108;
 constexpr int kBlinkFrames = 4;
+constexpr int kCentredText = 1;   // DrawStr: translated and centred
 constexpr float kTitleDrop = 2.0f;   // the title sits on the panel's top edge
 constexpr int kFirstMap = 1;
 constexpr int kFirstCampaign = 1;
@@ -112,7 +113,7 @@ void ShowPanel() {
   DrawPanel();
   if ((swFrame / kBlinkFrames) % 2 == 0) {
     SetFontColorRGB(255, 240, 220);
-    DrawStr(static_cast<float>(scrCx), static_cast<float>(scrCy + kTouchBelowCentre), "Touch the screen.", 1);
+    DrawStr(static_cast<float>(scrCx), static_cast<float>(scrCy + kTouchBelowCentre), "Touch the screen.", kCentredText);
   }
   ov.touch = 1;
   MakeMBtn(0, 0, scrWidth, scrHeight, KEY_TOUCH_SCREEN, nullptr, nullptr);
