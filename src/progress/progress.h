@@ -52,6 +52,9 @@ void SetInfinityFloor(int floor);
 // A stage never reached (score 0) becomes open (score 1); a stage already
 // open or cleared keeps its score. Out-of-range stages are ignored.
 void UnlockStage(int campaign, int stage);
+// A stage's entry of the score table: 0 locked, 1 open, above 1 the best
+// score of a clear. A position outside the table changes nothing.
+void SetStageScore(int campaign, int stage, int score);
 
 struct StageResult {
   int32_t bestGrade, clears, clearStreak, bestClearStreak, fails, failStreak, bestFailStreak;
@@ -129,5 +132,9 @@ void Record_Fail();
 // The battle of the current stage was cleared with a grade (3 is perfect);
 // flag set: the clear does not count toward the clean streak. Written at once.
 void Record_Clear(int grade, int flag);
+// The clear screen's sums: reward gold paid, and a score that became a new
+// best. Written with the next research file.
+void Record_RewardGold(int gold);
+void Record_BestScore(int score);
 // The achievement hook: takes no action in this game.
 void CheckArchieve(int id, int value);

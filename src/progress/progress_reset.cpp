@@ -45,3 +45,8 @@ void UnlockStage(int campaign, int stage) {
   if (campaign < 0 || campaign >= kCampaigns || stage < 0 || stage >= kStagesPerCampaign) return;
   if (gm.stageScore[campaign][stage] == 0) gm.stageScore[campaign][stage] = 1;
 }
+
+void SetStageScore(int campaign, int stage, int score) {
+  if (campaign < 0 || campaign >= kCampaigns || stage < 0 || stage >= kStagesPerCampaign) return;
+  gm.stageScore[campaign][stage] = score;
+}

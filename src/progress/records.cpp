@@ -39,6 +39,13 @@ void Lengthen(int32_t* streak, int32_t* best) {
   if (static_cast<uint32_t>(*streak) > static_cast<uint32_t>(*best)) *best = *streak;
 }
 
+// A sum that stops at the largest count rather than wrapping negative.
+void AddToSum(int32_t* sum, int amount) {
+  if (amount <= 0) return;
+  const int64_t total = static_cast<int64_t>(*sum) + amount;
+  *sum = total > INT32_MAX ? INT32_MAX : static_cast<int32_t>(total);
+}
+
 }  // namespace
 
 void CheckArchieve(int /*id*/, int /*value*/) {}
@@ -70,6 +77,9 @@ void Record_Dead(int /*kind*/) {
   playRec.deaths += 1;
   for (int id : kAchieveDeaths) CheckArchieve(id, playRec.deaths);
 }
+
+void Record_RewardGold(int gold) { AddToSum(&playRec.rewardGoldTotal, gold); }
+void Record_BestScore(int score) { AddToSum(&playRec.scoreTotal, score); }
 
 /*
 ==============

@@ -104,3 +104,8 @@ constexpr int kTroopCellKeys = 12;
 constexpr int KEY_TROOP_POPUP_CLOSE = KEY_INFO_CLOSE;   // the level-up popup's close button and its backdrop
 constexpr int KEY_TROOP_PAGE_BACK = KEY_MENU_LEFT;  // the title bar's left arrow: the champion page
 constexpr int KEY_TROOP_BATTLE = KEY_MENU_RIGHT;    // the title bar's right arrow: into the battle
+// The clear screen, the defeat screen and the ending
+// ---------------------------------------------------------------------------
+constexpr int KEY_CLEAR_NEXT = 32;     // the clear panel's next arrow; also goes on from the ending
+constexpr int KEY_CLEAR_HERO = 33;     // the clear panel's way to the champion menu
+constexpr int KEY_TOUCH_SCREEN = 2;    // the defeat screen and the ending: a tap anywhere goes on

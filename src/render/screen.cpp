@@ -59,6 +59,11 @@ void SetGameStep(int step) { g.step = step; }
 
 void SetMenuCursor(int cursor) { g.cursor = cursor; }
 
+void SetResultPhase(int phase, int frames) {
+  g.resultStep = phase;
+  g.resultCount = frames;
+}
+
 void SetDailyBonusDue(int due) { g.dailyBonusDue = static_cast<int8_t>(due); }
 
 void SetMenuTab(int tab) { g.menuTab = tab; }

@@ -48,6 +48,8 @@ extern GameRecord g;
 void SetGameStep(int step);
 // The cursor of the screen that shows (a menu row, a stage, a choice).
 void SetMenuCursor(int cursor);
+// The phase of a result screen (clear, defeat) and the frames it has run.
+void SetResultPhase(int phase, int frames);
 // The world map offers the daily bonus on its next frame.
 void SetDailyBonusDue(int due);
 // The preparation screen's page (0 champion, 1 troops) and the kind the

@@ -83,3 +83,8 @@ constexpr int kSoundTroopSelect = 120;      // a soldier kind selected in the gr
 constexpr int kSoundHeroSelect = 121;       // a hero kind selected
 constexpr int kSoundTroopBought = 22;       // a kind recruited or a level bought
 constexpr int kSoundTroopLevelUp = 103;     // the new level takes hold
+// The clear screen, the defeat screen and the ending
+// ---------------------------------------------------------------------------
+constexpr int kSoundResultPanel = 618;   // the clear's result panel slides in
+constexpr int kSoundDefeat = 34;         // a battle is lost
+constexpr int kSoundTouchOn = 1;         // "Touch the screen." answered

@@ -7,6 +7,7 @@
 #include "battle/battle.h"
 #include "battle/fog.h"
 #include "effects/effects.h"
+#include "flow/flow.h"
 #include "items/items.h"
 #include "magic/magic.h"
 #include "menus/menus.h"
@@ -43,6 +44,7 @@ const RecordEntry kRecords[] = {
     {"drop history",  "units",     0,                      ResetDropHistory,  RecordScope::Game},
     {"gm",            "progress",  sizeof(gm),             ResetProgress,     RecordScope::Game},
     {"troops page",   "menus",     0,                      ResetTroopsMenu,   RecordScope::Game},
+    {"results",       "flow",      sizeof(ov),             ResetResultScreens, RecordScope::Game},
     {"gm slots",      "units",     sizeof(gm.skillSlot) + sizeof(gm.troopSlot), InitHeroSlotAll, RecordScope::Game},
     {"world map",     "menus",     sizeof(sortEnemy),      ResetWorldMap,     RecordScope::Game},
     {"stBattle",      "battle",    sizeof(stBattle),       ResetBattleRecord, RecordScope::Battle},

@@ -257,6 +257,12 @@ void SetAllUnitAction(int team, int action) {
   }
 }
 
+void AnimateUnitAll() {
+  for (_UNIT& u : stUnit) {
+    if (u.inUse && u.active) UpdateAvtAni(&u.avt);
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Lookups
 // ---------------------------------------------------------------------------

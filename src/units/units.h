@@ -218,6 +218,9 @@ void FreeUnit(_UNIT* u);
 void FreeUnitAll();
 int MakeUnitPos(int team, int kind, int x, int depth, int hp, int attack, float scale);
 void SetAllUnitAction(int team, int action);
+// Every active unit's animation runs one frame on; nothing decides, moves
+// or strikes (the bodies of a won battle holding their pose).
+void AnimateUnitAll();
 
 int GetUnitIndex(const _UNIT* u);
 _UNIT* GetUnitFromAvt(const _AVATAR* a);
