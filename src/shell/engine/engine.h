@@ -188,6 +188,13 @@ int Eng_OpenPads();
 // Polls controller events in a headless run that opened them (the window
 // polls them with its own events).
 void Eng_PollPads();
+// A virtual controller (SDL's virtual joystick) for tests: attach it, press
+// and release its buttons, move its left stick (-32768..32767) or triggers.
+// Returns 0 on success.
+int Eng_AttachVirtualPad();
+void Eng_VirtualPadButton(int button /* an EngPadButton */, bool down);
+void Eng_VirtualPadAxis(int axis /* 0 left x, 1 left y, 4 left trigger, 5 right trigger */, int value);
+void Eng_DetachVirtualPad();
 
 // ---------------------------------------------------------------------------
 // Textures

@@ -399,6 +399,7 @@ void Input_Reset() {
 }
 
 void Pads_Close() {
+  Eng_DetachVirtualPad();
   for (SDL_GameController*& p : g_pads) {
     if (p != nullptr) SDL_GameControllerClose(p);
     p = nullptr;
@@ -481,4 +482,72 @@ void Eng_PollPads() {
   while (SDL_PeepEvents(&ev, 1, SDL_GETEVENT, SDL_CONTROLLERAXISMOTION, SDL_CONTROLLERDEVICEREMAPPED) > 0) {
     eng::OnPadEvent(ev);
   }
+}
+
+namespace eng {
+namespace {
+int g_virtualPad = -1;   // the virtual joystick's device index
+SDL_Joystick* g_virtualStick = nullptr;
+
+SDL_GameControllerButton SdlButton(int b) {
+  switch (b) {
+    case kEngPadA: return SDL_CONTROLLER_BUTTON_A;
+    case kEngPadB: return SDL_CONTROLLER_BUTTON_B;
+    case kEngPadX: return SDL_CONTROLLER_BUTTON_X;
+    case kEngPadY: return SDL_CONTROLLER_BUTTON_Y;
+    case kEngPadBack: return SDL_CONTROLLER_BUTTON_BACK;
+    case kEngPadGuide: return SDL_CONTROLLER_BUTTON_GUIDE;
+    case kEngPadStart: return SDL_CONTROLLER_BUTTON_START;
+    case kEngPadLeftStick: return SDL_CONTROLLER_BUTTON_LEFTSTICK;
+    case kEngPadRightStick: return SDL_CONTROLLER_BUTTON_RIGHTSTICK;
+    case kEngPadLeftShoulder: return SDL_CONTROLLER_BUTTON_LEFTSHOULDER;
+    case kEngPadRightShoulder: return SDL_CONTROLLER_BUTTON_RIGHTSHOULDER;
+    case kEngPadUp: return SDL_CONTROLLER_BUTTON_DPAD_UP;
+    case kEngPadDown: return SDL_CONTROLLER_BUTTON_DPAD_DOWN;
+    case kEngPadLeft: return SDL_CONTROLLER_BUTTON_DPAD_LEFT;
+    case kEngPadRight: return SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
+    default: return SDL_CONTROLLER_BUTTON_INVALID;
+  }
+}
+}  // namespace
+}  // namespace eng
+
+int Eng_AttachVirtualPad() {
+  if (Eng_OpenPads() != 0) return -1;
+  if (eng::g_virtualPad >= 0) return 0;
+  SDL_VirtualJoystickDesc desc;
+  SDL_zero(desc);
+  desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+  desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+  desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+  desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+  desc.name = "zuruza virtual controller";
+  const int index = SDL_JoystickAttachVirtualEx(&desc);
+  if (index < 0) {
+    Eng_Log("cannot attach a virtual controller: %s", SDL_GetError());
+    return -1;
+  }
+  eng::g_virtualPad = index;
+  eng::g_virtualStick = SDL_JoystickOpen(index);
+  return eng::g_virtualStick != nullptr ? 0 : -1;
+}
+
+void Eng_VirtualPadButton(int button, bool down) {
+  const SDL_GameControllerButton b = eng::SdlButton(button);
+  if (eng::g_virtualStick == nullptr || b == SDL_CONTROLLER_BUTTON_INVALID) return;
+  SDL_JoystickSetVirtualButton(eng::g_virtualStick, b, down ? SDL_PRESSED : SDL_RELEASED);
+}
+
+void Eng_VirtualPadAxis(int axis, int value) {
+  if (eng::g_virtualStick == nullptr || axis < 0 || axis >= SDL_CONTROLLER_AXIS_MAX) return;
+  const int v = value < -32768 ? -32768 : value > 32767 ? 32767 : value;
+  SDL_JoystickSetVirtualAxis(eng::g_virtualStick, axis, static_cast<Sint16>(v));
+}
+
+void Eng_DetachVirtualPad() {
+  if (eng::g_virtualPad < 0) return;
+  if (eng::g_virtualStick != nullptr) SDL_JoystickClose(eng::g_virtualStick);
+  eng::g_virtualStick = nullptr;
+  SDL_JoystickDetachVirtual(eng::g_virtualPad);
+  eng::g_virtualPad = -1;
 }
