@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -60,8 +61,21 @@ fs::path ExeDir(const char* argv0) {
     buffer[n] = '\0';
     return fs::path(buffer).parent_path();
   }
+  // Without /proc: a bare name was found on the PATH.
   std::error_code ec;
-  return fs::absolute(fs::path(argv0), ec).parent_path();
+  const std::string name = argv0 != nullptr ? argv0 : "";
+  if (name.find('/') == std::string::npos) {
+    const char* path = std::getenv("PATH");
+    std::string dirs = path != nullptr ? path : "";
+    size_t start = 0;
+    while (start <= dirs.size()) {
+      const size_t end = std::min(dirs.find(':', start), dirs.size());
+      const fs::path candidate = fs::path(dirs.substr(start, end - start)) / name;
+      if (end > start && access(candidate.c_str(), X_OK) == 0) return fs::absolute(candidate, ec).parent_path();
+      start = end + 1;
+    }
+  }
+  return fs::absolute(fs::path(name), ec).parent_path();
 }
 
 // The data beside a program run from the build tree, then an installed one.
