@@ -70,9 +70,11 @@ struct ScriptEvent {
 };
 
 // The random seed every run starts with unless a script names another: the
-// C library's own starting state, so a run without a script plays as it
-// always has.
-constexpr long kDefaultRandomSeed = 0x1234ABCDL;
+// 48-bit state of the C library's generator, 0 as an unseeded run of this C
+// library starts, so a run without a script plays as it always has.
+constexpr long kDefaultRandomSeed = 0;
+constexpr long kMaxRandomSeed = (1L << 48) - 1;
+void SeedRandom(long seed);
 
 // What an input script may hold: its file is read up to kMaxScriptBytes,
 // and its lines may make at most kMaxScriptEvents events in all.

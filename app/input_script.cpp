@@ -186,8 +186,8 @@ bool ParseInputScript(const std::string& text, const std::string& name,
     if (w[0] == "seed") {
       // The random seed the recorded run started with.
       long value = 0;
-      if (w.size() != 2 || !ParseWholeNumber(w[1], 0, 0xFFFFFFFFL, &value)) {
-        why = "'seed' takes one whole number from 0 to 4294967295";
+      if (w.size() != 2 || !ParseWholeNumber(w[1], 0, kMaxRandomSeed, &value)) {
+        why = "'seed' takes one whole number from 0 to " + std::to_string(kMaxRandomSeed);
       } else if (seed != nullptr) {
         *seed = value;
       }
@@ -248,6 +248,12 @@ bool LoadInputScript(const std::string& path, std::vector<ScriptEvent>* events, 
     return false;
   }
   return ParseInputScript(text, path, events, error, seed);
+}
+
+void SeedRandom(long seed) {
+  unsigned short state[3] = {static_cast<unsigned short>(seed & 0xFFFF), static_cast<unsigned short>((seed >> 16) & 0xFFFF),
+                             static_cast<unsigned short>((seed >> 32) & 0xFFFF)};
+  seed48(state);
 }
 
 namespace {

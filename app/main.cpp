@@ -303,7 +303,7 @@ int main(int argc, char** argv) {
     Recorder_StartBuffer(seed);
   }
   // The run's random numbers start from the seed a replay names.
-  srand48(seed);
+  SeedRandom(seed);
 
   StartAppShell(FrameHook);
   InstallDesktopKeys();

@@ -137,7 +137,7 @@ TEST(Recorder, EveryEventKindBecomesALineTheScriptReadsBack) {
   EXPECT_EQ(parsed[6].window, kEngInputFocusLost);
   EXPECT_EQ(parsed[7].window, kEngInputRestored);
 
-  for (const char* bad : {"seed -1\n", "seed 4294967296\n", "seed\n", "3 focus away\n", "3 window closed\n",
+  for (const char* bad : {"seed -1\n", "seed 281474976710656\n", "seed\n", "3 focus away\n", "3 window closed\n",
                           "3 touch-down 1 2 3\n"}) {
     EXPECT_FALSE(ParseInputScript(bad, "bad", &parsed, &error, &seed)) << bad;
   }
