@@ -32,12 +32,24 @@ struct AppOptions {
   bool loadout = false;       // test aid: --stage starts with skills and troops in the slots
   int spirit = 0;             // test aid: spirit the champion enters a --stage battle with
   bool reportUnits = false;   // test aid: the bodies on the field are printed on exit
+  bool verbose = false;       // the debug log reaches stderr
+  std::string recordFile;     // the run's input is written there as an input script
+  bool sizeGiven = false;     // --size overrides the kept window size for this run
 };
 
 // Parses argv[1..]. Returns true on success; on failure *error names the
 // flag or value at fault.
 bool ParseAppOptions(int argc, char** argv, AppOptions* options, std::string* error);
 void PrintUsage();
+// The option table both --help and the manual page are made from.
+struct AppOptionDoc {
+  const char* flag;
+  const char* value;   // "" for a switch
+  const char* text;
+};
+const AppOptionDoc* AppOptionDocs(int* count);
+// The manual page zuruza(6) in roff, on stdout.
+void PrintManPage(const char* version);
 
 // A decimal whole number in min..max with nothing after it; false on an
 // empty text, trailing characters or overflow. Shared by the options and
@@ -47,7 +59,7 @@ bool ParseWholeNumber(const std::string& text, long min, long max, long* out);
 // One input event, delivered at the start of the frame after `frame`
 // frames have run.
 struct ScriptEvent {
-  enum Kind { kTouch, kKey, kBack };
+  enum Kind { kTouch, kKey, kBack, kWindow };
   long frame = 0;
   Kind kind = kTouch;
   int phase = 0;             // touches: an EngTouchPhase
@@ -55,7 +67,15 @@ struct ScriptEvent {
   EngTouch touches[2] = {};
   EngKey key = kEngKeyNone;
   char ch = 0;
+  int window = 0;            // kWindow: an EngInputKind (focus lost, ..., restored)
 };
+
+// The random seed every run starts with unless a script names another: the
+// 48-bit state of the C library's generator, 0 as an unseeded run of this C
+// library starts, so a run without a script plays as it always has.
+constexpr long kDefaultRandomSeed = 0;
+constexpr long kMaxRandomSeed = (1L << 48) - 1;
+void SeedRandom(long seed);
 
 // What an input script may hold: its file is read up to kMaxScriptBytes,
 // and its lines may make at most kMaxScriptEvents events in all.
@@ -64,11 +84,27 @@ constexpr long kMaxScriptEvents = 1000000L;
 
 // Parses script text into events sorted by frame. Returns true on success;
 // on failure *error is "NAME:LINE: what is wrong".
+// A "seed N" line sets *seed (when given; it is left alone otherwise).
 bool ParseInputScript(const std::string& text, const std::string& name,
-                      std::vector<ScriptEvent>* events, std::string* error);
+                      std::vector<ScriptEvent>* events, std::string* error, long* seed = nullptr);
 // Reads and parses a script file; on failure *error is "PATH: what is
 // wrong" (not a regular file, too long, unreadable) or a line's error.
-bool LoadInputScript(const std::string& path, std::vector<ScriptEvent>* events, std::string* error);
+bool LoadInputScript(const std::string& path, std::vector<ScriptEvent>* events, std::string* error,
+                     long* seed = nullptr);
+
+// The recorder: every input event the game receives, written as an input
+// script line with its frame, after a "seed N" line. Recorder_Start opens
+// FILE for --record; Recorder_StartBuffer keeps a window run's events in a
+// temporary file so F9 can save the run so far as a replay. Returns false
+// (with *error) when the file cannot be made.
+bool Recorder_Start(const std::string& path, long seed, std::string* error);
+bool Recorder_StartBuffer(long seed);
+// Writes the run so far to path; returns false when it cannot.
+bool Recorder_SaveTo(const std::string& path);
+// The line for one event ("" for events a script cannot hold); exposed for tests.
+std::string Recorder_FormatEvent(long frame, const EngInputEvent& e);
+// Ends the recording: notes the frames run and closes the file.
+void Recorder_Finish(long framesRun);
 
 // Replays events through the engine's input queue.
 void ScriptPlayer_Start(std::vector<ScriptEvent> events);
@@ -106,3 +142,19 @@ int DesktopKeyButton(EngKey key, char ch, int state);
 // The engine's key handler: taps the button the key stands for when the
 // last drawn frame shows it.
 void DesktopKey(EngKey key, char ch);
+
+// Field taps shared by the built-in player and the game controller: the
+// ground at a world x and depth, the nearest enemy, the champion's place.
+bool Field_TapGround(float worldX, float depth);
+bool Field_TapNearestEnemy();
+bool Field_ChampionAt(float* x, float* z);
+
+// The game controller: in a battle the left stick or the d-pad walks the
+// champion, A attacks the nearest enemy, X Y B and the shoulder buttons
+// press the skill slots (the troop slots while the left trigger is held),
+// Start pauses; elsewhere the d-pad moves a visible focus between the
+// buttons the last frame registered and A presses it, B is the back key.
+void Pad_Install();
+void Pad_Frame(long framesRun);
+// The button in focus (an index into MBtn), or -1; for tests.
+int Pad_FocusButton();

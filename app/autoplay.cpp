@@ -575,3 +575,21 @@ int Autoplay_FormatResult(const AutoplayResult& r, char* out, int cap) {
   if (n < 0) return 0;
   return n < cap ? n : cap - 1;
 }
+
+// The field taps the controller shares with the built-in player.
+bool Field_TapGround(float worldX, float depth) { return TapGround(worldX, depth); }
+
+bool Field_TapNearestEnemy() {
+  const _AVATAR* c = GetChampionAvt();
+  if (c == nullptr) return false;
+  const _UNIT* enemy = ChooseEnemy(c, nullptr);
+  return enemy != nullptr && TapBody(&enemy->avt);
+}
+
+bool Field_ChampionAt(float* x, float* z) {
+  const _AVATAR* c = GetChampionAvt();
+  if (c == nullptr) return false;
+  *x = c->obj.x;
+  *z = c->obj.z;
+  return true;
+}

@@ -93,9 +93,29 @@ bool ParseEvent(long f, const std::vector<std::string>& w, std::vector<ScriptEve
   const auto x = [&](int i) { return static_cast<float>(v[i]); };
 
   if (name == "touch-down" || name == "touch-move" || name == "touch-up") {
-    if (!numbers(2)) return false;
+    // One finger, or two: the first and the second in the order they went down.
+    if (!numbers(args == 4 ? 4 : 2)) return false;
     const int phase = name == "touch-down" ? kEngTouchBegan : (name == "touch-move" ? kEngTouchMoved : kEngTouchEnded);
-    out->push_back(Touch(f, phase, x(0), x(1)));
+    ScriptEvent e = Touch(f, phase, x(0), x(1));
+    if (args == 4) {
+      e.count = 2;
+      e.touches[1] = {x(2), x(3)};
+    }
+    out->push_back(e);
+  } else if (name == "focus" || name == "window") {
+    const std::string what = args == 1 ? w[2] : "";
+    ScriptEvent e;
+    e.frame = f;
+    e.kind = ScriptEvent::kWindow;
+    if (name == "focus" && what == "lost") e.window = kEngInputFocusLost;
+    else if (name == "focus" && what == "gained") e.window = kEngInputFocusGained;
+    else if (name == "window" && what == "minimised") e.window = kEngInputMinimised;
+    else if (name == "window" && what == "restored") e.window = kEngInputRestored;
+    else {
+      *why = name == "focus" ? "'focus' takes lost or gained" : "'window' takes minimised or restored";
+      return false;
+    }
+    out->push_back(e);
   } else if (name == "tap") {
     if (!numbers(2)) return false;
     out->push_back(Touch(f, kEngTouchBegan, x(0), x(1)));
@@ -147,7 +167,7 @@ bool ParseEvent(long f, const std::vector<std::string>& w, std::vector<ScriptEve
 }  // namespace
 
 bool ParseInputScript(const std::string& text, const std::string& name,
-                      std::vector<ScriptEvent>* events, std::string* error) {
+                      std::vector<ScriptEvent>* events, std::string* error, long* seed) {
   std::vector<ScriptEvent> parsed;
   std::istringstream lines(text);
   std::string line;
@@ -163,7 +183,15 @@ bool ParseInputScript(const std::string& text, const std::string& name,
 
     std::string why;
     long frame = 0;
-    if (!ParseWholeNumber(w[0], 0, kMaxFrame, &frame)) {
+    if (w[0] == "seed") {
+      // The random seed the recorded run started with.
+      long value = 0;
+      if (w.size() != 2 || !ParseWholeNumber(w[1], 0, kMaxRandomSeed, &value)) {
+        why = "'seed' takes one whole number from 0 to " + std::to_string(kMaxRandomSeed);
+      } else if (seed != nullptr) {
+        *seed = value;
+      }
+    } else if (!ParseWholeNumber(w[0], 0, kMaxFrame, &frame)) {
       why = "bad frame number '" + w[0] + "'";
     } else if (w.size() < 2) {
       why = "missing event after the frame number";
@@ -183,7 +211,7 @@ bool ParseInputScript(const std::string& text, const std::string& name,
   return true;
 }
 
-bool LoadInputScript(const std::string& path, std::vector<ScriptEvent>* events, std::string* error) {
+bool LoadInputScript(const std::string& path, std::vector<ScriptEvent>* events, std::string* error, long* seed) {
   // Opened without waiting, so a pipe with no writer is refused rather than
   // waited on; only a regular file is a script.
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -219,7 +247,13 @@ bool LoadInputScript(const std::string& path, std::vector<ScriptEvent>* events, 
     *error = path + ": the input script is longer than " + std::to_string(kMaxScriptBytes) + " bytes";
     return false;
   }
-  return ParseInputScript(text, path, events, error);
+  return ParseInputScript(text, path, events, error, seed);
+}
+
+void SeedRandom(long seed) {
+  unsigned short state[3] = {static_cast<unsigned short>(seed & 0xFFFF), static_cast<unsigned short>((seed >> 16) & 0xFFFF),
+                             static_cast<unsigned short>((seed >> 32) & 0xFFFF)};
+  seed48(state);
 }
 
 namespace {
@@ -231,6 +265,7 @@ void Inject(const ScriptEvent& e) {
     case ScriptEvent::kTouch: Eng_InjectTouches(e.phase, e.touches, e.count); break;
     case ScriptEvent::kKey: Eng_InjectKey(e.key, e.ch); break;
     case ScriptEvent::kBack: Eng_InjectBack(); break;
+    case ScriptEvent::kWindow: Eng_InjectWindowEvent(e.window); break;
   }
 }
 

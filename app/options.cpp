@@ -91,7 +91,7 @@ bool ParseClock(const std::string& text, long long* ms) {
 
 bool TakesValue(const std::string& flag) {
   static const char* const kValued[] = {"--data", "--save-dir", "--lang", "--size", "--frames",
-                                         "--screenshot-every", "--screenshot-dir", "--input",
+                                         "--screenshot-every", "--screenshot-dir", "--input", "--record",
                                          "--offer-points", "--stage", "--spirit", "--clock"};
   for (const char* name : kValued) {
     if (flag == name) return true;
@@ -121,9 +121,13 @@ bool ApplyValued(const std::string& flag, const std::string& value, AppOptions* 
   }
   if (flag == "--lang") return ParseLanguage(value, &o->languageCode);
   if (flag == "--clock") return ParseClock(value, &o->clockStart1970);
-  if (flag == "--size") return ParseSize(value, &o->width, &o->height);
+  if (flag == "--size") return o->sizeGiven = ParseSize(value, &o->width, &o->height);
   if (flag == "--screenshot-dir") {
     o->screenshotDir = value;
+    return !value.empty();
+  }
+  if (flag == "--record") {
+    o->recordFile = value;
     return !value.empty();
   }
   if (flag == "--input") {
@@ -154,6 +158,7 @@ bool ApplySwitch(const std::string& flag, AppOptions* o) {
   else if (flag == "--version") o->version = true;
   else if (flag == "--fullscreen") o->fullscreen = true;
   else if (flag == "--mute") o->mute = true;
+  else if (flag == "--verbose") o->verbose = true;
   else if (flag == "--headless") o->headless = true;
   else if (flag == "--autoplay") o->autoplay = true;
   else if (flag == "--report-units") o->reportUnits = true;
@@ -233,46 +238,135 @@ bool ParseAppOptions(int argc, char** argv, AppOptions* options, std::string* er
   return true;
 }
 
+namespace {
+// The one table of options that --help and the manual page are made from.
+// The texts are plain sentences; each printer wraps them its own way.
+constexpr AppOptionDoc kOptionDocs[] = {
+    {"--help", "", "show this help and exit"},
+    {"--version", "", "show the version and exit"},
+    {"--data", "DIR",
+     "the game's data directory (default: beside the program, then share/zuruza next to the program's bin "
+     "directory, then the configured install prefix)"},
+    {"--save-dir", "DIR",
+     "where saves and the play log go (default: the per-user directory); made when missing, and it must be "
+     "writable"},
+    {"--lang", "en|ko|ja", "language (default: the kept setting, else from the locale)"},
+    {"--size", "WxH", "window or headless surface in pixels (default: the kept window size, else 960x640)"},
+    {"--fullscreen", "", "start full screen (F11 or Alt+Enter toggles)"},
+    {"--mute", "", "no sound"},
+    {"--headless", "", "no window and no audio device; time advances one frame interval per frame"},
+    {"--frames", "N", "stop after N frames (0: run until the game quits)"},
+    {"--screenshot-every", "N", "save a PNG every N frames (frame_000060.png, ...)"},
+    {"--screenshot-dir", "DIR", "where those PNGs go (default: the current directory)"},
+    {"--input", "FILE", "replay the touches, keys and random seed of an input script"},
+    {"--record", "FILE",
+     "write every input event of this run with its frame number, and the random seed, as an input script "
+     "that --input plays back (in a window, F9 saves the run so far as replay_FRAME.txt in the save directory)"},
+    {"--verbose", "", "show the debug log (every sound, gesture and host call) on stderr; ZURUZA_LOG=debug does the same"},
+    {"--demo", "", "play the built-in demo: logos, title, the story"},
+    {"--offer-points", "N", "the offer wall credits N points (a test aid)"},
+    {"--clock", "YYYY-MM-DDTHH:MM",
+     "the host's clock starts at this minute of UTC and runs with the game's own clock, so runs repeat (a test aid)"},
+    {"--stage", "N", "start a new game straight in the battle of stage N of the first campaign (0..31)"},
+    {"--autoplay", "",
+     "the built-in player plays the battle through the same touches a person makes; the program stops when "
+     "the battle is decided and its last line gives the outcome, the battle seconds and the score"},
+    {"--spirit", "N", "with --stage: the champion enters the battle with N spirit points, up to its own limit (a test aid)"},
+    {"--loadout", "",
+     "with --stage: a tester's army instead of a fresh one: five active skills and troop kinds 0-4 in the "
+     "slots, and 3,000 gold for flags"},
+    {"--report-units", "",
+     "on exit, also print the bodies standing on the field: \"field: champion 1, troops 4, enemies 2\" (a test aid)"},
+};
+
+// Prints text in lines of at most `width` characters, each after `indent`
+// blanks except the first, which continues the current line.
+void PrintWrapped(const char* text, int indent, int width) {
+  int column = indent;
+  const char* p = text;
+  bool first = true;
+  while (*p != '\0') {
+    while (*p == ' ') ++p;
+    const char* end = p;
+    while (*end != '\0' && *end != ' ') ++end;
+    const int word = static_cast<int>(end - p);
+    if (word == 0) break;
+    if (!first && column + 1 + word > width) {
+      std::printf("\n%*s", indent, "");
+      column = indent;
+    } else if (!first) {
+      std::printf(" ");
+      ++column;
+    }
+    std::printf("%.*s", word, p);
+    column += word;
+    first = false;
+    p = end;
+  }
+  std::printf("\n");
+}
+
+// roff takes a leading dot or quote as a request and a backslash as an escape.
+std::string RoffText(const char* text) {
+  std::string out;
+  for (const char* p = text; *p != '\0'; ++p) {
+    if (*p == '\\') out += "\\e";
+    else if (*p == '-') out += "\\-";
+    else out += *p;
+  }
+  if (!out.empty() && (out[0] == '.' || out[0] == '\'')) out.insert(0, "\\&");
+  return out;
+}
+
+const char kKeysText[] =
+    "In the battle, keys 1-5 press the skill slots, Q W E R T the troop slots, Z X C the item slots and Space "
+    "the pause button. With a game controller, the left stick or the d-pad walks the champion, A attacks the "
+    "nearest enemy, X, Y, B and the left and right shoulder buttons press skill slots 1 to 5 (troop slots 1 "
+    "to 5 while the left trigger is held) and Start pauses; on the other screens the d-pad moves a focus frame "
+    "between the buttons, A presses the one in focus and B is the back key.";
+}  // namespace
+
+const AppOptionDoc* AppOptionDocs(int* count) {
+  *count = static_cast<int>(sizeof(kOptionDocs) / sizeof(kOptionDocs[0]));
+  return kOptionDocs;
+}
+
 void PrintUsage() {
+  std::printf("Usage: zuruza [options]\n\n");
+  constexpr int kIndent = 25;
+  for (const AppOptionDoc& d : kOptionDocs) {
+    std::string head = std::string("  ") + d.flag + (d.value[0] != '\0' ? std::string(" ") + d.value : "");
+    if (static_cast<int>(head.size()) >= kIndent - 1) {
+      std::printf("%s\n%*s", head.c_str(), kIndent, "");
+    } else {
+      std::printf("%-*s", kIndent, head.c_str());
+    }
+    PrintWrapped(d.text, kIndent, 79);
+  }
+  std::printf("\n");
+  PrintWrapped(kKeysText, 0, 79);
+  std::printf("\nA later option overrides an earlier one. On exit one summary line is printed.\n");
+}
+
+void PrintManPage(const char* version) {
+  std::printf(".TH ZURUZA 6 \"\" \"zuruza %s\" \"Games\"\n", version);
+  std::printf(".SH NAME\nzuruza \\- a side-scrolling battle game\n");
+  std::printf(".SH SYNOPSIS\n.B zuruza\n[\\fIoptions\\fR]\n");
   std::printf(
-      "Usage: zuruza [options]\n"
-      "\n"
-      "  --help                 show this help and exit\n"
-      "  --version              show the version and exit\n"
-      "  --data DIR             the game's data directory (default: beside the program,\n"
-      "                         then the installed share directory)\n"
-      "  --save-dir DIR         where saves and the play log go (default: per-user directory);\n"
-      "                         made when missing, and it must be writable\n"
-      "  --lang en|ko|ja        language (default: from the locale)\n"
-      "  --size WxH             window or headless surface in pixels (default 960x640)\n"
-      "  --fullscreen           start full screen (F11 or Alt+Enter toggles)\n"
-      "  --mute                 no sound\n"
-      "  --headless             no window and no audio device; time advances one frame\n"
-      "                         interval per frame\n"
-      "  --frames N             stop after N frames (0: run until the game quits)\n"
-      "  --screenshot-every N   save a PNG every N frames (frame_000060.png, ...)\n"
-      "  --screenshot-dir DIR   where those PNGs go (default: current directory)\n"
-      "  --input FILE           replay the touches and keys of an input script\n"
-      "  --demo                 play the built-in demo: logos, title, the story\n"
-      "  --offer-points N       the offer wall credits N points (a test aid)\n"
-      "  --clock YYYY-MM-DDTHH:MM  the host's clock starts at this minute of UTC and runs\n"
-      "                         with the game's own clock, so runs repeat (a test aid)\n"
-      "  --stage N              start a new game straight in the battle of stage N of\n"
-      "                         the first campaign (0..31)\n"
-      "  --autoplay             the built-in player plays the battle through the same\n"
-      "                         touches a person makes; the program stops when the\n"
-      "                         battle is decided and its last line gives the outcome,\n"
-      "                         the battle seconds and the score\n"
-      "  --spirit N             with --stage: the champion enters the battle with N\n"
-      "                         spirit points, up to its own limit (a test aid)\n"
-      "  --loadout              with --stage: a tester's army instead of a fresh one:\n"
-      "                         five active skills and troop kinds 0-4 in the slots,\n"
-      "                         and 3,000 gold for flags\n"
-      "  --report-units         on exit, also print the bodies standing on the field:\n"
-      "                         \"field: champion 1, troops 4, enemies 2\" (a test aid)\n"
-      "\n"
-      "In the battle, keys 1-5 press the skill slots, Q W E R T the troop slots, Z X C\n"
-      "the item slots and Space the pause button.\n"
-      "\n"
-      "A later option overrides an earlier one. On exit one summary line is printed.\n");
+      ".SH DESCRIPTION\nYour champion defends the home gate against the legions of darkness on a long "
+      "scrolling battlefield. The mouse is one finger; Escape or Backspace is the back key.\n");
+  std::printf(".SH OPTIONS\nA later option overrides an earlier one.\n");
+  for (const AppOptionDoc& d : kOptionDocs) {
+    std::printf(".TP\n\\fB%s\\fR", RoffText(d.flag).c_str());
+    if (d.value[0] != '\0') std::printf(" \\fI%s\\fR", RoffText(d.value).c_str());
+    std::printf("\n%s\n", RoffText(d.text).c_str());
+  }
+  std::printf(".SH KEYS\n%s\n", RoffText(kKeysText).c_str());
+  std::printf(
+      ".SH ENVIRONMENT\n.TP\n.B ZURUZA_LOG\n\\fBdebug\\fR, \\fBinfo\\fR, \\fBwarning\\fR or \\fBerror\\fR: the "
+      "lowest level of log lines shown on stderr (default \\fBwarning\\fR).\n");
+  std::printf(
+      ".SH FILES\n.TP\n.I $XDG_CONFIG_HOME/zuruza/settings.ini\nthe window's size, position and full-screen "
+      "state, the sound setting and the language.\n");
+  std::printf(".SH EXIT STATUS\n0 on a normal exit, 2 for a bad option or input script, 1 when the engine cannot start.\n");
 }

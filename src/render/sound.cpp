@@ -31,7 +31,7 @@ bool TakeEffectTurn() {
 void StartEffect(int id, float volume) {
   char name[kSoundNameCap];
   EffectName(id, name);
-  Eng_Log("sound %s", name);
+  Eng_LogDebug("sound %s", name);
   Eng_SetEffectsVolume(volume);
   Eng_PlayEffect(name);
   ++g_FXFrameCnt;

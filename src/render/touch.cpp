@@ -51,10 +51,10 @@ void ApplyTravelRule(int horizontal, int vertical) {
   const float ay = std::fabs(mTouch.startY - mTouch.y);
   if (ax >= kGestureTravel && ay <= kGestureSlack) {
     mTouch.gesture = horizontal;
-    if (horizontal == GESTURE_HORIZONTAL) Eng_Log("GESTURE_HORIZONTAL");
+    if (horizontal == GESTURE_HORIZONTAL) Eng_LogDebug("GESTURE_HORIZONTAL");
   } else if (ay >= kGestureTravel && ax <= kGestureSlack) {
     mTouch.gesture = vertical;
-    if (vertical == GESTURE_VERTICAL) Eng_Log("GESTURE_VERTICAL");
+    if (vertical == GESTURE_VERTICAL) Eng_LogDebug("GESTURE_VERTICAL");
   }
 }
 
@@ -143,7 +143,7 @@ void OnTouchesEnded(const float* xs, const float* ys, int n) {
   mTouch.liveDragX = mTouch.liveDragY = 0.0f;
   if (mTouch.gesture == GESTURE_NONE) {
     mTouch.gesture = GESTURE_TAB;
-    Eng_Log("GESTURE_TAB");
+    Eng_LogDebug("GESTURE_TAB");
   }
   RouteTouch();
 }

@@ -145,7 +145,7 @@ int M_OpenLocalString(const char* fileName) {
 
   M_ParseLocalString(bytes, size);
   Eng_FreeFile(bytes);
-  Eng_Log("M_OpenLocalString (%d)", g_localTextNum);
+  Eng_LogDebug("M_OpenLocalString (%d)", g_localTextNum);
   return 1;
 }
 

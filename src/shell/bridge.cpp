@@ -9,7 +9,7 @@
 
 
 void GamePause() {
-  Eng_Log("host: pause");
+  Eng_LogDebug("host: pause");
   if (!isGameStart) return;
   PauseMusic();
   SetPausePending(1);
@@ -19,7 +19,7 @@ void GamePause() {
 }
 
 void GameResume() {
-  Eng_Log("host: resume");
+  Eng_LogDebug("host: resume");
   if (!isGameStart) return;
   ResumeMusic();
   SetSuspended(0);
@@ -29,7 +29,7 @@ void GameResume() {
 void GameExit() { ExitShell(); }
 
 void PauseMusic() {
-  Eng_Log("host: pause music");
+  Eng_LogDebug("host: pause music");
   if (!isGameStart || mg.musicPaused) return;
   SetMusicPaused(1);
   Eng_PauseMusic();
@@ -37,7 +37,7 @@ void PauseMusic() {
 }
 
 void ResumeMusic() {
-  Eng_Log("host: resume music");
+  Eng_LogDebug("host: resume music");
   if (!isGameStart || !mg.musicPaused) return;
   SetMusicPaused(0);
   Eng_ResumeMusic();

@@ -172,7 +172,7 @@ int LoadRows(const char* fileName, void* table, const TableLayout& layout) {
     }
   }
   FreeMotFile(&mot);
-  Eng_Log("table %s: %d rows", fileName, rows);
+  Eng_LogDebug("table %s: %d rows", fileName, rows);
   return rows;
 }
 

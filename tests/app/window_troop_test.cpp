@@ -161,7 +161,7 @@ TEST_F(TroopSlotClick, AMouseClickInTheWindowCallsATroop) {
   const fs::path driver = dir_ / "click.sh";
   std::ofstream(driver) << "#!/bin/sh\n"
                         << "SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy " << leakCheck
-                        << ProgramArgs("window") << " --size " << kWindowW << "x" << kWindowH
+                        << ProgramArgs("window") << " --verbose --size " << kWindowW << "x" << kWindowH
                         << " --frames 150 --spirit 100 &\n"
                         << "pid=$!\n"
                         << "wid=$(timeout 60 xdotool search --sync --onlyvisible --name Zuruza | head -n 1)\n"

@@ -7,7 +7,7 @@
 int Eng_AskYesNo(const char* title, const char* message) {
   const eng::Backend& b = eng::g_backend;
   if (b.headless || !b.window) {
-    Eng_Log("question \"%s\": \"%s\" (answered no)", title ? title : "", message ? message : "");
+    Eng_LogDebug("question \"%s\": \"%s\" (answered no)", title ? title : "", message ? message : "");
     return 0;
   }
   const SDL_MessageBoxButtonData buttons[2] = {

@@ -31,7 +31,23 @@ struct EngineConfig {
   const char* dataDir = "";     // packaged files: dataDir + "/" + name
   const char* saveDir = "";     // writable directory; "" = SDL's per-user path
   const char* title = "Zuruza";
+  bool hasPosition = false;     // place the window at windowX, windowY (else centred)
+  int windowX = 0, windowY = 0;
 };
+
+// Where the window is: its size in screen pixels, its position, and whether
+// it is full screen. False in a headless run.
+struct EngWindowPlacement {
+  int x = 0, y = 0, w = 0, h = 0;
+  bool fullscreen = false;
+};
+bool Eng_GetWindowPlacement(EngWindowPlacement* out);
+// True once after the player moved, resized or toggled full screen since
+// the last call, so a program can keep the placement.
+bool Eng_TakeWindowChanged();
+// Sets the window's size in screen pixels (tests; a program restoring a
+// placement gives it to Eng_Init instead).
+void Eng_SetWindowSize(int w, int h);
 
 // Opens the backend. Returns 0 on success, -1 (with a log line) on failure.
 int Eng_Init(const EngineConfig& config);
@@ -100,6 +116,7 @@ enum EngKey : int {
   kEngKeyBack,       // Escape, Backspace, Android back
   kEngKeySpace,
   kEngKeyChar,       // a letter or digit; see EngHandlers::key's ch
+  kEngKeyRecord,     // F9: start or stop saving a replay
 };
 
 struct EngHandlers {
@@ -112,6 +129,8 @@ struct EngHandlers {
   void (*focusGained)() = nullptr;                        // the host's resume
   void (*key)(EngKey key, char ch) = nullptr;             // other desktop keys
   void (*closeRequested)() = nullptr;                     // window closed
+  void (*minimised)() = nullptr;                          // the window was minimised
+  void (*restored)() = nullptr;                           // ... and shown again
   void (*frame)(long frame) = nullptr;                    // before each frame's scheduler
 };
 void Eng_SetHandlers(const EngHandlers& handlers);
@@ -124,6 +143,62 @@ EngHandlers Eng_GetHandlers();
 void Eng_InjectTouches(int phase /* an EngTouchPhase */, const EngTouch* t, int n);
 void Eng_InjectKey(EngKey key, char ch);
 void Eng_InjectBack();
+// The window losing or regaining the focus, or being minimised or restored.
+void Eng_InjectWindowEvent(int kind /* kEngInputFocusLost .. kEngInputRestored */);
+
+// Every event the input queue delivers, as it reaches the game: touches
+// (kind = the touch phase), keys, the back key and the window's focus and
+// minimise changes. `frame` is the number of frames run when it arrives.
+enum EngInputKind : int {
+  kEngInputKey = 4,
+  kEngInputBack,
+  kEngInputFocusLost,
+  kEngInputFocusGained,
+  kEngInputMinimised,
+  kEngInputRestored,
+};
+struct EngInputEvent {
+  int kind;                 // an EngTouchPhase or an EngInputKind
+  int n;                    // touches
+  const EngTouch* touches;
+  EngKey key;
+  char ch;
+  bool derived;             // queued by a handler while an earlier event was delivered
+};
+using EngInputObserver = void (*)(long frame, const EngInputEvent& event);
+void Eng_SetInputObserver(EngInputObserver observer);
+
+// Game controllers through SDL's game-controller API. The engine opens every
+// controller attached (and those plugged in later), and reports their
+// buttons and the left stick, already turned into the pad's directions.
+enum EngPadButton : int {
+  kEngPadA = 0, kEngPadB, kEngPadX, kEngPadY, kEngPadBack, kEngPadGuide, kEngPadStart,
+  kEngPadLeftStick, kEngPadRightStick, kEngPadLeftShoulder, kEngPadRightShoulder,
+  kEngPadUp, kEngPadDown, kEngPadLeft, kEngPadRight, kEngPadButtonCount
+};
+struct EngPadHandlers {
+  void (*button)(int button, bool down) = nullptr;
+  // The left stick's deflection, -1..1 on each axis (y down), with a dead
+  // zone; called when it changes.
+  void (*stick)(float x, float y) = nullptr;
+  void (*trigger)(float left, float right) = nullptr;   // 0..1 each, when they change
+  void (*attached)(int count) = nullptr;   // controllers open after a plug or unplug
+};
+void Eng_SetPadHandlers(const EngPadHandlers& handlers);
+int Eng_PadCount();
+// Opens the game-controller subsystem in a headless run too (tests drive a
+// virtual controller through it). Returns 0 on success.
+int Eng_OpenPads();
+// Polls controller events in a headless run that opened them (the window
+// polls them with its own events).
+void Eng_PollPads();
+// A virtual controller (SDL's virtual joystick) for tests: attach it, press
+// and release its buttons, move its left stick (-32768..32767) or triggers.
+// Returns 0 on success.
+int Eng_AttachVirtualPad();
+void Eng_VirtualPadButton(int button /* an EngPadButton */, bool down);
+void Eng_VirtualPadAxis(int axis /* 0 left x, 1 left y, 4 left trigger, 5 right trigger */, int value);
+void Eng_DetachVirtualPad();
 
 // ---------------------------------------------------------------------------
 // Textures
@@ -281,8 +356,22 @@ int Eng_AskYesNo(const char* title, const char* message);
 // Where the OS keeps per-user data for the game, ending with a separator.
 const char* Eng_DefaultUserDir();
 
+// Log levels: stderr shows the lines at or below the level in force
+// (default: warnings and errors). The debug trace (every sound, gesture and
+// host call) shows only at kEngLogDebug.
+enum EngLogLevel : int { kEngLogError = 0, kEngLogWarning = 1, kEngLogInfo = 2, kEngLogDebug = 3 };
+void Eng_SetLogLevel(EngLogLevel level);
+EngLogLevel Eng_GetLogLevel();
+// "error", "warning" (or "warn"), "info", "debug"; false for anything else.
+bool Eng_ParseLogLevel(const char* text, EngLogLevel* level);
+
+// Eng_Log is a warning: something broken or refused that the game goes on
+// without (a damaged asset, a file that could not be written).
 void Eng_Log(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
-// Tests may take the log lines instead of stderr.
+void Eng_LogError(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+void Eng_LogInfo(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+void Eng_LogDebug(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+// Tests may take the log lines instead of stderr; a sink gets every level.
 void Eng_SetLogSink(void (*sink)(const char* line));
 
 // ---------------------------------------------------------------------------

@@ -17,10 +17,6 @@ Backend g_backend;
 
 namespace {
 
-// A window frame longer than this (a drag of the window, a debugger stop) is
-// counted as this long, so the timers do not fire a burst afterwards.
-constexpr double kMaxFrameSeconds = 0.25;
-
 void CopyText(char* dst, size_t cap, const char* src) {
   std::snprintf(dst, cap, "%s", src ? src : "");
 }
@@ -29,16 +25,17 @@ bool OpenWindow() {
   Backend& b = g_backend;
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN;
   if (b.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  b.window = SDL_CreateWindow(b.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, b.pixelW,
-                              b.pixelH, flags);
+  const int x = b.hasPosition ? b.windowX : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+  const int y = b.hasPosition ? b.windowY : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+  b.window = SDL_CreateWindow(b.title, x, y, b.pixelW, b.pixelH, flags);
   if (!b.window) {
-    Eng_Log("cannot open a window: %s", SDL_GetError());
+    Eng_LogError("cannot open a window: %s", SDL_GetError());
     return false;
   }
   b.windowRenderer = SDL_CreateRenderer(b.window, -1, SDL_RENDERER_ACCELERATED);
   if (!b.windowRenderer) b.windowRenderer = SDL_CreateRenderer(b.window, -1, 0);
   if (!b.windowRenderer) {
-    Eng_Log("cannot create a renderer: %s", SDL_GetError());
+    Eng_LogError("cannot create a renderer: %s", SDL_GetError());
     return false;
   }
   return true;
@@ -59,6 +56,7 @@ void PresentWindow() {
 void RunOneFrame(double dt) {
   Backend& b = g_backend;
   if (!b.headless) Input_PollWindow();
+  if (b.headless) Eng_PollPads();
   Input_Deliver();
   if (b.quit) return;
   if (!b.animationStopped) {
@@ -97,7 +95,7 @@ int Eng_Init(const EngineConfig& config) {
   const char* const dirs[] = {config.dataDir, config.saveDir};
   for (const char* dir : dirs) {
     if (dir && std::strlen(dir) > static_cast<size_t>(kEngMaxDirLength)) {
-      Eng_Log("directory path of %zu bytes refused; at most %d fit", std::strlen(dir), kEngMaxDirLength);
+      Eng_LogError("directory path of %zu bytes refused; at most %d fit", std::strlen(dir), kEngMaxDirLength);
       return -1;
     }
   }
@@ -114,9 +112,12 @@ int Eng_Init(const EngineConfig& config) {
 
   // Smooth scaling of sprites and labels; SDL's edges already clamp.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  b.hasPosition = config.hasPosition;
+  b.windowX = config.windowX;
+  b.windowY = config.windowY;
   const Uint32 systems = b.headless ? 0u : (SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   if (SDL_Init(systems) != 0) {
-    Eng_Log("cannot start SDL: %s", SDL_GetError());
+    Eng_LogError("cannot start SDL: %s", SDL_GetError());
     return -1;
   }
   if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) Eng_Log("PNG loading unavailable: %s", IMG_GetError());
@@ -126,6 +127,9 @@ int Eng_Init(const EngineConfig& config) {
     Eng_Shutdown();
     return -1;
   }
+  // A window takes game controllers from the start, and those plugged in
+  // later; a headless run opens them only when asked (Eng_OpenPads).
+  if (!b.headless) eng::Pads_Open();
   eng::Audio_Open();
   return 0;
 }
@@ -158,13 +162,12 @@ long Eng_Run(long maxFrames) {
   Uint64 last = SDL_GetPerformanceCounter();
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
   while (!b.quit && (maxFrames <= 0 || ran < maxFrames)) {
-    double dt = b.interval;
-    if (!b.headless) {
-      const Uint64 now = SDL_GetPerformanceCounter();
-      dt = static_cast<double>(now - last) / ticksPerSecond;
-      last = now;
-      if (dt > eng::kMaxFrameSeconds) dt = eng::kMaxFrameSeconds;
-    }
+    // Both backends advance the timers by one frame interval a frame, so a
+    // run counts its frames and ticks the same way in a window as headless
+    // and a recorded replay lands on the same frames; the window paces the
+    // frames to the wall clock below.
+    const double dt = b.interval;
+    last = SDL_GetPerformanceCounter();
     eng::RunOneFrame(dt);
     b.clockSeconds += dt;
     ++b.frame;

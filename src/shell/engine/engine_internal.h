@@ -24,6 +24,9 @@ struct Backend {
   char dataDir[kPathCap] = {};
   char saveDir[kPathCap] = {};
   char title[128] = {};
+  bool hasPosition = false;
+  int windowX = 0, windowY = 0;
+  bool windowChanged = false;
 
   SDL_Window* window = nullptr;
   SDL_Renderer* windowRenderer = nullptr;
@@ -89,6 +92,11 @@ void Audio_Close();
 void Input_Reset();
 void Input_PollWindow();
 void Input_Deliver();
+int Pads_Open();
+void Pads_Close();
+
+// window_state.cpp
+void Window_NoteChanged();
 
 // snapshot.cpp
 void Offscreen_Release();

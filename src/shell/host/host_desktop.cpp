@@ -63,16 +63,16 @@ int64_t GetCurrentTime1970() {
 }
 
 // The desktop has no terms of its own to show.
-void GetAgreementTerm() { Eng_Log("host: no terms to show"); }
+void GetAgreementTerm() { Eng_LogDebug("host: no terms to show"); }
 
 void ShowExitWindow(int) {
-  Eng_Log("host: exit window");
+  Eng_LogDebug("host: exit window");
   if (Eng_AskYesNo("Zuruza", "Do you want to quit the game?") != 1) return;
   if (g_exitHandler) g_exitHandler();
   Eng_Quit();
 }
 
-void ShowRate(int) { Eng_Log("host: no rating prompt on the desktop"); }
+void ShowRate(int) { Eng_LogDebug("host: no rating prompt on the desktop"); }
 
 // Full-screen adverts: none is ever showing.
 void Interstitial_Load(int) {}
@@ -81,8 +81,8 @@ void Interstitial_Hide(int) {}
 int Interstitial_GetState(int) { return 0; }
 
 // The banner advert: nothing shows, and it never reports a lost network.
-void Banner_Show(int) { Eng_Log("host: banner advert show"); }
-void Banner_Hide(int) { Eng_Log("host: banner advert hide"); }
+void Banner_Show(int) { Eng_LogDebug("host: banner advert show"); }
+void Banner_Hide(int) { Eng_LogDebug("host: banner advert hide"); }
 int Banner_GetState(int) { return kBannerStateOk; }
 
 // The news banner: the game keeps its own idea of whether it shows.
@@ -95,8 +95,8 @@ void HUB_ShowIcon(int) {}
 void HUB_HideIcon(int) {}
 int HUB_IsShowMain(int) { return 0; }
 
-void OfferWall_Connect(int) { Eng_Log("host: offer wall connected, %d points", g_offerPoints); }
-void OfferWall_Show(int) { Eng_Log("host: no offer wall on the desktop"); }
+void OfferWall_Connect(int) { Eng_LogDebug("host: offer wall connected, %d points", g_offerPoints); }
+void OfferWall_Show(int) { Eng_LogDebug("host: no offer wall on the desktop"); }
 int OfferWall_GetPoint(int) { return g_offerPoints; }
 
 // The game has credited these points: they are not reported again.

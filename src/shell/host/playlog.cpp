@@ -98,5 +98,5 @@ void UploadGS(int, int i1, int i2, int i3, int, int, int, int, const char* label
   }
   std::fwrite(line.data(), 1, line.size(), file);
   std::fclose(file);
-  Eng_Log("play log: %s", label ? label : "");
+  Eng_LogDebug("play log: %s", label ? label : "");
 }
