@@ -61,6 +61,10 @@ void SetMenuCursor(int cursor) { g.cursor = cursor; }
 
 void SetDailyBonusDue(int due) { g.dailyBonusDue = static_cast<int8_t>(due); }
 
+void SetMenuTab(int tab) { g.menuTab = tab; }
+void SetSkillCursor(int skill) { g.skillCursor = skill; }
+void SetTroopCursor(int kind) { g.troopCursor = kind; }
+
 void SetGameFrame(float n) {
   if (static_cast<float>(mg.gameFrame) == n) return;
   mg.gameFrame = static_cast<int32_t>(n);

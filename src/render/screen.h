@@ -50,6 +50,11 @@ void SetGameStep(int step);
 void SetMenuCursor(int cursor);
 // The world map offers the daily bonus on its next frame.
 void SetDailyBonusDue(int due);
+// The champion menu: its page (0 champion, 1 troops, 3 the shop), the
+// selected skill and the selected troop kind.
+void SetMenuTab(int tab);
+void SetSkillCursor(int skill);
+void SetTroopCursor(int kind);
 
 // ---------------------------------------------------------------------------
 // The main record: language, window, frame interval, drawing state and host

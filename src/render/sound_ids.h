@@ -62,3 +62,10 @@ constexpr int kLastTripleHurtSound = 179;  // hurt sounds up to here come in thr
 constexpr int kSoundChannelFirst = 1121;   // a caster channelling: one of three
 constexpr int kChannelSounds = 3;
 constexpr int kSoundChannelSkill = 112;    // a skill sound played as the channelling sound
+
+// ---------------------------------------------------------------------------
+// The champion menu
+// ---------------------------------------------------------------------------
+constexpr int kSoundPageSlide = 618;     // a page of the menus slides away
+constexpr int kSoundSkillLearnt = 22;    // an active skill learnt or raised
+constexpr int kSoundStatUpFirst = 100;   // a stat raised: 100 + the stat's skill number

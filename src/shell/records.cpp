@@ -9,6 +9,7 @@
 #include "effects/effects.h"
 #include "items/items.h"
 #include "magic/magic.h"
+#include "menus/menus.h"
 #include "player/bullets.h"
 #include "player/champion.h"
 #include "player/flags.h"
@@ -40,6 +41,7 @@ const RecordEntry kRecords[] = {
     {"stMap",         "battle",    sizeof(stMap),          ResetMapRequest,   RecordScope::Game},
     {"drop history",  "units",     0,                      ResetDropHistory,  RecordScope::Game},
     {"gm",            "progress",  sizeof(gm),             ResetProgress,     RecordScope::Game},
+    {"gsChamp",       "menus",     sizeof(gsChamp),        ResetChampMenu,    RecordScope::Game},
     {"gm slots",      "units",     sizeof(gm.skillSlot) + sizeof(gm.troopSlot), InitHeroSlotAll, RecordScope::Game},
     {"stBattle",      "battle",    sizeof(stBattle),       ResetBattleRecord, RecordScope::Battle},
     {"fog",           "battle",    0,                      InitFogAll,        RecordScope::Battle},
