@@ -57,6 +57,17 @@ constexpr int KEY_UPGRADE = 12;      // the level-up button, and buy in its popu
 constexpr int KEY_MENU_CELL = 64;    // 64 + cell: a skill or a troop kind of the page
 
 // ---------------------------------------------------------------------------
+// The champion page: the learn / upgrade button (also buy in the level-up
+// popup), the 16 skill cells, the popup's close button (and the screen-wide
+// button behind it); the arrows are KEY_MENU_LEFT and KEY_MENU_RIGHT, the
+// slots KEY_SKILL_SLOT
+// ---------------------------------------------------------------------------
+constexpr int KEY_CHAMP_LEARN = KEY_UPGRADE;
+constexpr int KEY_CHAMP_CELL = KEY_MENU_CELL;    // 64..79
+constexpr int kChampCellKeys = 16;
+constexpr int KEY_CHAMP_POPUP_CLOSE = KEY_INFO_CLOSE;
+
+// ---------------------------------------------------------------------------
 // The shop, the daily gift and the fortune chest
 // ---------------------------------------------------------------------------
 constexpr int KEY_SHOP_BUY = 11;

@@ -67,6 +67,7 @@ void SetResultPhase(int phase, int frames) {
 void SetDailyBonusDue(int due) { g.dailyBonusDue = static_cast<int8_t>(due); }
 
 void SetMenuTab(int tab) { g.menuTab = tab; }
+void SetSkillCursor(int skill) { g.skillCursor = skill; }
 void SetTroopCursor(int kind) { g.troopCursor = kind; }
 
 void SetGameFrame(float n) {

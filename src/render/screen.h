@@ -52,9 +52,10 @@ void SetMenuCursor(int cursor);
 void SetResultPhase(int phase, int frames);
 // The world map offers the daily bonus on its next frame.
 void SetDailyBonusDue(int due);
-// The preparation screen's page (0 champion, 1 troops) and the kind the
-// troops page has selected.
+// The champion menu: its page (0 champion, 1 troops, 3 the shop), the
+// selected skill and the selected troop kind.
 void SetMenuTab(int tab);
+void SetSkillCursor(int skill);
 void SetTroopCursor(int kind);
 
 // ---------------------------------------------------------------------------

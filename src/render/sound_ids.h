@@ -75,6 +75,8 @@ constexpr int kSoundChannelSkill = 112;    // a skill sound played as the channe
 // ---------------------------------------------------------------------------
 constexpr int kSoundSpotPick = 615;    // a stage spot is picked
 constexpr int kSoundMapGo = 618;       // "go": on to the champion menu
+
+// ---------------------------------------------------------------------------
 // The troops page
 // ---------------------------------------------------------------------------
 constexpr int kSoundTroopPageBack = 618;    // the left arrow: back to the champion page
@@ -83,8 +85,17 @@ constexpr int kSoundTroopSelect = 120;      // a soldier kind selected in the gr
 constexpr int kSoundHeroSelect = 121;       // a hero kind selected
 constexpr int kSoundTroopBought = 22;       // a kind recruited or a level bought
 constexpr int kSoundTroopLevelUp = 103;     // the new level takes hold
+
+// ---------------------------------------------------------------------------
 // The clear screen, the defeat screen and the ending
 // ---------------------------------------------------------------------------
 constexpr int kSoundResultPanel = 618;   // the clear's result panel slides in
 constexpr int kSoundDefeat = 34;         // a battle is lost
 constexpr int kSoundTouchOn = 1;         // "Touch the screen." answered
+
+// ---------------------------------------------------------------------------
+// The champion menu
+// ---------------------------------------------------------------------------
+constexpr int kSoundPageSlide = 618;     // a page of the menus slides away
+constexpr int kSoundSkillLearnt = 22;    // an active skill learnt or raised
+constexpr int kSoundStatUpFirst = 100;   // a stat raised: 100 + the stat's skill number

@@ -45,6 +45,7 @@ const RecordEntry kRecords[] = {
     {"gm",            "progress",  sizeof(gm),             ResetProgress,     RecordScope::Game},
     {"troops page",   "menus",     0,                      ResetTroopsMenu,   RecordScope::Game},
     {"results",       "flow",      sizeof(ov),             ResetResultScreens, RecordScope::Game},
+    {"gsChamp",       "menus",     sizeof(gsChamp),        ResetChampMenu,    RecordScope::Game},
     {"gm slots",      "units",     sizeof(gm.skillSlot) + sizeof(gm.troopSlot), InitHeroSlotAll, RecordScope::Game},
     {"world map",     "menus",     sizeof(sortEnemy),      ResetWorldMap,     RecordScope::Game},
     {"stBattle",      "battle",    sizeof(stBattle),       ResetBattleRecord, RecordScope::Battle},

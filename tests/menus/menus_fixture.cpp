@@ -22,7 +22,8 @@ void LoadMenuPictures() {
 }
 
 const TestEngine& g_engine =
-    AddHeadlessEnvironment({.tag = "menus", .builtData = true, .log = TestLogSink::Quiet}, LoadMenuPictures);
+    AddHeadlessEnvironment({.tag = "menus", .builtData = true, .fonts = TestFonts::Built, .log = TestLogSink::Quiet},
+                           LoadMenuPictures);
 
 }  // namespace
 
