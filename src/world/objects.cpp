@@ -8,6 +8,7 @@
 
 #include <cstring>
 
+#include "shell/engine/engine.h"
 #include "world/map.h"
 
 _OBJECT* pObject[kMaxObjects];
@@ -117,8 +118,9 @@ _OBJECT* SetObjOnMap(_OBJECT* obj, int x, int y, int depthOffset, int width, int
 ==============
 InsertObjPtr
 
-Registers an object once, in the first free slot. A full registry drops
-the object silently: it still moves and collides, but is not drawn.
+Registers an object once, in the first free slot. The registry is sized
+for every object a battle can hold; should it still fill, the object is not
+drawn and the first such loss is logged.
 ==============
 */
 void InsertObjPtr(_OBJECT* obj) {
@@ -129,7 +131,13 @@ void InsertObjPtr(_OBJECT* obj) {
     if (pObject[i] == nullptr && freeSlot < 0) freeSlot = i;
   }
   if (g_inDrawPass && InSortList(obj)) return;
-  if (freeSlot >= 0) pObject[freeSlot] = obj;
+  if (freeSlot >= 0) {
+    pObject[freeSlot] = obj;
+    return;
+  }
+  static bool logged = false;
+  if (!logged) Eng_Log("world objects: the registry of %d drawn objects is full; an object is not drawn", kMaxObjects);
+  logged = true;
 }
 
 // Removes every registration of the object, including its place in a draw
