@@ -1,25 +1,30 @@
 // battle_bench.cpp — whole battle frames on the built data, headless.
 //
-// BM_BattleFrame: a mid-campaign battle with 300 units on the field (troops
-// of every kind on the player's side, every enemy kind on the other, fighting
-// in the middle of the field): one frame is the battle update, the drawing
-// into the headless display list and the end test, with the one-second and
-// 0.2-second beats at their frame rates. Read its median.
+// BM_BattleScaling/N: a mid-campaign battle held at N bodies on the field
+// (half on each side, every troop kind against every enemy kind, spread
+// over the field from the player's half to the enemy's). Before each timed
+// frame the field is topped back up to N, untimed, so every timed frame
+// really holds N units. A frame is the battle logic (the update, the end
+// test and the one-second and 0.2-second beats at their frame rates) and
+// the drawing into the headless display list; both are timed apart too.
+// Read the counters: median frame_us, logic_us and draw_us, and us_per_unit.
 //
 // BM_BattleHeadless: a full battle of a mid-campaign stage from set-up, on
 // the virtual clock, until it ends or ten battle minutes have passed; the
 // counter game_s_per_wall_s is the headless speed.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
-#include <string>
+#include <vector>
 
 #include "battle/battle.h"
 #include "bench_engine.h"
 #include "flow/flow.h"
-#include "player_scene.h"
+#include "player/flags.h"
 #include "progress/progress.h"
 #include "render/render.h"
+#include "render/touch.h"
 #include "shell/engine/engine.h"
 #include "shell/shell.h"
 #include "units/units.h"
@@ -28,9 +33,12 @@
 namespace {
 
 constexpr int kStage = 15;
-constexpr int kUnits = 300;
 constexpr int kFramesPerSecond = 15;
+constexpr int kFramesPerTick = 3;
 constexpr int kBattleSecondsCap = 600;
+constexpr int kSettleFrames = 30;
+constexpr int kTimedFrames = 600;
+constexpr float kUnfallen = 1.0e7f;
 
 bool StartEngine() {
   if (!StartBuiltDataEngine()) return false;
@@ -38,48 +46,122 @@ bool StartEngine() {
   return true;
 }
 
-int FillField() {
-  int made = 0;
-  for (int i = 0; made < kUnits && i < kUnits * 4; ++i) {
-    const bool enemy = i % 2 == 1;
-    const int kind = enemy ? (i / 2) % (UnitNum > 0 ? UnitNum : 1) : (i / 2) % 12;
-    const int x = swMapW / 2 + (enemy ? 40 : -40) + (i % 7) * 8;
-    const int y = stBattle.fieldTop + (i * 37) % (stBattle.fieldDepth > 0 ? stBattle.fieldDepth : 1);
-    if (MakeUnit(enemy ? kTeamEnemy : kTeamPlayer, kind, x, y, 0, 0, 0) >= 0) ++made;
-  }
-  return made;
+using Clock = std::chrono::steady_clock;
+double Since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0.0;
+  std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
+  return v[v.size() / 2];
 }
 
-void SetUpStage() {
+int FieldDepth() { return stBattle.fieldDepth > 0 ? stBattle.fieldDepth : 1; }
+
+int CountTeam(int team) {
+  int n = 0;
+  for (const _UNIT& u : stUnit) n += u.inUse && u.avt.team == team ? 1 : 0;
+  return n;
+}
+
+// Brings one side back to `want` bodies in the roster, entering over its
+// part of the field: the player's from its gate to past the middle, the
+// enemy's from before the middle to its own end.
+void TopUpTeam(int team, int want, int* next) {
+  const int kinds = team == kTeamPlayer ? kTroopKinds : (UnitNum > 0 ? UnitNum : 1);
+  const int span = swMapW * 3 / 5;
+  const int from = team == kTeamPlayer ? swMapW / 10 : swMapW * 3 / 10;
+  for (int have = CountTeam(team), tries = 0; have < want && tries < 2 * want; ++tries) {
+    const int i = (*next)++;
+    const int x = from + (i * 97) % span;
+    const int y = stBattle.fieldTop + (i * 53) % FieldDepth();
+    if (MakeUnit(team, i % kinds, x, y, 0, 0, 0) >= 0) ++have;
+  }
+}
+
+int g_nextPlayer = 0;
+int g_nextEnemy = 0;
+
+void TopUpField(int n) {
+  TopUpTeam(kTeamPlayer, n / 2, &g_nextPlayer);
+  TopUpTeam(kTeamEnemy, n - n / 2, &g_nextEnemy);
+}
+
+// The stage's battle with the champion and the gates made too strong to
+// fall, so the battle goes on as long as it is played.
+void SetUpStage(int n) {
   StartStageBattle(kStage);
   stBattle.phase = Running;
   stBattle.objectiveShown = 1;
+  if (_AVATAR* c = GetChampionAvt()) c->hp = c->maxHp = kUnfallen;
+  for (_TOWER& t : stTower) {
+    if (t.inUse) t.hp = t.maxHp = kUnfallen;
+  }
+  TopUpField(n);
 }
 
-void BM_BattleFrame(benchmark::State& state) {
+void BM_BattleScaling(benchmark::State& state) {
   if (!StartEngine()) {
     state.SkipWithError("engine did not start");
     return;
   }
-  SetUpStage();
-  state.counters["units_made"] = FillField();
+  const int n = static_cast<int>(state.range(0));
+  SetUpStage(n);
   long frame = 0;
-  for (int i = 0; i < 30; ++i) PlayerSceneFrame(++frame);   // settle into the fight
-  for (auto _ : state) {
-    PlayerSceneFrame(++frame);
-    if (g.state != GS_PLAY) {
-      state.PauseTiming();
-      SetUpStage();
-      FillField();
-      state.ResumeTiming();
-    }
+  // One frame in the play screen's order, the drawing timed apart: the
+  // display list cleared, the update, the drawing, the end test and beats.
+  auto play = [&frame](double* drawS) {
+    ++frame;
+    const auto t0 = Clock::now();
+    Eng_RemoveAllChildren();
+    InitMBtn();
+    const double clear = Since(t0);
+    PlayGame();
+    const auto t1 = Clock::now();
+    RenderGame();
+    *drawS = clear + Since(t1);
+    PlayBattle();
+    if (frame % kFramesPerSecond == 0) PlayBattleSec();
+    if (frame % kFramesPerTick == 0) PlayBattleSysSec();
+  };
+  double drawS = 0.0;
+  for (int i = 0; i < kSettleFrames; ++i) {
+    TopUpField(n);
+    play(&drawS);
   }
-  int inUse = 0;
-  for (const _UNIT& u : stUnit) inUse += u.inUse ? 1 : 0;
-  state.counters["units_at_end"] = static_cast<double>(inUse);
+
+  std::vector<double> frames, logics, draws;
+  frames.reserve(kTimedFrames);
+  logics.reserve(kTimedFrames);
+  draws.reserve(kTimedFrames);
+  double onField = 0.0;
+  int restarts = 0;
+  for (auto _ : state) {
+    if (g.state != GS_PLAY) {
+      ++restarts;
+      SetUpStage(n);
+    }
+    TopUpField(n);
+    onField += CountTeam(kTeamPlayer) + CountTeam(kTeamEnemy);
+    const auto t0 = Clock::now();
+    play(&drawS);
+    const double frameS = Since(t0);
+    state.SetIterationTime(frameS);
+    frames.push_back(frameS);
+    draws.push_back(drawS);
+    logics.push_back(frameS - drawS);
+  }
+  const double units = onField / static_cast<double>(state.iterations());
+  state.counters["units"] = units;
+  state.counters["frame_us"] = Median(frames) * 1e6;
+  state.counters["logic_us"] = Median(logics) * 1e6;
+  state.counters["draw_us"] = Median(draws) * 1e6;
+  state.counters["us_per_unit"] = units > 0.0 ? Median(frames) * 1e6 / units : 0.0;
+  state.counters["restarts"] = restarts;
   Eng_Shutdown();
 }
-BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BattleScaling)
+    ->Arg(50)->Arg(100)->Arg(200)->Arg(300)->Arg(400)->Arg(512)
+    ->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(kTimedFrames);
 
 void BM_BattleHeadless(benchmark::State& state) {
   if (!StartEngine()) {
@@ -90,11 +172,22 @@ void BM_BattleHeadless(benchmark::State& state) {
   double wallSeconds = 0.0;
   int endState = 0;
   for (auto _ : state) {
-    SetUpStage();
-    const auto start = std::chrono::steady_clock::now();
+    StartStageBattle(kStage);
+    stBattle.phase = Running;
+    stBattle.objectiveShown = 1;
+    const auto start = Clock::now();
     long frame = 0;
-    while (g.state == GS_PLAY && stBattle.seconds < kBattleSecondsCap) PlayerSceneFrame(++frame);
-    wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    while (g.state == GS_PLAY && stBattle.seconds < kBattleSecondsCap) {
+      ++frame;
+      Eng_RemoveAllChildren();
+      InitMBtn();
+      PlayGame();
+      RenderGame();
+      PlayBattle();
+      if (frame % kFramesPerSecond == 0) PlayBattleSec();
+      if (frame % kFramesPerTick == 0) PlayBattleSysSec();
+    }
+    wallSeconds += Since(start);
     gameSeconds += static_cast<double>(frame) / kFramesPerSecond;
     endState = g.state;
   }

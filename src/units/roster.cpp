@@ -131,6 +131,7 @@ int MakeUnit(int team, int kind, int x, int y, int zOff, int, int isBoss) {
   std::memset(u, 0, sizeof(*u));
   u->inUse = 1;
   u->madeNo = ++g_unitsMade;
+  NoteUnitMade(index);
   u->isBoss = isBoss ? 1 : 0;
   _AVATAR* a = &u->avt;
   a->team = team;

@@ -1,6 +1,11 @@
-// targeting.cpp — the nearest-target searches over the roster. Each walks
-// the table in order with the cheap rejections first; a later candidate
-// wins only when strictly nearer, so ties keep the earlier unit.
+// targeting.cpp — the nearest-target searches over the roster. During the
+// unit step each looks only at the bodies its reach can touch (the lists of
+// unit_index.cpp), otherwise it walks the table; either way the cheap
+// rejections come first and a tie keeps the earlier record. Debug builds
+// check every windowed search against the walk of the whole table.
+#include <cassert>
+#include <cstdint>
+
 #include "units/units.h"
 #include "units/units_internal.h"
 
@@ -29,8 +34,13 @@ bool Passes(const _UNIT& u, Sight sight, const _OBJECT* own, int r) {
   return false;
 }
 
-_UNIT* SearchNearest(int team, const _OBJECT* own, int r, Sight sight, int amount) {
-  if (own == nullptr) return nullptr;
+bool Nearer(const _UNIT& u, float d, const _UNIT* best, float bestDistance) {
+  return best == nullptr || d < bestDistance || (d == bestDistance && &u < best);
+}
+
+// Every body of the roster, in table order; the wounded get `amount` as
+// they are found.
+_UNIT* ScanNearest(int team, const _OBJECT* own, int r, Sight sight, int amount) {
   _UNIT* best = nullptr;
   float bestDistance = 0.0f;
   for (_UNIT& u : stUnit) {
@@ -43,6 +53,39 @@ _UNIT* SearchNearest(int team, const _OBJECT* own, int r, Sight sight, int amoun
     }
   }
   return best;
+}
+
+_UNIT* SearchNearest(int team, const _OBJECT* own, int r, Sight sight, int amount) {
+  if (own == nullptr) return nullptr;
+  int16_t near[kMaxUnits];
+  const int n = amount != 0 ? -1 : UnitsNear(team, own->x, r, false, near);
+  if (n < 0) return ScanNearest(team, own, r, sight, amount);
+  // The nearest of the window; a tie goes to the earlier record, as in a
+  // walk of the table.
+  _UNIT* best = nullptr;
+  float bestDistance = 0.0f;
+  for (int k = 0; k < n; ++k) {
+    _UNIT& u = stUnit[near[k]];
+    if (!IsCandidate(u, team, own) || !Passes(u, sight, own, r)) continue;
+    const float d = ObjDistance(own, &u.avt.obj);
+    if (Nearer(u, d, best, bestDistance)) {
+      best = &u;
+      bestDistance = d;
+    }
+  }
+  assert(best == ScanNearest(team, own, r, sight, 0) && "the window holds every body in reach");
+  return best;
+}
+
+bool IsFrontCandidate(const _UNIT& u, int team, const _OBJECT* own, int r) {
+  return IsCandidate(u, team, own) && !u.invisible && !u.underground && !u.fogged && IsUnitFrontRange(own, &u.avt.obj, r);
+}
+
+bool ScanFront(int team, const _OBJECT* own, int r) {
+  for (const _UNIT& u : stUnit) {
+    if (IsFrontCandidate(u, team, own, r)) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -96,9 +139,11 @@ IsFrontUnitAvt
 */
 int IsFrontUnitAvt(int team, const _OBJECT* own, int r) {
   if (own == nullptr) return 0;
-  for (const _UNIT& u : stUnit) {
-    if (!IsCandidate(u, team, own) || u.invisible || u.underground || u.fogged) continue;
-    if (IsUnitFrontRange(own, &u.avt.obj, r)) return 1;
-  }
-  return 0;
+  int16_t near[kMaxUnits];
+  const int n = UnitsNear(team, own->x, r, false, near);
+  if (n < 0) return ScanFront(team, own, r) ? 1 : 0;
+  bool found = false;
+  for (int k = 0; k < n && !found; ++k) found = IsFrontCandidate(stUnit[near[k]], team, own, r);
+  assert(found == ScanFront(team, own, r) && "the window holds every body in front");
+  return found ? 1 : 0;
 }

@@ -341,8 +341,10 @@ void StepUnit(_UNIT* u) {
 void StepTeam(int team, uint32_t madeBefore) {
   for (_UNIT& u : stUnit) {
     if (!u.inUse || u.avt.team != team || u.madeNo > madeBefore) continue;
+    SetSteppingUnit(&u);
     StepUnit(&u);
   }
+  SetSteppingUnit(nullptr);
 }
 
 }  // namespace
@@ -358,8 +360,10 @@ made during either side's step waits for the next frame.
 void DoUnitAll() {
   UnitHk().beginCount();
   const uint32_t madeBefore = g_unitsMade;
+  OpenUnitIndex();
   StepTeam(kTeamPlayer, madeBefore);
   StepTeam(kTeamEnemy, madeBefore);
+  CloseUnitIndex();
 }
 
 /*

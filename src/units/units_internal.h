@@ -75,3 +75,16 @@ float EnemyBodyScale(const _UNIT* u);
 
 // Planar distance between two objects' (x, z).
 float ObjDistance(const _OBJECT* a, const _OBJECT* b);
+
+// The roster ordered by x for the searches of the unit step (unit_index.cpp).
+// OpenUnitIndex lists every body when the step begins, CloseUnitIndex ends
+// the lists; SetSteppingUnit names the body being stepped (none after the
+// last), NoteUnitMade a body made meanwhile.
+void OpenUnitIndex();
+void CloseUnitIndex();
+void SetSteppingUnit(const _UNIT* u);
+void NoteUnitMade(int index);
+// The indices of a team's bodies that can lie within reach of x along the
+// field (reach plus any body's box), in roster order when asked, written to
+// out (room for kMaxUnits); their count, or -1 outside the unit step.
+int UnitsNear(int team, float x, int reach, bool inRosterOrder, int16_t* out);

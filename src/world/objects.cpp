@@ -6,8 +6,10 @@
 // changes little costs few comparisons, and nothing is allocated.
 #include "world/objects.h"
 
+#include <algorithm>
 #include <cstring>
 
+#include "shell/engine/engine.h"
 #include "world/map.h"
 
 _OBJECT* pObject[kMaxObjects];
@@ -117,8 +119,9 @@ _OBJECT* SetObjOnMap(_OBJECT* obj, int x, int y, int depthOffset, int width, int
 ==============
 InsertObjPtr
 
-Registers an object once, in the first free slot. A full registry drops
-the object silently: it still moves and collides, but is not drawn.
+Registers an object once, in the first free slot. The registry is sized
+for every object a battle can hold; should it still fill, the object is not
+drawn and the first such loss is logged.
 ==============
 */
 void InsertObjPtr(_OBJECT* obj) {
@@ -129,7 +132,13 @@ void InsertObjPtr(_OBJECT* obj) {
     if (pObject[i] == nullptr && freeSlot < 0) freeSlot = i;
   }
   if (g_inDrawPass && InSortList(obj)) return;
-  if (freeSlot >= 0) pObject[freeSlot] = obj;
+  if (freeSlot >= 0) {
+    pObject[freeSlot] = obj;
+    return;
+  }
+  static bool logged = false;
+  if (!logged) Eng_Log("world objects: the registry of %d drawn objects is full; an object is not drawn", kMaxObjects);
+  logged = true;
 }
 
 // Removes every registration of the object, including its place in a draw
@@ -184,17 +193,120 @@ void AddSortObj(_SORTOBJ* node) {
   node->prev = last;
 }
 
+namespace {
+
+// The drawing order while it is built: the sort keys of the placed objects
+// in order, side by side, with bounds per block of places. A block whose
+// bounds rule out all three cases of DrawsBefore is passed over whole, so
+// an object that goes after most of the others (the previous frame's order
+// changes little) costs a walk over the blocks, not over every object.
+// Bounds only widen while objects shift between blocks, so they stay true.
+constexpr int kBlock = 32;
+constexpr int kBlocks = (kMaxObjects + kBlock - 1) / kBlock;
+
+struct Bounds {
+  float minFoot, maxFoot, minTop, minNear, maxNear, maxFar;
+};
+
+struct SortKeys {
+  float foot[kMaxObjects];
+  float top[kMaxObjects];
+  float nearZ[kMaxObjects];
+  float farZ[kMaxObjects];
+  int16_t node[kMaxObjects];
+  Bounds block[kBlocks];
+  int count;
+};
+SortKeys g_keys;
+
+void Widen(Bounds& b, int p) {
+  const SortKeys& k = g_keys;
+  b.minFoot = std::min(b.minFoot, k.foot[p]);
+  b.maxFoot = std::max(b.maxFoot, k.foot[p]);
+  b.minTop = std::min(b.minTop, k.top[p]);
+  b.minNear = std::min(b.minNear, k.nearZ[p]);
+  b.maxNear = std::max(b.maxNear, k.nearZ[p]);
+  b.maxFar = std::max(b.maxFar, k.farZ[p]);
+}
+
+void StartBounds(Bounds& b, int p) {
+  const SortKeys& k = g_keys;
+  b = {k.foot[p], k.foot[p], k.top[p], k.nearZ[p], k.nearZ[p], k.farZ[p]};
+}
+
+bool MayDrawBefore(const Bounds& b, float fn, float tn, float nn, float farn) {
+  if (b.minFoot < fn && b.minFoot <= tn && b.minNear <= nn && b.maxNear > farn) return true;
+  if (b.minFoot <= fn && fn <= b.maxFoot && b.maxNear > nn) return true;
+  return b.maxFoot > fn && fn >= b.minTop && b.maxFar > nn;
+}
+
+// The first place whose object the new one is drawn before (DrawsBefore
+// over the arrays), or the end.
+int FirstDrawnAfter(float fn, float tn, float nn, float farn) {
+  const SortKeys& k = g_keys;
+  for (int first = 0; first < k.count; first += kBlock) {
+    if (!MayDrawBefore(k.block[first / kBlock], fn, tn, nn, farn)) continue;
+    const int end = std::min(first + kBlock, k.count);
+    for (int p = first; p < end; ++p) {
+      const float fr = k.foot[p], nr = k.nearZ[p];
+      if (fr < fn && fr <= tn && nr <= nn && nr > farn) return p;
+      if (fr == fn && nr > nn) return p;
+      if (fr > fn && fn >= k.top[p] && k.farZ[p] > nn) return p;
+    }
+  }
+  return k.count;
+}
+
+void PlaceSorted(int nodeIndex) {
+  const _OBJECT* o = SortObj[nodeIndex].obj;
+  const float fn = FootY(o), tn = TopY(o), nn = NearZ(o), farn = FarZ(o);
+  SortKeys& k = g_keys;
+  const int p = FirstDrawnAfter(fn, tn, nn, farn);
+  const size_t tail = static_cast<size_t>(k.count - p);
+  std::memmove(&k.foot[p + 1], &k.foot[p], tail * sizeof(float));
+  std::memmove(&k.top[p + 1], &k.top[p], tail * sizeof(float));
+  std::memmove(&k.nearZ[p + 1], &k.nearZ[p], tail * sizeof(float));
+  std::memmove(&k.farZ[p + 1], &k.farZ[p], tail * sizeof(float));
+  std::memmove(&k.node[p + 1], &k.node[p], tail * sizeof(int16_t));
+  k.foot[p] = fn;
+  k.top[p] = tn;
+  k.nearZ[p] = nn;
+  k.farZ[p] = farn;
+  k.node[p] = static_cast<int16_t>(nodeIndex);
+  ++k.count;
+  // The new object joins its block; each later block gains the object
+  // shifted in from the block before it (a new last block starts with it).
+  const int last = (k.count - 1) / kBlock;
+  if (p % kBlock == 0 && p == k.count - 1) StartBounds(k.block[p / kBlock], p);
+  else Widen(k.block[p / kBlock], p);
+  for (int b = p / kBlock + 1; b <= last; ++b) {
+    if (b * kBlock == k.count - 1) StartBounds(k.block[b], b * kBlock);
+    else Widen(k.block[b], b * kBlock);
+  }
+}
+
+}  // namespace
+
 // Moves every registered object into the sorted list and empties pObject.
+// Each object goes where AddSortObj would put it.
 void SortObjPtr() {
   std::memset(SortObj, 0, sizeof(SortObj));
   pFirstObj = nullptr;
+  g_keys.count = 0;
   int used = 0;
   for (int i = 0; i < kMaxObjects; i++) {
     if (pObject[i] == nullptr) continue;
-    _SORTOBJ* node = &SortObj[used++];
-    node->obj = pObject[i];
+    SortObj[used].obj = pObject[i];
     pObject[i] = nullptr;
-    AddSortObj(node);
+    PlaceSorted(used++);
+  }
+  _SORTOBJ* prev = nullptr;
+  for (int p = 0; p < g_keys.count; ++p) {
+    _SORTOBJ* node = &SortObj[g_keys.node[p]];
+    node->prev = prev;
+    if (prev != nullptr) prev->next = node;
+    else pFirstObj = node;
+    prev = node;
   }
 }
 

@@ -34,7 +34,10 @@ struct _OBJECT {
   ObjDrawFn draw;       // may be absent
 };
 
-constexpr int kMaxObjects = 256;
+// Room for everything a battle can have on the field at once: every unit,
+// flag and gate, magic object, bullet and particle (512 + 64 + 256 + 255 +
+// 1024). The tables' owners check that their sizes still fit.
+constexpr int kMaxObjects = 2112;
 constexpr int kMaxAttBoxes = 2;
 constexpr float kGravity = 4.0f;
 constexpr float kMaxFallSpeed = 32.0f;

@@ -1,5 +1,6 @@
 // objects_test.cpp — creating and placing objects, the registry, and the
 // depth-sorted draw pass.
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -222,6 +223,57 @@ TEST_F(ObjectsTest, StepTable) {
   MoveStep(kMaxSteps, o);   // outside the table: ignored
   EXPECT_EQ(GetStepY(-1), 0);
   EXPECT_EQ(CheckStep(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The frame's sort puts every object where inserting it into the list one
+// by one would: a crowd on the ground with bodies in the air among it, over
+// several frames of drift, so blocks of the order change between frames.
+class SortMatchesInsertionTest : public ObjectsTest {};
+
+TEST_F(SortMatchesInsertionTest, CrowdsInTheAirAndOnTheGround) {
+  constexpr int kCrowd = 700;
+  static_assert(kCrowd <= kMaxObjects);
+  unsigned seed = 12345;
+  auto next = [&seed](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<unsigned>(n));
+  };
+  for (int i = 0; i < kCrowd; ++i) {
+    const int y = i % 5 == 0 ? 266 - next(120) : 266;
+    Body(i, next(900), y, next(80));
+  }
+  for (int frame = 0; frame < 4; ++frame) {
+    static _SORTOBJ expected[kMaxObjects];
+    int used = 0;
+    _SORTOBJ* first = nullptr;
+    for (_OBJECT* o : pObject) {
+      if (o == nullptr) continue;
+      expected[used].obj = o;
+      pFirstObj = first;
+      AddSortObj(&expected[used++]);
+      first = pFirstObj;
+    }
+    SortObjPtr();
+    const _SORTOBJ* got = pFirstObj;
+    int checked = 0;
+    for (const _SORTOBJ* want = first; want != nullptr; want = want->next, got = got->next, ++checked) {
+      ASSERT_NE(got, nullptr);
+      ASSERT_EQ(got->obj, want->obj) << "place " << checked << " of frame " << frame;
+    }
+    EXPECT_EQ(got, nullptr);
+    EXPECT_EQ(checked, kCrowd);
+    // Back into the registry in drawing order, then everyone drifts.
+    int slot = 0;
+    for (const _SORTOBJ* n = pFirstObj; n != nullptr; n = n->next) pObject[slot++] = n->obj;
+    for (int i = 0; i < kCrowd; ++i) {
+      g_objs[i].x += static_cast<float>(next(9) - 4);
+      g_objs[i].z = static_cast<float>(std::max(0, std::min(79, static_cast<int>(g_objs[i].z) + next(5) - 2)));
+    }
+  }
 }
 
 }  // namespace

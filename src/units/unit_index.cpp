@@ -1,0 +1,146 @@
+// unit_index.cpp — the roster ordered by x, one list per team, so that the
+// searches of the unit step look only at the bodies their reach can touch.
+//
+// The lists are built when the unit step begins and closed when it ends;
+// outside the step the searches walk the whole roster. Within it a body's
+// position and box change only in its own step, so the stepping body is
+// placed again before each search and after its step, and the champion
+// with it (its revival moves it back home). Bodies made during the step are
+// kept apart and always looked at. A listed body keeps its key (its x when
+// last placed); a search widens its window by the widest body box listed,
+// so every body that can pass a reach test is among the candidates, and
+// the exact tests decide as before.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "units/units.h"
+#include "units/units_internal.h"
+
+namespace {
+
+constexpr int kTeams = 2;
+constexpr float kRoundingSlack = 2.0f;   // a distance rounded to float may fall just inside a reach
+
+struct TeamList {
+  int16_t order[kMaxUnits];   // unit indices by key
+  int count;
+};
+
+TeamList g_lists[kTeams];
+float g_key[kMaxUnits];
+int16_t g_pos[kMaxUnits];      // place in its team's list, or -1
+int8_t g_listTeam[kMaxUnits];  // the list it is in, or -1
+uint8_t g_isFresh[kMaxUnits];
+int16_t g_fresh[kMaxUnits];    // bodies made since the lists were built
+int g_freshCount = 0;
+float g_widest = 0.0f;         // the widest half box of any listed body
+bool g_open = false;
+const _UNIT* g_stepping = nullptr;
+
+float HalfBox(const _UNIT& u) {
+  const _BOX& b = u.avt.obj.body;
+  return static_cast<float>(std::max(std::max(std::abs(b.x0), std::abs(b.x1)), 0));
+}
+
+bool HasList(const _UNIT& u) { return u.avt.team >= 0 && u.avt.team < kTeams; }
+
+// Moves a listed body to its key's place by neighbour swaps: a body moves
+// a few pixels a frame, so it passes few others.
+void Reseat(int index) {
+  TeamList& l = g_lists[g_listTeam[index]];
+  int p = g_pos[index];
+  const float k = g_key[index];
+  while (p > 0 && g_key[l.order[p - 1]] > k) {
+    l.order[p] = l.order[p - 1];
+    g_pos[l.order[p]] = static_cast<int16_t>(p);
+    --p;
+  }
+  while (p + 1 < l.count && g_key[l.order[p + 1]] < k) {
+    l.order[p] = l.order[p + 1];
+    g_pos[l.order[p]] = static_cast<int16_t>(p);
+    ++p;
+  }
+  l.order[p] = static_cast<int16_t>(index);
+  g_pos[index] = static_cast<int16_t>(p);
+}
+
+void Place(const _UNIT* u) {
+  if (!g_open || u == nullptr) return;
+  const int index = GetUnitIndex(u);
+  if (index < 0 || g_isFresh[index] || g_listTeam[index] < 0) return;
+  g_key[index] = u->avt.obj.x;
+  g_widest = std::max(g_widest, HalfBox(*u));
+  Reseat(index);
+}
+
+// The first place in a list whose key is at least x.
+int LowerBound(const TeamList& l, float x) {
+  int lo = 0, hi = l.count;
+  while (lo < hi) {
+    const int mid = (lo + hi) / 2;
+    if (g_key[l.order[mid]] < x) lo = mid + 1;
+    else hi = mid;
+  }
+  return lo;
+}
+
+}  // namespace
+
+void OpenUnitIndex() {
+  g_lists[0].count = g_lists[1].count = 0;
+  g_freshCount = 0;
+  g_widest = 0.0f;
+  g_stepping = nullptr;
+  for (int i = 0; i < kMaxUnits; ++i) {
+    const _UNIT& u = stUnit[i];
+    g_isFresh[i] = 0;
+    g_pos[i] = -1;
+    g_listTeam[i] = -1;
+    if (!u.inUse || !HasList(u)) continue;
+    TeamList& l = g_lists[u.avt.team];
+    g_key[i] = u.avt.obj.x;
+    g_listTeam[i] = static_cast<int8_t>(u.avt.team);
+    g_widest = std::max(g_widest, HalfBox(u));
+    l.order[l.count++] = static_cast<int16_t>(i);
+  }
+  for (TeamList& l : g_lists) {
+    std::sort(l.order, l.order + l.count, [](int16_t a, int16_t b) { return g_key[a] < g_key[b]; });
+    for (int p = 0; p < l.count; ++p) g_pos[l.order[p]] = static_cast<int16_t>(p);
+  }
+  g_open = true;
+}
+
+void CloseUnitIndex() {
+  g_open = false;
+  g_stepping = nullptr;
+}
+
+void SetSteppingUnit(const _UNIT* u) {
+  if (g_stepping != nullptr && g_stepping != u) Place(g_stepping);
+  g_stepping = u;
+  Place(GetChampionUnit());
+}
+
+void NoteUnitMade(int index) {
+  if (!g_open || index < 0 || index >= kMaxUnits || g_isFresh[index]) return;
+  g_isFresh[index] = 1;
+  g_fresh[g_freshCount++] = static_cast<int16_t>(index);
+}
+
+int UnitsNear(int team, float x, int reach, bool inRosterOrder, int16_t* out) {
+  if (!g_open || team < 0 || team >= kTeams) return -1;
+  Place(g_stepping);
+  Place(GetChampionUnit());
+  const float half = static_cast<float>(std::max(reach, 0)) + g_widest + kRoundingSlack;
+  const TeamList& l = g_lists[team];
+  int n = 0;
+  for (int p = LowerBound(l, x - half); p < l.count; ++p) {
+    const int i = l.order[p];
+    if (g_key[i] > x + half) break;
+    if (!g_isFresh[i]) out[n++] = static_cast<int16_t>(i);
+  }
+  for (int f = 0; f < g_freshCount; ++f) out[n++] = g_fresh[f];
+  if (inRosterOrder) std::sort(out, out + n);
+  return n;
+}
