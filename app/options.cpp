@@ -308,13 +308,12 @@ void PrintWrapped(const char* text, int indent, int width) {
 
 // roff takes a leading dot or quote as a request and a backslash as an escape.
 std::string RoffText(const char* text) {
-  std::string out;
+  std::string out = (text[0] == '.' || text[0] == '\'') ? "\\&" : "";
   for (const char* p = text; *p != '\0'; ++p) {
     if (*p == '\\') out += "\\e";
     else if (*p == '-') out += "\\-";
     else out += *p;
   }
-  if (!out.empty() && (out[0] == '.' || out[0] == '\'')) out.insert(0, "\\&");
   return out;
 }
 
