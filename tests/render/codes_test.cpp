@@ -16,18 +16,28 @@ namespace fs = std::filesystem;
 
 struct CodeRule {
   const char* what;
+  const char* hint;      // text every such definition holds (a cheap test before the pattern)
   const char* pattern;   // a definition of such a code
   const char* home;      // the one file allowed to hold it, relative to the source tree
 };
 
 const CodeRule kRules[] = {
-    {"button key", R"(constexpr\s+int\s+(KEY_\w+|k\w*Key(s|[A-Z]\w*)?)\s*=\s*\d)", "src/render/button_keys.h"},
-    {"touch phase", R"(\b(TOUCH_[A-Z]+|k\w*Touch(Began|Moved|Ended|Moving))\s*=\s*\d)", "src/render/touch_phases.h"},
-    {"gesture", R"(\bGESTURE_\w+\s*=\s*\d)", "src/render/touch_phases.h"},
-    {"screen state", R"(\bGS_\w+\s*=\s*\d)", "src/render/game_states.h"},
-    {"click sound", R"(constexpr\s+int\s+\w*Click\w*\s*=\s*32\b)", "src/render/sound_ids.h"},
-    {"enemy kind range", R"(constexpr\s+int\s+kKind\w*(First|Last)\b)", ""},
+    {"button key", "constexpr", R"(constexpr\s+int\s+(KEY_\w+|k\w*Key(s|[A-Z]\w*)?)\s*=\s*\d)", "src/render/button_keys.h"},
+    {"touch phase", "T", R"(\b(TOUCH_[A-Z]+|k\w*Touch(Began|Moved|Ended|Moving))\s*=\s*\d)", "src/render/touch_phases.h"},
+    {"gesture", "GESTURE_", R"(\bGESTURE_\w+\s*=\s*\d)", "src/render/touch_phases.h"},
+    {"screen state", "GS_", R"(\bGS_\w+\s*=\s*\d)", "src/render/game_states.h"},
+    {"click sound", "Click", R"(constexpr\s+int\s+\w*Click\w*\s*=\s*32\b)", "src/render/sound_ids.h"},
+    {"enemy kind range", "kKind", R"(constexpr\s+int\s+kKind\w*(First|Last)\b)", ""},
 };
+
+// Every line of a file, read once for all the rules.
+std::vector<std::string> LinesOf(const fs::path& file) {
+  std::vector<std::string> lines;
+  std::ifstream in(file);
+  std::string line;
+  while (std::getline(in, line)) lines.push_back(line);
+  return lines;
+}
 
 // Codes that merely share a spelling: the engine's own seam and the
 // scrambler's key schedule.
@@ -51,16 +61,17 @@ std::vector<fs::path> SourceFiles() {
 TEST(SharedCodes, EachCodeIsDefinedInItsOneHeader) {
   const std::vector<fs::path> files = SourceFiles();
   ASSERT_FALSE(files.empty());
+  std::vector<std::vector<std::string>> texts;
+  for (const fs::path& file : files) texts.push_back(LinesOf(file));
   for (const CodeRule& rule : kRules) {
     const std::regex re(rule.pattern);
-    for (const fs::path& file : files) {
-      const std::string rel = fs::relative(file, ZURUZA_SOURCE_DIR).generic_string();
+    for (size_t f = 0; f < files.size(); ++f) {
+      const std::string rel = fs::relative(files[f], ZURUZA_SOURCE_DIR).generic_string();
       if (rel == rule.home) continue;
-      std::ifstream in(file);
-      std::string line;
       int number = 0;
-      while (std::getline(in, line)) {
+      for (const std::string& line : texts[f]) {
         ++number;
+        if (line.find(rule.hint) == std::string::npos || line.find('=') == std::string::npos) continue;
         if (std::regex_search(line, re) && !IsExempt(rel, line)) {
           ADD_FAILURE() << rel << ":" << number << ": a " << rule.what << " defined outside "
                         << (rule.home[0] != '\0' ? rule.home : "the enemy table's family column") << ": " << line;
