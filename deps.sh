@@ -2,7 +2,8 @@
 # Installs the Debian packages the game, its asset pipeline and its tests
 # need, when any is missing. Sourced by play.sh and test.sh. llvm-14 brings
 # the symbolizer that gives sanitizer reports their function names; clang
-# only recommends it.
+# only recommends it. The JDK builds the Java host of the game's native
+# library and runs its test.
 ZURUZA_PACKAGES=(
   cmake ninja-build g++ clang libclang-rt-14-dev llvm-14 pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
@@ -10,6 +11,7 @@ ZURUZA_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-linuxlibertine fonts-nanum fonts-gfs-neohellenic fonts-vlgothic libfreetype-dev
   xvfb xauth xfonts-base xdotool libgl1-mesa-dri
+  openjdk-17-jdk-headless
 )
 
 zuruza_install_deps() {
