@@ -72,6 +72,13 @@ int LanguageFromNewThread() {
   return code;
 }
 
+// A play-log entry whose text holds a byte that is not UTF-8 and a
+// three-byte sequence: the host must receive U+FFFD and the euro sign.
+int UploadMixedText() {
+  UploadGS(0, 1, 2, 3, 0, 0, 0, 0, "TextSample", 7, "a\xff\xe2\x82\xac");
+  return 1;
+}
+
 struct Probe {
   const char* name;
   int (*read)();
@@ -93,6 +100,7 @@ const Probe kProbes[] = {
     {"alarmOpen",             [] { return IsAlarm(); }},
     {"drawnItems",            [] { return Eng_DisplayCount(); }},
     {"languageFromNewThread", LanguageFromNewThread},
+    {"uploadMixedText",       UploadMixedText},
 };
 
 }  // namespace

@@ -137,6 +137,10 @@ public final class HostTest {
     }
     check(uploads >= 1, "the battle's start reaches the host's play log");
     check(stageStart, "the play log has the stage start as StartStage with [0]");
+
+    expect("uploadMixedText", 1, "a play-log text with a stray byte");
+    check(host.calls().contains("PlayLog_Upload(0,1,2,3,TextSample,[7]a\uFFFD\u20AC)"),
+        "a stray byte reaches the host as U+FFFD, well-formed UTF-8 as it is");
   }
 
   // 0 points change nothing; 50 points are credited as 50 gold once and
