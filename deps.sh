@@ -4,7 +4,8 @@
 # the symbolizer that gives sanitizer reports their function names; clang
 # only recommends it. desktop-file-utils and appstream validate the
 # installed desktop files; dpkg-dev (dpkg-shlibdeps for CPack) and
-# debootstrap serve the Debian package test (ZURUZA_DEB_TEST=1).
+# debootstrap serve the Debian package test (ZURUZA_DEB_TEST=1). The JDK
+# builds the Java host of the game's native library and runs its test.
 ZURUZA_PACKAGES=(
   cmake ninja-build g++ clang libclang-rt-14-dev llvm-14 pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
@@ -13,6 +14,7 @@ ZURUZA_PACKAGES=(
   fonts-linuxlibertine fonts-nanum fonts-gfs-neohellenic fonts-vlgothic libfreetype-dev
   xvfb xauth xfonts-base xdotool libgl1-mesa-dri
   desktop-file-utils appstream dpkg-dev debootstrap
+  openjdk-17-jdk-headless
 )
 
 zuruza_install_deps() {

@@ -1,10 +1,16 @@
 // host.h — the services of the application that hosts the game: language,
 // clock, dialogs, adverts, the news banner, the offer wall and the play log.
-// On the desktop most of them have nothing to show and answer as such.
+//
+// Each host brings its own implementation of these functions and a program
+// links exactly one: the desktop's (shell/host/desktop/, where most services
+// have nothing to show and answer as such) or the Java host's
+// (shell/host/jni/, which calls the host object by method name and
+// signature). What every host shares is in host_common.cpp.
 #pragma once
 
 #include <cstdint>
 
+// The desktop host's settings, from the desktop program's command line.
 struct HostConfig {
   int languageCode = -1;       // -1 = from the locale; 0 Korean, 1 English, 2 Japanese
   int offerPoints = 0;         // a test aid: points the offer wall reports

@@ -11,8 +11,7 @@
 
 #include "shell/engine/engine.h"
 #include "shell/host/host.h"
-
-bool isNoticeShown = false;
+#include "shell/host/host_common.h"
 
 namespace {
 constexpr int kLanguageKorean = 0;
@@ -20,7 +19,6 @@ constexpr int kLanguageEnglish = 1;
 constexpr int kLanguageJapanese = 2;
 
 HostConfig g_config;
-HostExitHandler g_exitHandler = nullptr;
 int g_offerPoints = 0;
 
 bool StartsWith(const char* text, const char* prefix) {
@@ -41,8 +39,6 @@ int LanguageFromLocale() {
   return kLanguageEnglish;
 }
 }  // namespace
-
-void Host_SetExitHandler(HostExitHandler handler) { g_exitHandler = handler; }
 
 void Host_Configure(const HostConfig& config) {
   g_config = config;
@@ -68,7 +64,7 @@ void GetAgreementTerm() { Eng_LogDebug("host: no terms to show"); }
 void ShowExitWindow(int) {
   Eng_LogDebug("host: exit window");
   if (Eng_AskYesNo("Zuruza", "Do you want to quit the game?") != 1) return;
-  if (g_exitHandler) g_exitHandler();
+  if (HostExitHandler onExit = Host_ExitHandler()) onExit();
   Eng_Quit();
 }
 
@@ -88,7 +84,6 @@ int Banner_GetState(int) { return kBannerStateOk; }
 // The news banner: the game keeps its own idea of whether it shows.
 void Notice_Show(int) { isNoticeShown = true; }
 void Notice_Hide(int) { isNoticeShown = false; }
-int Notice_IsShow() { return isNoticeShown ? 1 : 0; }
 
 // The publisher's hub: no icon and its window is never open.
 void HUB_ShowIcon(int) {}
@@ -104,9 +99,3 @@ void OfferWall_SendPoint(int points) {
   if (points <= 0) return;
   g_offerPoints = points >= g_offerPoints ? 0 : g_offerPoints - points;
 }
-
-const char* GetVersion() { return "V1.0.1"; }
-int GetFlatform() { return 0; }
-int GetMarket() { return 0; }
-const char* GetUDID() { return "DESKTOP1"; }
-int IsConnectToNetwork() { return 0; }

@@ -7,36 +7,11 @@
 
 #include "shell/engine/engine.h"
 #include "shell/host/host.h"
+#include "shell/host/host_common.h"
 
 namespace {
 constexpr char kPlayLogName[] = "playlog.jsonl";
 constexpr char kReplacement[] = "\\ufffd";   // for bytes that are not UTF-8
-
-// Length of the well-formed UTF-8 sequence at s, 0 when it is not one.
-int Utf8SequenceLength(const unsigned char* s) {
-  const unsigned char c = s[0];
-  int n = 0;
-  unsigned int min = 0;
-  if (c >= 0xC2 && c <= 0xDF) {
-    n = 2;
-    min = 0x80;
-  } else if (c >= 0xE0 && c <= 0xEF) {
-    n = 3;
-    min = 0x800;
-  } else if (c >= 0xF0 && c <= 0xF4) {
-    n = 4;
-    min = 0x10000;
-  } else {
-    return 0;
-  }
-  unsigned int code = c & (0x3F >> (n - 1));
-  for (int i = 1; i < n; ++i) {
-    if ((s[i] & 0xC0) != 0x80) return 0;
-    code = (code << 6) | (s[i] & 0x3F);
-  }
-  if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-  return n;
-}
 
 /*
 ==============
@@ -77,10 +52,7 @@ void AppendJsonString(std::string* out, const char* text) {
 
 void UploadGS(int, int i1, int i2, int i3, int, int, int, int, const char* label, int n,
               const char* text) {
-  char entryText[32];
-  std::snprintf(entryText, sizeof(entryText), "[%d]", n);
-  std::string message = entryText;
-  message += text ? text : "";
+  const std::string message = PlayLogText(n, text);
 
   std::string line = "{\"time\":" + std::to_string(GetCurrentTime1970());
   line += ",\"values\":[0," + std::to_string(i1) + "," + std::to_string(i2) + "," +
