@@ -40,6 +40,10 @@ constexpr float kHoldSlack = 48.0f;      // near enough to the waiting place not
 constexpr int kMaxHoldSeconds = 30;      // an enemy that will not come is gone after in the end
 constexpr int kFlagStepFrames = 150;      // how long one step of planting may take
 constexpr float kEdgeMargin = 12.0f;
+constexpr float kDropSafeReach = 260.0f; // with no enemy this near, drops on the ground are picked up
+constexpr float kDropReach = 420.0f;     // drops farther than this from the champion are left
+constexpr int kDropMinLife = 12;         // a drop about to vanish is not walked to
+constexpr float kHealBelow = 0.35f;      // a heal item is used below this share of the champion's HP
 
 enum FlagStep : int { FLAG_IDLE = 0, FLAG_WALK, FLAG_BAR, FLAG_PICKED };
 
@@ -53,6 +57,7 @@ struct BattlePlayer {
   bool flagTried;        // a flag has been tried for in this battle
   int holdSince;         // battle second the champion began waiting, -1 when not
   int lastRevivalTap;
+  int dropWalk;          // the drop walked to, index + 1; 0 none
 };
 BattlePlayer battle;
 
@@ -396,6 +401,52 @@ void AnswerPopup() {
   Bot_TapButton(revival ? KEY_YES : KEY_NO);
 }
 
+// The champion low on health: the first item slot holding a heal that may
+// be used now.
+bool TryHealItem(const _AVATAR* c) {
+  if (c->maxHp <= 0.0f || c->hp > kHealBelow * c->maxHp) return false;
+  for (int slot = 0; slot < kItemSlots; ++slot) {
+    const int item = GetItemSlotItem(slot);
+    if (item < 0 || GetItemType(item) != ITEM_HEAL || !CanUseItem(item)) continue;
+    if (Bot_TapButton(KEY_ITEM_SLOT + slot)) return true;
+  }
+  return false;
+}
+
+// The nearest coin, orb or box lying within reach, or none.
+const DropItem* NearestDrop(const _AVATAR* c) {
+  const DropItem* best = nullptr;
+  float bestD = 0.0f;
+  for (const DropItem& d : stDropItem) {
+    if (!d.inUse || d.collecting || d.life < kDropMinLife) continue;
+    const float dist = static_cast<float>(GetDistance(c->obj.x, c->obj.z, d.object.x, d.object.z));
+    if (dist > kDropReach) continue;
+    if (best == nullptr || dist < bestD) {
+      best = &d;
+      bestD = dist;
+    }
+  }
+  return best;
+}
+
+// With no enemy near, the champion walks to what lies on the ground: it
+// flies to him once he is close.
+bool TryCollectDrop(const _AVATAR* c, const _UNIT* enemy, float enemyDistance) {
+  if (enemy != nullptr && enemyDistance < kDropSafeReach) {
+    battle.dropWalk = 0;
+    return false;
+  }
+  const DropItem* d = NearestDrop(c);
+  if (d == nullptr) {
+    battle.dropWalk = 0;
+    return false;
+  }
+  const int walk = static_cast<int>(d - stDropItem) + 1;
+  if (pm.moving && battle.dropWalk == walk) return true;
+  battle.dropWalk = walk;
+  return TapGround(d->object.x, d->object.z);
+}
+
 void Think(long frame) {
   const _UNIT* champion = GetChampionUnit();
   if (stBattle.championDown || champion == nullptr) {
@@ -409,6 +460,7 @@ void Think(long frame) {
   const _UNIT* enemy = ChooseEnemy(c, &distance);
   const bool enemyNear = enemy != nullptr;
   if (TryAimedSkill(enemy)) return;
+  if (TryHealItem(c)) return;
   // A small army comes first: a free troop place is worth more than one
   // more skill. Once half the places are taken the skills come first.
   const bool armySmall = 2 * GetTroopLimit() < stBattle.troopLimit;
@@ -416,6 +468,7 @@ void Think(long frame) {
   if (TryTroops(c)) return;
   if (armySmall && TrySkill(c, distance, enemyNear)) return;
   if (TryFlag(frame)) return;
+  if (TryCollectDrop(c, enemy, distance)) return;
   if (TryHold(c, enemy)) return;
   if (TryTarget(enemy)) return;
   if (!enemyNear) TryAdvance(c);
