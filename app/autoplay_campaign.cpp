@@ -7,7 +7,6 @@
 // `--campaign-stages`.
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -82,17 +81,6 @@ void BeginBattle() {
   run.battleStage = gm.stage;
   run.seconds = 0;
   BattleBot_Begin();
-  if (std::getenv("ZURUZA_BOT_DEBUG") != nullptr) {
-    std::fprintf(stderr, "stage %d gold %d skills", gm.stage, GetGold());
-    for (int i = 0; i < 16; ++i) std::fprintf(stderr, " %d", gm.skillLevel[i]);
-    std::fprintf(stderr, " slots");
-    for (int i = 0; i < 5; ++i) std::fprintf(stderr, " %d", gm.skillSlot[i]);
-    std::fprintf(stderr, " troops");
-    for (int i = 0; i < 12; ++i) std::fprintf(stderr, " %d", gm.troopLevel[i]);
-    std::fprintf(stderr, " tslots");
-    for (int i = 0; i < 5; ++i) std::fprintf(stderr, " %d", gm.troopSlot[i]);
-    std::fprintf(stderr, "\n");
-  }
 }
 
 void StopAfterClear() {
