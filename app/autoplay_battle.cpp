@@ -432,7 +432,8 @@ const DropItem* NearestDrop(const _AVATAR* c) {
 // With no enemy near, the champion walks to what lies on the ground: it
 // flies to him once he is close.
 bool TryCollectDrop(const _AVATAR* c, const _UNIT* enemy, float enemyDistance) {
-  if (enemy != nullptr && enemyDistance < kDropSafeReach) {
+  // Striking a structure, the blows go on: the gold it drops is picked up after.
+  if ((enemy != nullptr && enemyDistance < kDropSafeReach) || pm.targetStructure != nullptr) {
     battle.dropWalk = 0;
     return false;
   }
