@@ -32,6 +32,9 @@ struct AppOptions {
   bool loadout = false;       // test aid: --stage starts with skills and troops in the slots
   int spirit = 0;             // test aid: spirit the champion enters a --stage battle with
   bool reportUnits = false;   // test aid: the bodies on the field are printed on exit
+  bool campaign = false;      // with --autoplay: the built-in player plays the campaign from the title
+  std::string campaignReport; // the campaign's battles as CSV there
+  int campaignStages = 0;     // the campaign stops after this many stages cleared; 0 no limit
   bool verbose = false;       // the debug log reaches stderr
   std::string recordFile;     // the run's input is written there as an input script
   bool sizeGiven = false;     // --size overrides the kept window size for this run
@@ -130,6 +133,29 @@ void Autoplay_Frame(long framesRun);
 AutoplayResult Autoplay_Result();
 // The one line the program ends with; returns its length.
 int Autoplay_FormatResult(const AutoplayResult& result, char* out, int cap);
+
+// The campaign run of --autoplay --campaign: from the title, stage after
+// stage, through the same touches and buttons a person uses. One line a
+// battle on stdout as it ends (and a row of the CSV report, when named);
+// the run stops at the ending, after one stage is lost five times in a row,
+// when a battle will not end, or after stageLimit stages (0: none).
+// Campaign_Start returns false with *error when the report cannot be made.
+bool Campaign_Start(const std::string& reportPath, int stageLimit, std::string* error);
+struct CampaignBattle {
+  int stage = 0;
+  bool cleared = false;
+  int seconds = 0;
+  int reward = 0;   // the clear's reward gold (0 for a loss or a stage cleared before)
+  int score = 0;    // the clear's score
+  int gold = 0;     // the gold after the battle
+};
+// "campaign: stage 3 cleared in 97 battle seconds, reward 250, score 350, gold 1450"
+int Campaign_FormatBattle(const CampaignBattle& battle, char* out, int cap);
+// The last line: how far the run got, e.g. "campaign: reached the ending
+// after 31 stages, 34 battles".
+int Campaign_FormatLastLine(char* out, int cap);
+// Closes the report (a run stopped by the frame limit).
+void Campaign_Finish();
 
 // The bodies standing on the field, for --report-units:
 // "field: champion 1, troops 4, enemies 2". Returns its length.

@@ -314,6 +314,10 @@ int main(int argc, char** argv) {
     SetFXVolume(0.0f);
   }
   if (options.autoplay) Autoplay_Start();
+  if (options.campaign && !Campaign_Start(options.campaignReport, options.campaignStages, &error)) {
+    Eng_Shutdown();
+    return Fail(error);
+  }
   if (options.stage >= 0 && StartStageBattle(options.stage, options.loadout) != 0) {
     Eng_Shutdown();
     return Fail("no stage " + std::to_string(options.stage) + " in the first campaign");
@@ -334,7 +338,12 @@ int main(int argc, char** argv) {
   ExitShell();
   std::printf("frames %ld, 1s-ticks %ld, 0.2s-ticks %ld, state %d (%s)\n", frames, GetSecTickCount(),
               GetSysSecTickCount(), GetGameState(), GameStateName(GetGameState()));
-  if (options.autoplay) {
+  if (options.campaign) {
+    char line[192];
+    Campaign_FormatLastLine(line, sizeof(line));
+    Campaign_Finish();
+    std::printf("%s\n", line);
+  } else if (options.autoplay) {
     char line[160];
     Autoplay_FormatResult(Autoplay_Result(), line, sizeof(line));
     std::printf("%s\n", line);

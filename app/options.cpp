@@ -26,6 +26,7 @@ constexpr NumberOption kNumberOptions[] = {
     {"--stage", 0, kStagesPerCampaign - 1},
     {"--spirit", 0, kMaxSpirit},
     {"--offer-points", 0, kMaxOfferPoints},
+    {"--campaign-stages", 1, kStagesPerCampaign - 1},
 };
 
 const NumberOption* FindNumberOption(const std::string& flag) {
@@ -92,7 +93,8 @@ bool ParseClock(const std::string& text, long long* ms) {
 bool TakesValue(const std::string& flag) {
   static const char* const kValued[] = {"--data", "--save-dir", "--lang", "--size", "--frames",
                                          "--screenshot-every", "--screenshot-dir", "--input", "--record",
-                                         "--offer-points", "--stage", "--spirit", "--clock"};
+                                         "--offer-points", "--stage", "--spirit", "--clock",
+                                         "--campaign-report", "--campaign-stages"};
   for (const char* name : kValued) {
     if (flag == name) return true;
   }
@@ -109,6 +111,7 @@ bool ApplyValued(const std::string& flag, const std::string& value, AppOptions* 
     else if (flag == "--stage") o->stage = static_cast<int>(n);
     else if (flag == "--spirit") o->spirit = static_cast<int>(n);
     else if (flag == "--offer-points") o->offerPoints = static_cast<int>(n);
+    else if (flag == "--campaign-stages") o->campaignStages = static_cast<int>(n);
     return true;
   }
   if (flag == "--data") {
@@ -128,6 +131,10 @@ bool ApplyValued(const std::string& flag, const std::string& value, AppOptions* 
   }
   if (flag == "--record") {
     o->recordFile = value;
+    return !value.empty();
+  }
+  if (flag == "--campaign-report") {
+    o->campaignReport = value;
     return !value.empty();
   }
   if (flag == "--input") {
@@ -163,6 +170,7 @@ bool ApplySwitch(const std::string& flag, AppOptions* o) {
   else if (flag == "--autoplay") o->autoplay = true;
   else if (flag == "--report-units") o->reportUnits = true;
   else if (flag == "--loadout") o->loadout = true;
+  else if (flag == "--campaign") o->campaign = true;
   else if (flag == "--demo") {
     o->demo = true;
     o->inputFile.clear();
@@ -235,6 +243,20 @@ bool ParseAppOptions(int argc, char** argv, AppOptions* options, std::string* er
     *error = "option --loadout needs --stage";
     return false;
   }
+  // The campaign is played from the title by the built-in player.
+  if (options->campaign && !options->autoplay) {
+    *error = "option --campaign needs --autoplay";
+    return false;
+  }
+  if (options->campaign && options->stage >= 0) {
+    *error = "option --campaign starts from the title and cannot be used with --stage";
+    return false;
+  }
+  if ((!options->campaignReport.empty() || options->campaignStages > 0) && !options->campaign) {
+    *error = std::string("option ") + (options->campaignStages > 0 ? "--campaign-stages" : "--campaign-report") +
+             " needs --campaign";
+    return false;
+  }
   return true;
 }
 
@@ -271,6 +293,14 @@ constexpr AppOptionDoc kOptionDocs[] = {
     {"--autoplay", "",
      "the built-in player plays the battle through the same touches a person makes; the program stops when "
      "the battle is decided and its last line gives the outcome, the battle seconds and the score"},
+    {"--campaign", "",
+     "with --autoplay: the built-in player plays the first campaign from the title (a new game in an empty save "
+     "directory, or the saved one), spending its earned gold in the champion and troops menus, until the ending or "
+     "until it loses one stage five times; one line per battle and a last line saying how far it got"},
+    {"--campaign-report", "FILE",
+     "with --campaign: also write the battles as CSV (stage,result,seconds,reward,score,gold), the input of "
+     "zuruza-campaign-chart"},
+    {"--campaign-stages", "N", "with --campaign: stop after N stages cleared (1..31)"},
     {"--spirit", "N", "with --stage: the champion enters the battle with N spirit points, up to its own limit (a test aid)"},
     {"--loadout", "",
      "with --stage: a tester's army instead of a fresh one: five active skills and troop kinds 0-4 in the "

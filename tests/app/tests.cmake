@@ -7,3 +7,5 @@ target_include_directories(${TEST_TARGET} PRIVATE ${PROJECT_SOURCE_DIR})
 add_dependencies(${TEST_TARGET} zuruza)
 # The install test installs this build tree into a temporary prefix.
 target_compile_definitions(${TEST_TARGET} PRIVATE ZURUZA_CMAKE_COMMAND="${CMAKE_COMMAND}" ZURUZA_BUILD_DIR="${CMAKE_BINARY_DIR}")
+# The campaign test draws the program's report with the chart tool.
+add_dependencies(${TEST_TARGET} zuruza-campaign-chart)
