@@ -52,6 +52,9 @@ void SetMenuCursor(int cursor);
 void SetResultPhase(int phase, int frames);
 // The world map offers the daily bonus on its next frame.
 void SetDailyBonusDue(int due);
+// The shop's gold dialog and the reward popup are open.
+void SetGoldDialog(int open);
+void SetRewardOpen(int open);
 // The preparation screen's page (0 champion, 1 troops) and the kind the
 // troops page has selected.
 void SetMenuTab(int tab);
@@ -103,6 +106,8 @@ void SetMusicPaused(int on);
 void SetBackPressed(int on);
 // The language the texts are shown in (0 Korean, 2 Japanese, other English).
 void SetLanguage(int language);
+// The host's clock in whole seconds since 1970, as the daily bonus last read it.
+void SetNowTime(int32_t seconds);
 
 // Screen metrics from the window size in design units; resets the frame
 // counter. Called once by the shell's start-up.

@@ -88,3 +88,12 @@ constexpr int kSoundTroopLevelUp = 103;     // the new level takes hold
 constexpr int kSoundResultPanel = 618;   // the clear's result panel slides in
 constexpr int kSoundDefeat = 34;         // a battle is lost
 constexpr int kSoundTouchOn = 1;         // "Touch the screen." answered
+
+// ---------------------------------------------------------------------------
+// The shop, the reward popup and the fortune chest
+// ---------------------------------------------------------------------------
+constexpr int kSoundBuy = 22;            // a purchase, an item used from the shop, the offer wall, a reward taken
+constexpr int kSoundChestStep = 622;     // the chest's candidates gather, and its light has risen
+constexpr int kSoundChestTick = 618;     // the chest's light turns (every 12 frames)
+constexpr int kSoundChestRattle = 610;   // the chest shakes (every 12 frames)
+constexpr int kSoundChestOpen = 623;     // it bursts open and shows the prize

@@ -47,6 +47,7 @@ const RecordEntry kRecords[] = {
     {"results",       "flow",      sizeof(ov),             ResetResultScreens, RecordScope::Game},
     {"gm slots",      "units",     sizeof(gm.skillSlot) + sizeof(gm.troopSlot), InitHeroSlotAll, RecordScope::Game},
     {"world map",     "menus",     sizeof(sortEnemy),      ResetWorldMap,     RecordScope::Game},
+    {"shop",          "menus",     0,                      ResetShopMenus,    RecordScope::Game},
     {"stBattle",      "battle",    sizeof(stBattle),       ResetBattleRecord, RecordScope::Battle},
     {"stFog FogMap",  "battle",    sizeof(stFog) + sizeof(FogMap), InitFogAll, RecordScope::Battle},
     {"kind errors",   "battle",    0,                      ClearStageAssetErrors, RecordScope::Battle},
