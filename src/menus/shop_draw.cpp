@@ -221,7 +221,11 @@ drawn and pressable.
 */
 void DrawStoreList(int type, int x) {
   BuildShopList(type, &g_shopList);
-  const int n = g_shopList.count;
+  DrawShopRows(g_shopList, x);
+}
+
+void DrawShopRows(const ShopList& list, int x) {
+  const int n = list.count;
   const int cursor = std::clamp(stBattle.shopCursor, 0, std::max(n - 1, 0));
   if (g_isItemListCenter) {
     g_itemListScrollX = ShopListCentre(cursor);
@@ -234,7 +238,7 @@ void DrawStoreList(int type, int x) {
   for (int i = 0; i < n; ++i) {
     const int ex = left + kShopEntryStep * i;
     if (ex + kShopEntryW < 0 || ex > scrWidth) continue;
-    DrawCard(i, g_shopList.rows[i], ex, kListTop, i == cursor);
+    DrawCard(i, list.rows[i], ex, kListTop, i == cursor);
   }
   const FlickScroll arrows{g_itemListScrollX, 0.0f, 0.0f, false};
   DrawFlickArrows(&arrows, ShopListMinScroll(n), 0.0f, 14, scrWidth - 14, kListTop + kShopEntryH / 2);
@@ -247,6 +251,11 @@ DrawStoreMenu
 */
 void DrawStoreMenu(int, int) {
   if (stBattle.shopOpen == 0 && g.goldDialog == 0) return;
+  BuildShopList(CurrentShopListType(), &g_shopList);
+  DrawShopScreen(g_shopList);
+}
+
+void DrawShopScreen(const ShopList& list) {
   if (InBattle() && stBattle.championDown != 0) DrawBloodScreen();
   SetCamLock(1);
   InitMBtn();
@@ -257,7 +266,7 @@ void DrawStoreMenu(int, int) {
   DrawMenuTail(x0, scrHeight - kBottomBarRise);
 
   const int type = CurrentShopListType();
-  DrawStoreList(type, 0);
+  DrawShopRows(list, 0);
   const int row = SelectedShopRow();
   DrawItemInfo(scrCx - 236, scrHeight - kButtonsRise + 8, row, 1);
   DrawItemSlot(scrCx + kSlotBarDx, scrHeight - kSlotBarRise, 1);

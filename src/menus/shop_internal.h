@@ -66,6 +66,11 @@ void StepStripScroll(float* pos, float* lastX, float* momentum, bool* dragging, 
 // purchase with its save and sound.
 void BuySelectedRow();
 
+// The shop's screen and its cards for a given list (DrawStoreMenu and
+// DrawStoreList draw the current one).
+void DrawShopScreen(const ShopList& list);
+void DrawShopRows(const ShopList& list, int x);
+
 // Drawing helpers.
 float ToF(int v);
 void CopyAt(int x, int y, const _IMAGE& img);
