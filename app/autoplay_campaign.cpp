@@ -28,7 +28,10 @@ namespace {
 constexpr int kThinkFrames = 4;           // a tap at most every this many frames
 constexpr int kAlarmPatienceFrames = 24;  // an alarm is read before it is tapped away
 constexpr int kMaxBattleSeconds = 3600;   // a battle still undecided by then ends the run
-constexpr int kLossesToStop = 5;          // losing one stage this many times in a row ends the run
+constexpr int kLossesToStop = 5;
+// Frames between two battles after which the run is taken to be stuck on a
+// screen it cannot leave (ten minutes of game time; a visit takes seconds).
+constexpr long kMaxFramesBetweenBattles = 15L * 600;          // losing one stage this many times in a row ends the run
 constexpr int kFirstCampaign = 1;
 
 // The campaign run; set up by Campaign_Start, ended by Finish.
@@ -46,6 +49,7 @@ struct CampaignRun {
   int seconds;             // battle seconds of the battle being fought
   long nextThink;
   long alarmSince;
+  long lastBattleFrame;   // the frame the last battle began or ended
   char lastLine[160];
 };
 CampaignRun run;
@@ -199,6 +203,11 @@ Runs at the start of every engine frame in place of the one-battle watch.
 void Campaign_Frame(long framesRun) {
   if (!run.enabled || run.finished) return;
   if (WatchBattles() || WatchTheEnd()) return;
+  if (run.inBattle || g.state == GS_PLAY) run.lastBattleFrame = framesRun;
+  if (framesRun - run.lastBattleFrame > kMaxFramesBetweenBattles) {
+    Finish("campaign: stopped at stage %d, stuck on screen state %d", gm.stage, g.state);
+    return;
+  }
   if (WaitOutAlarm(framesRun)) return;
   if (framesRun < run.nextThink) return;
   run.nextThink = framesRun + kThinkFrames;

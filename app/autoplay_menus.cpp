@@ -94,6 +94,11 @@ bool IsSpotOnScreen(int spot) {
 void ThinkWorldMap() {
   menus.planned = false;
   menus.taps = 0;
+  // A daily gift or a reward over the map is taken, as a player would.
+  if (g.step == MAP_RUN && (g.dailyBonusDue != 0 || g.rewardOpen != 0)) {
+    Bot_TapButton(KEY_GIFT_RECEIVE);
+    return;
+  }
   if (g.step != MAP_RUN || g_SelectStageFrame < kWorldMapEntryFrames || IsWorldMapCovered()) return;
   const int target = MenuBot_NextStage();
   if (target <= 0) return;

@@ -162,6 +162,10 @@ void RegisterBattleHooks();
 // What the player and the flow change in the battle record (record_changes.cpp).
 void SetFlagPick(uint8_t picked, int32_t kind);   // the flag chosen in the flag bar
 void SetFlagBarOpen(uint8_t open);
+// The shop over a screen: open or not, its selected entry and the entry kept
+// while the gold dialog covers it.
+void SetShopOpen(uint8_t open);
+void SetShopCursor(int32_t cursor, int32_t saved);
 void MarkObjectiveShown();
 void MarkEntranceDone();
 void RaiseGateAlarm(int32_t frames);

@@ -11,6 +11,13 @@ void SetFlagPick(uint8_t picked, int32_t kind) {
 
 void SetFlagBarOpen(uint8_t open) { stBattle.flagBarOpen = open; }
 
+void SetShopOpen(uint8_t open) { stBattle.shopOpen = open; }
+
+void SetShopCursor(int32_t cursor, int32_t saved) {
+  stBattle.shopCursor = cursor;
+  stBattle.shopCursorSaved = saved;
+}
+
 void MarkObjectiveShown() { stBattle.objectiveShown = 1; }
 
 void MarkEntranceDone() { stBattle.entranceDone = 1; }

@@ -8,14 +8,52 @@
 
 struct _SKILL;
 
-void DrawStoreMenu(int a, int b);
-void OpenBuyGold();             // the gold dialog of the shop
+// ---------------------------------------------------------------------------
+// The shop (shop*.cpp), the gold dialog (gold_dialog.cpp), the reward popup
+// (reward_popup.cpp), the fortune chest (fortune_chest.cpp) and the daily
+// bonus (daily_bonus.cpp). The shop lives inside the screen that opened it
+// (world map, battle, defeat screen), which draws and keys it while
+// stBattle.shopOpen is set.
+// ---------------------------------------------------------------------------
 
-// The shop over a battle and the reward window.
 void OpenShopMenu();
-int KeyStoreMenu();     // non-zero when the shop took the key
+void CloseStoreMenu();
+void DrawStoreMenu(int x, int y);   // while the shop or the gold dialog is open
+int KeyStoreMenu();                 // 1 when the shop (or a popup over it) took the key
+void DrawStoreList(int type, int x);
+void DrawItemSlot(int x, int y, int framed);
+
+void OpenBuyGold();             // the gold dialog of the shop
+void CloseBuyGold();
+int KeyBuyGold();               // non-zero when the gold dialog took the key
+
+// The reward popup: the reward is given when it opens; a chest (chest 1)
+// of a kind plays its opening first.
+void OpenReward(int row, int count, int chest, int kind);
+void CloseReward();
 int KeyReward();        // non-zero when the reward window took the key
 void DrawReward();
+// The reward window shows reward boxes picked up on the field.
+void RegisterRewardHooks();
+
+// The chest animation inside the reward popup, at the screen centre.
+void DrawRandomBox(int x, int y);
+void DrawRandomBoxList(int x, int y);
+void DrawRandomBoxLock(int x, int y);
+
+// The daily bonus.
+int ChekcDailyBonus();          // 1 when a daily gift is due
+void OpenDailyBonus();
+void CloseDailyBonus();
+void DrawDailyBonus();
+void DrawDailyBonusList();
+int KeyDailyBonus();            // non-zero when the daily bonus took the key
+
+void SelectYes_ValueBonus(int answer);   // yes to the fortune chest's prompt
+
+// The shop's, the reward popup's and the daily bonus's own state back to a
+// fresh game's.
+void ResetShopMenus();
 
 // Releases the world map's pictures when a battle is left for the title.
 void FreeWorldMap();
@@ -84,13 +122,6 @@ float WorldMapMinScroll();
 using HeroPageDrawer = void (*)(int x, int yOffset);
 void SlideHeroPageOverMap(HeroPageDrawer draw);
 
-// Stand-ins until the shop issue builds them (battle_menus_placeholder.cpp).
-int KeyBuyGold();               // non-zero when the gold dialog took the key
-int ChekcDailyBonus();          // 1 when a daily gift is due
-void OpenDailyBonus();
-void DrawDailyBonus();
-int KeyDailyBonus();            // non-zero when the daily bonus took the key
-void SelectYes_ValueBonus(int answer);   // yes to the fortune chest's prompt
 // The troops page: recruiting and raising the twelve troop kinds, the five
 // troop slots, and the way into the battle. It is the champion menu's second
 // page (state 11) and also runs on its own as screen state 12.

@@ -119,10 +119,13 @@ void DrawStageTail(int x, int y, int spot) {
   FillRect(0.0f, static_cast<float>(y), static_cast<float>(scrWidth), static_cast<float>(kBarH));
   SetAlpha(prev);
 
+  // Texts are drawn above every picture, so they stay hidden while the
+  // shop, the gold dialog, the reward popup or the daily gift covers the bar.
+  const bool covered = stBattle.shopOpen != 0 || g.goldDialog != 0 || g.rewardOpen != 0 || g.dailyBonusDue != 0;
   char line[64];
   SetFontColorRGB(255, 255, 255);
   FormatLocalNumber(line, sizeof(line), "Stage %d", spot);
-  DrawStr(static_cast<float>(x + 12), static_cast<float>(y + 12), line, 0);
+  if (!covered) DrawStr(static_cast<float>(x + 12), static_cast<float>(y + 12), line, 0);
 
   int score = 0;
   if (gm.campaign >= 0 && gm.campaign < kCampaigns && spot >= 0 && spot < kStagesPerCampaign) {
@@ -136,7 +139,7 @@ void DrawStageTail(int x, int y, int spot) {
     FormatLocalNumber(line, sizeof(line), "High Score: 0", 0);
   }
   SetFontColorRGB(255, 222, 140);
-  DrawStr(static_cast<float>(x + 12), static_cast<float>(y + 31), line, 0);
+  if (!covered) DrawStr(static_cast<float>(x + 12), static_cast<float>(y + 31), line, 0);
 
   SortStageEnemyInfo(spot);
   const float cy = static_cast<float>(y + kBarH / 2);

@@ -49,6 +49,9 @@ void SetItemCount(int item, int count);
 void SetProgressGold(int gold);
 void SetChampionKind(int kind);
 void SetInfinityFloor(int floor);
+// The daily bonus: the day of the cycle, the day whose gift was last taken,
+// and the time (seconds since 1970) the day's offer began or was taken.
+void SetDailyBonus(int day, int claimedDay, int claimTime);
 // A stage never reached (score 0) becomes open (score 1); a stage already
 // open or cleared keeps its score. Out-of-range stages are ignored.
 void UnlockStage(int campaign, int stage);
@@ -136,5 +139,8 @@ void Record_Clear(int grade, int flag);
 // best. Written with the next research file.
 void Record_RewardGold(int gold);
 void Record_BestScore(int score);
+// A fortune chest kind's draw history back to empty (count 0, every entry
+// -1); a kind outside 0..3 is ignored.
+void ResetChestHistory(int kind);
 // The achievement hook: takes no action in this game.
 void CheckArchieve(int id, int value);

@@ -41,6 +41,21 @@ void SetChampionKind(int kind) { gm.champion = kind; }
 
 void SetInfinityFloor(int floor) { gm.infinityFloor = floor; }
 
+void SetDailyBonus(int day, int claimedDay, int claimTime) {
+  gm.bonusDay = day;
+  gm.bonusClaimedDay = claimedDay;
+  gm.bonusClaimTime = claimTime;
+}
+
+void ResetChestHistory(int kind) {
+  constexpr int kKinds = static_cast<int>(sizeof(playRec.chestHistory) / sizeof(playRec.chestHistory[0]));
+  if (kind < 0 || kind >= kKinds) return;
+  playRec.chestHistory[kind][0] = 0;
+  for (int i = 1; i < static_cast<int>(sizeof(playRec.chestHistory[0]) / sizeof(int32_t)); ++i) {
+    playRec.chestHistory[kind][i] = -1;
+  }
+}
+
 void UnlockStage(int campaign, int stage) {
   if (campaign < 0 || campaign >= kCampaigns || stage < 0 || stage >= kStagesPerCampaign) return;
   if (gm.stageScore[campaign][stage] == 0) gm.stageScore[campaign][stage] = 1;

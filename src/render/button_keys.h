@@ -77,6 +77,11 @@ constexpr int kShopTabKeys = 3;
 constexpr int KEY_SHOP_ENTRY = 64;    // 64 + entry
 constexpr int KEY_GIFT_RECEIVE = 2;   // the daily gift's receive button and the reward's OK
 constexpr int KEY_CHEST_OPEN = 6;
+constexpr int KEY_SHOP_SLOT = 48;     // 48..50: the shop's item slot bar (kItemSlotKeys)
+constexpr int KEY_GIFT_CLOSE = 4;     // the daily gift dismissed without taking it
+constexpr int KEY_REWARD_OK = 2;      // the reward popup's OK
+constexpr int KEY_REWARD_CLOSE = 4;   // the reward popup closed quietly
+constexpr int KEY_OFFER_WALL = KEY_SHOP_BUY;   // the gold dialog's buy button opens the offer wall
 
 // ---------------------------------------------------------------------------
 // The battle screen: HUD, slot bars and flag bar
@@ -115,6 +120,8 @@ constexpr int kTroopCellKeys = 12;
 constexpr int KEY_TROOP_POPUP_CLOSE = KEY_INFO_CLOSE;   // the level-up popup's close button and its backdrop
 constexpr int KEY_TROOP_PAGE_BACK = KEY_MENU_LEFT;  // the title bar's left arrow: the champion page
 constexpr int KEY_TROOP_BATTLE = KEY_MENU_RIGHT;    // the title bar's right arrow: into the battle
+
+// ---------------------------------------------------------------------------
 // The clear screen, the defeat screen and the ending
 // ---------------------------------------------------------------------------
 constexpr int KEY_CLEAR_NEXT = 32;     // the clear panel's next arrow; also goes on from the ending

@@ -68,6 +68,9 @@ void SetDailyBonusDue(int due) { g.dailyBonusDue = static_cast<int8_t>(due); }
 
 void SetMenuTab(int tab) { g.menuTab = tab; }
 void SetSkillCursor(int skill) { g.skillCursor = skill; }
+void SetGoldDialog(int open) { g.goldDialog = static_cast<int8_t>(open); }
+void SetRewardOpen(int open) { g.rewardOpen = static_cast<int8_t>(open); }
+void SetNowTime(int32_t seconds) { mg.nowTime = seconds; }
 void SetTroopCursor(int kind) { g.troopCursor = kind; }
 
 void SetGameFrame(float n) {

@@ -52,6 +52,9 @@ void SetMenuCursor(int cursor);
 void SetResultPhase(int phase, int frames);
 // The world map offers the daily bonus on its next frame.
 void SetDailyBonusDue(int due);
+// The shop's gold dialog and the reward popup are open.
+void SetGoldDialog(int open);
+void SetRewardOpen(int open);
 // The champion menu: its page (0 champion, 1 troops, 3 the shop), the
 // selected skill and the selected troop kind.
 void SetMenuTab(int tab);
@@ -104,6 +107,8 @@ void SetMusicPaused(int on);
 void SetBackPressed(int on);
 // The language the texts are shown in (0 Korean, 2 Japanese, other English).
 void SetLanguage(int language);
+// The host's clock in whole seconds since 1970, as the daily bonus last read it.
+void SetNowTime(int32_t seconds);
 
 // Screen metrics from the window size in design units; resets the frame
 // counter. Called once by the shell's start-up.

@@ -99,3 +99,12 @@ constexpr int kSoundTouchOn = 1;         // "Touch the screen." answered
 constexpr int kSoundPageSlide = 618;     // a page of the menus slides away
 constexpr int kSoundSkillLearnt = 22;    // an active skill learnt or raised
 constexpr int kSoundStatUpFirst = 100;   // a stat raised: 100 + the stat's skill number
+
+// ---------------------------------------------------------------------------
+// The shop, the reward popup and the fortune chest
+// ---------------------------------------------------------------------------
+constexpr int kSoundBuy = 22;            // a purchase, an item used from the shop, the offer wall, a reward taken
+constexpr int kSoundChestStep = 622;     // the chest's candidates gather, and its light has risen
+constexpr int kSoundChestTick = 618;     // the chest's light turns (every 12 frames)
+constexpr int kSoundChestRattle = 610;   // the chest shakes (every 12 frames)
+constexpr int kSoundChestOpen = 623;     // it bursts open and shows the prize

@@ -14,6 +14,7 @@
 void RegisterLayerHooks() {
   SetRecordReset(ResetRecords);
   RegisterBattleHooks();
+  RegisterRewardHooks();
   RegisterTouchRouter();
   Host_SetExitHandler(ExitShell);
   SetGoldDialogOpener(OpenBuyGold);

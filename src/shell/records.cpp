@@ -48,6 +48,7 @@ const RecordEntry kRecords[] = {
     {"gsChamp",       "menus",     sizeof(gsChamp),        ResetChampMenu,    RecordScope::Game},
     {"gm slots",      "units",     sizeof(gm.skillSlot) + sizeof(gm.troopSlot), InitHeroSlotAll, RecordScope::Game},
     {"world map",     "menus",     sizeof(sortEnemy),      ResetWorldMap,     RecordScope::Game},
+    {"shop",          "menus",     0,                      ResetShopMenus,    RecordScope::Game},
     {"stBattle",      "battle",    sizeof(stBattle),       ResetBattleRecord, RecordScope::Battle},
     {"stFog FogMap",  "battle",    sizeof(stFog) + sizeof(FogMap), InitFogAll, RecordScope::Battle},
     {"kind errors",   "battle",    0,                      ClearStageAssetErrors, RecordScope::Battle},

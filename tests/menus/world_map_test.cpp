@@ -362,12 +362,16 @@ TEST_F(WorldMapTest, TheEnemyPopupOpensOnlyForShownKindsAndSlides) {
   EXPECT_FALSE(g_isSelectEnemySlot);
 }
 
-TEST_F(WorldMapTest, TheShopAndTheChestAskTheirStandIns) {
+TEST_F(WorldMapTest, TheShopOpensOverTheMapAndTheChestSellsForFiftyGold) {
   Frame();
   Press(KEY_MAP_SPOT + 2);
   Press(KEY_MAP_SHOP);
   EXPECT_EQ(gm.stage, 3);   // the shop sells for the selected stage
   EXPECT_EQ(g.state, GS_WORLDMAP);
+  EXPECT_EQ(stBattle.shopOpen, 1);
+  Press(KEY_BACK);   // the shop has the keys: the back key closes it, the map stays
+  EXPECT_EQ(stBattle.shopOpen, 0);
+  EXPECT_EQ(g.step, MAP_RUN);
 
   Press(KEY_MAP_CHEST);
   ASSERT_TRUE(IsSelect());
@@ -379,13 +383,16 @@ TEST_F(WorldMapTest, TheShopAndTheChestAskTheirStandIns) {
   swKey = KEY_NO;
   KeyWorldMap();
   EXPECT_FALSE(IsSelect());
+  EXPECT_EQ(g.rewardOpen, 0);
 
   AddGold(80);
   Press(KEY_MAP_CHEST);
   swKey = KEY_YES;
   KeyWorldMap();
   EXPECT_FALSE(IsSelect());
-  EXPECT_EQ(GetGold(), 80);   // nothing charged while there is no chest to give
+  EXPECT_EQ(g.rewardOpen, 1) << "the chest opens in the reward popup";
+  EXPECT_GE(GetGold(), 30) << "50 gold paid; a gold prize of the fortune table may add some back";
+  EXPECT_LE(GetGold(), 30 + 200);
 }
 
 // ---------------------------------------------------------------------------
