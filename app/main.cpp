@@ -121,7 +121,7 @@ void SaveScreenshot(long frame) {
   char name[32];
   std::snprintf(name, sizeof(name), "frame_%06ld.png", frame);
   const std::string path = (fs::path(g_run.screenshotDir) / name).string();
-  if (Eng_SaveScreenshot(path.c_str()) != 0) std::fprintf(stderr, "zuruza: cannot write %s\n", path.c_str());
+  if (Eng_QueueScreenshot(path.c_str()) != 0) std::fprintf(stderr, "zuruza: cannot write %s\n", path.c_str());
 }
 
 void WriteSettings() {

@@ -3,15 +3,18 @@
 // guard that puts back gold edited behind the game's back.
 //
 // The guard keeps a masked copy of the last amount the game itself set and
-// a fingerprint of the rest of the progress record. When the gold differs
-// from the copy while nothing else in the record changed, only the gold was
-// touched, and it is put back. When the rest changed too, the record was
-// replaced whole (a loaded save, a new game) and the new amount is trusted.
+// a copy of the whole progress record as it last looked. When the gold
+// differs from the trusted amount while nothing else in the record changed,
+// only the gold was touched, and it is put back. When the rest changed too,
+// the record was replaced whole (a loaded save, a new game) and the new
+// amount is trusted. A frame costs one comparison of the record with its
+// copy, and a copy only when something in it changed.
 #include "player/player.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "progress/progress.h"
 #include "render/screen.h"
@@ -19,13 +22,11 @@
 namespace {
 
 constexpr uint32_t kGoldMask = 0x5A3C96E1u;
-constexpr uint64_t kFnvOffset = 1469598103934665603ull;
-constexpr uint64_t kFnvPrime = 1099511628211ull;
 
 struct GoldGuard {
   bool armed;
   uint32_t masked;       // the trusted amount, xor kGoldMask
-  uint64_t restPrint;    // fingerprint of the record without its gold
+  ProgressRecord seen;   // the record as of the last check or change
 };
 GoldGuard guard;
 
@@ -34,21 +35,19 @@ char g_goldText[32];
 
 void RefreshGoldText() { std::snprintf(g_goldText, sizeof(g_goldText), "%d", gm.gold); }
 
-void HashBytes(uint64_t* h, const unsigned char* p, size_t n) {
-  for (size_t i = 0; i < n; ++i) {
-    *h ^= p[i];
-    *h *= kFnvPrime;
-  }
+const unsigned char* Bytes(const ProgressRecord& r) { return reinterpret_cast<const unsigned char*>(&r); }
+
+// Whether everything in the progress record except the gold itself is as
+// the guard last saw it.
+bool RestUnchanged() {
+  constexpr size_t goldAt = offsetof(ProgressRecord, gold);
+  constexpr size_t afterGold = goldAt + sizeof(gm.gold);
+  return std::memcmp(Bytes(gm), Bytes(guard.seen), goldAt) == 0 &&
+         std::memcmp(Bytes(gm) + afterGold, Bytes(guard.seen) + afterGold, sizeof(gm) - afterGold) == 0;
 }
 
-// Everything in the progress record except the gold itself.
-uint64_t RestOfRecordPrint() {
-  const unsigned char* bytes = reinterpret_cast<const unsigned char*>(&gm);
-  const size_t goldAt = offsetof(ProgressRecord, gold);
-  uint64_t h = kFnvOffset;
-  HashBytes(&h, bytes, goldAt);
-  HashBytes(&h, bytes + goldAt + sizeof(gm.gold), sizeof(gm) - goldAt - sizeof(gm.gold));
-  return h;
+void KeepCopy() {
+  if (std::memcmp(Bytes(gm), Bytes(guard.seen), sizeof(gm)) != 0) std::memcpy(&guard.seen, &gm, sizeof(gm));
 }
 
 int TrustedGold() { return static_cast<int>(guard.masked ^ kGoldMask); }
@@ -56,7 +55,7 @@ int TrustedGold() { return static_cast<int>(guard.masked ^ kGoldMask); }
 void Trust() {
   guard.armed = true;
   guard.masked = static_cast<uint32_t>(gm.gold) ^ kGoldMask;
-  guard.restPrint = RestOfRecordPrint();
+  KeepCopy();
 }
 
 }  // namespace
@@ -92,13 +91,16 @@ void CheckGold() {
     Trust();
     return;
   }
-  const uint64_t rest = RestOfRecordPrint();
-  if (gm.gold != TrustedGold() && rest == guard.restPrint) {
+  if (gm.gold == TrustedGold()) {
+    KeepCopy();
+    return;
+  }
+  if (RestUnchanged()) {
     SetProgressGold(TrustedGold());
     RefreshGoldText();
     return;
   }
-  if (gm.gold != TrustedGold()) RefreshGoldText();
+  RefreshGoldText();
   Trust();
 }
 

@@ -195,94 +195,239 @@ void AddSortObj(_SORTOBJ* node) {
 
 namespace {
 
-// The drawing order while it is built: the sort keys of the placed objects
-// in order, side by side, with bounds per block of places. A block whose
-// bounds rule out all three cases of DrawsBefore is passed over whole, so
-// an object that goes after most of the others (the previous frame's order
-// changes little) costs a walk over the blocks, not over every object.
-// Bounds only widen while objects shift between blocks, so they stay true.
+// The drawing order while it is built: a chain of shelves of blocks, each
+// block holding the sort keys of up to kBlock placed objects side by side.
+// Blocks and shelves keep the bounds of what they hold; one whose bounds
+// rule out all three cases of DrawsBefore is passed over whole, so an
+// object that goes after most of the others (the previous frame's order
+// changes little) costs a walk over the shelves, not over every object. An
+// object placed in a block stays in it until the block splits, and a block
+// stays on its shelf until the shelf splits, so the bounds are exact:
+// adding an object widens them by that object only, and a split recomputes
+// both halves. Each keeps two sets of bounds, one for the objects standing
+// on the lowest ground of the frame and one for the rest (in the air or on
+// higher ground), so a few bodies in the air do not make a stretch of
+// walkers look as if anything could be drawn after it.
 constexpr int kBlock = 32;
-constexpr int kBlocks = (kMaxObjects + kBlock - 1) / kBlock;
+constexpr int kMaxBlocks = kMaxObjects / (kBlock / 2) + 2;
+constexpr int kShelf = 8;
+constexpr int kMaxShelves = kMaxBlocks / (kShelf / 2) + 2;
 
 struct Bounds {
+  bool any;
   float minFoot, maxFoot, minTop, minNear, maxNear, maxFar;
 };
 
-struct SortKeys {
-  float foot[kMaxObjects];
-  float top[kMaxObjects];
-  float nearZ[kMaxObjects];
-  float farZ[kMaxObjects];
-  int16_t node[kMaxObjects];
-  Bounds block[kBlocks];
+struct Block {
+  float foot[kBlock];
+  float top[kBlock];
+  float nearZ[kBlock];
+  float farZ[kBlock];
+  int16_t node[kBlock];
   int count;
+  Bounds group[2];  // [0]: feet on the frame's lowest ground, [1]: the others
 };
-SortKeys g_keys;
 
-void Widen(Bounds& b, int p) {
-  const SortKeys& k = g_keys;
-  b.minFoot = std::min(b.minFoot, k.foot[p]);
-  b.maxFoot = std::max(b.maxFoot, k.foot[p]);
-  b.minTop = std::min(b.minTop, k.top[p]);
-  b.minNear = std::min(b.minNear, k.nearZ[p]);
-  b.maxNear = std::max(b.maxNear, k.nearZ[p]);
-  b.maxFar = std::max(b.maxFar, k.farZ[p]);
+struct Shelf {
+  int block[kShelf];  // indices into the block store, in drawing order
+  int count;
+  int next;           // the following shelf, -1 at the end
+  Bounds group[2];
+};
+
+struct SortBlocks {
+  Block block[kMaxBlocks];
+  Shelf shelf[kMaxShelves];
+  int blocksUsed;
+  int shelvesUsed;
+  int first;         // the first shelf in drawing order, -1 when empty
+  float lowestFoot;  // the largest foot of the frame's objects
+};
+SortBlocks g_sort;
+
+int GroupOf(float foot) { return foot == g_sort.lowestFoot ? 0 : 1; }
+
+void WidenBounds(Bounds& w, float foot, float top, float nearZ, float farZ) {
+  if (!w.any) {
+    w = {true, foot, foot, top, nearZ, nearZ, farZ};
+    return;
+  }
+  w.minFoot = std::min(w.minFoot, foot);
+  w.maxFoot = std::max(w.maxFoot, foot);
+  w.minTop = std::min(w.minTop, top);
+  w.minNear = std::min(w.minNear, nearZ);
+  w.maxNear = std::max(w.maxNear, nearZ);
+  w.maxFar = std::max(w.maxFar, farZ);
 }
 
-void StartBounds(Bounds& b, int p) {
-  const SortKeys& k = g_keys;
-  b = {k.foot[p], k.foot[p], k.top[p], k.nearZ[p], k.nearZ[p], k.farZ[p]};
+void MergeBounds(Bounds& w, const Bounds& b) {
+  if (!b.any) return;
+  if (!w.any) {
+    w = b;
+    return;
+  }
+  w.minFoot = std::min(w.minFoot, b.minFoot);
+  w.maxFoot = std::max(w.maxFoot, b.maxFoot);
+  w.minTop = std::min(w.minTop, b.minTop);
+  w.minNear = std::min(w.minNear, b.minNear);
+  w.maxNear = std::max(w.maxNear, b.maxNear);
+  w.maxFar = std::max(w.maxFar, b.maxFar);
+}
+
+void RecomputeBlock(Block& b) {
+  b.group[0].any = b.group[1].any = false;
+  for (int p = 0; p < b.count; ++p) {
+    WidenBounds(b.group[GroupOf(b.foot[p])], b.foot[p], b.top[p], b.nearZ[p], b.farZ[p]);
+  }
+}
+
+void RecomputeShelf(Shelf& sh) {
+  sh.group[0].any = sh.group[1].any = false;
+  for (int i = 0; i < sh.count; ++i) {
+    const Block& b = g_sort.block[sh.block[i]];
+    MergeBounds(sh.group[0], b.group[0]);
+    MergeBounds(sh.group[1], b.group[1]);
+  }
 }
 
 bool MayDrawBefore(const Bounds& b, float fn, float tn, float nn, float farn) {
+  if (!b.any) return false;
   if (b.minFoot < fn && b.minFoot <= tn && b.minNear <= nn && b.maxNear > farn) return true;
   if (b.minFoot <= fn && fn <= b.maxFoot && b.maxNear > nn) return true;
   return b.maxFoot > fn && fn >= b.minTop && b.maxFar > nn;
 }
 
-// The first place whose object the new one is drawn before (DrawsBefore
-// over the arrays), or the end.
-int FirstDrawnAfter(float fn, float tn, float nn, float farn) {
-  const SortKeys& k = g_keys;
-  for (int first = 0; first < k.count; first += kBlock) {
-    if (!MayDrawBefore(k.block[first / kBlock], fn, tn, nn, farn)) continue;
-    const int end = std::min(first + kBlock, k.count);
-    for (int p = first; p < end; ++p) {
-      const float fr = k.foot[p], nr = k.nearZ[p];
-      if (fr < fn && fr <= tn && nr <= nn && nr > farn) return p;
-      if (fr == fn && nr > nn) return p;
-      if (fr > fn && fn >= k.top[p] && k.farZ[p] > nn) return p;
-    }
+bool GroupsMayDrawBefore(const Bounds (&group)[2], float fn, float tn, float nn, float farn) {
+  return MayDrawBefore(group[0], fn, tn, nn, farn) || MayDrawBefore(group[1], fn, tn, nn, farn);
+}
+
+// Within one block, the first place whose object the new one is drawn
+// before (DrawsBefore over the arrays), or the block's count.
+int FirstDrawnAfterIn(const Block& b, float fn, float tn, float nn, float farn) {
+  for (int p = 0; p < b.count; ++p) {
+    const float fr = b.foot[p], nr = b.nearZ[p];
+    if (fr < fn && fr <= tn && nr <= nn && nr > farn) return p;
+    if (fr == fn && nr > nn) return p;
+    if (fr > fn && fn >= b.top[p] && b.farZ[p] > nn) return p;
   }
-  return k.count;
+  return b.count;
+}
+
+int NewBlock() {
+  Block& b = g_sort.block[g_sort.blocksUsed];
+  b.count = 0;
+  b.group[0].any = b.group[1].any = false;
+  return g_sort.blocksUsed++;
+}
+
+// Moves the second half of a full shelf onto a new shelf after it.
+void SplitShelf(int index) {
+  SortBlocks& s = g_sort;
+  Shelf& sh = s.shelf[index];
+  const int newIndex = s.shelvesUsed++;
+  Shelf& n = s.shelf[newIndex];
+  n.count = sh.count - kShelf / 2;
+  std::memcpy(n.block, &sh.block[kShelf / 2], static_cast<size_t>(n.count) * sizeof(int));
+  sh.count = kShelf / 2;
+  n.next = sh.next;
+  sh.next = newIndex;
+  RecomputeShelf(sh);
+  RecomputeShelf(n);
+}
+
+// Moves the second half of a full block into a new block after it on the
+// same shelf, which has room. The store holds enough blocks and shelves for
+// every object in half-full ones.
+void SplitBlock(Shelf& sh, int slot) {
+  SortBlocks& s = g_sort;
+  Block& b = s.block[sh.block[slot]];
+  const int newIndex = NewBlock();
+  Block& n = s.block[newIndex];
+  const size_t moved = static_cast<size_t>(b.count - kBlock / 2);
+  std::memcpy(n.foot, &b.foot[kBlock / 2], moved * sizeof(float));
+  std::memcpy(n.top, &b.top[kBlock / 2], moved * sizeof(float));
+  std::memcpy(n.nearZ, &b.nearZ[kBlock / 2], moved * sizeof(float));
+  std::memcpy(n.farZ, &b.farZ[kBlock / 2], moved * sizeof(float));
+  std::memcpy(n.node, &b.node[kBlock / 2], moved * sizeof(int16_t));
+  n.count = static_cast<int>(moved);
+  b.count = kBlock / 2;
+  RecomputeBlock(b);
+  RecomputeBlock(n);
+  std::memmove(&sh.block[slot + 2], &sh.block[slot + 1], static_cast<size_t>(sh.count - slot - 1) * sizeof(int));
+  sh.block[slot + 1] = newIndex;
+  ++sh.count;
+}
+
+void PutInBlock(Block& b, int p, float fn, float tn, float nn, float farn, int nodeIndex) {
+  const size_t tail = static_cast<size_t>(b.count - p);
+  std::memmove(&b.foot[p + 1], &b.foot[p], tail * sizeof(float));
+  std::memmove(&b.top[p + 1], &b.top[p], tail * sizeof(float));
+  std::memmove(&b.nearZ[p + 1], &b.nearZ[p], tail * sizeof(float));
+  std::memmove(&b.farZ[p + 1], &b.farZ[p], tail * sizeof(float));
+  std::memmove(&b.node[p + 1], &b.node[p], tail * sizeof(int16_t));
+  b.foot[p] = fn;
+  b.top[p] = tn;
+  b.nearZ[p] = nn;
+  b.farZ[p] = farn;
+  b.node[p] = static_cast<int16_t>(nodeIndex);
+  ++b.count;
 }
 
 void PlaceSorted(int nodeIndex) {
   const _OBJECT* o = SortObj[nodeIndex].obj;
   const float fn = FootY(o), tn = TopY(o), nn = NearZ(o), farn = FarZ(o);
-  SortKeys& k = g_keys;
-  const int p = FirstDrawnAfter(fn, tn, nn, farn);
-  const size_t tail = static_cast<size_t>(k.count - p);
-  std::memmove(&k.foot[p + 1], &k.foot[p], tail * sizeof(float));
-  std::memmove(&k.top[p + 1], &k.top[p], tail * sizeof(float));
-  std::memmove(&k.nearZ[p + 1], &k.nearZ[p], tail * sizeof(float));
-  std::memmove(&k.farZ[p + 1], &k.farZ[p], tail * sizeof(float));
-  std::memmove(&k.node[p + 1], &k.node[p], tail * sizeof(int16_t));
-  k.foot[p] = fn;
-  k.top[p] = tn;
-  k.nearZ[p] = nn;
-  k.farZ[p] = farn;
-  k.node[p] = static_cast<int16_t>(nodeIndex);
-  ++k.count;
-  // The new object joins its block; each later block gains the object
-  // shifted in from the block before it (a new last block starts with it).
-  const int last = (k.count - 1) / kBlock;
-  if (p % kBlock == 0 && p == k.count - 1) StartBounds(k.block[p / kBlock], p);
-  else Widen(k.block[p / kBlock], p);
-  for (int b = p / kBlock + 1; b <= last; ++b) {
-    if (b * kBlock == k.count - 1) StartBounds(k.block[b], b * kBlock);
-    else Widen(k.block[b], b * kBlock);
+  SortBlocks& s = g_sort;
+  if (s.first < 0) {
+    s.first = s.shelvesUsed++;
+    Shelf& sh = s.shelf[s.first];
+    sh.count = 1;
+    sh.next = -1;
+    sh.group[0].any = sh.group[1].any = false;
+    sh.block[0] = NewBlock();
   }
+  // The first place the object goes before; else the end of the last block.
+  int at = -1, slot = 0, p = 0, last = s.first;
+  for (int i = s.first; i >= 0 && at < 0; i = s.shelf[i].next) {
+    last = i;
+    const Shelf& sh = s.shelf[i];
+    if (!GroupsMayDrawBefore(sh.group, fn, tn, nn, farn)) continue;
+    for (int k = 0; k < sh.count; ++k) {
+      const Block& b = s.block[sh.block[k]];
+      if (!GroupsMayDrawBefore(b.group, fn, tn, nn, farn)) continue;
+      const int q = FirstDrawnAfterIn(b, fn, tn, nn, farn);
+      if (q < b.count) {
+        at = i;
+        slot = k;
+        p = q;
+        break;
+      }
+    }
+  }
+  if (at < 0) {
+    at = last;
+    slot = s.shelf[last].count - 1;
+    p = s.block[s.shelf[last].block[slot]].count;
+  }
+  if (s.block[s.shelf[at].block[slot]].count == kBlock) {
+    if (s.shelf[at].count == kShelf) {
+      SplitShelf(at);
+      if (slot >= kShelf / 2) {
+        at = s.shelf[at].next;
+        slot -= kShelf / 2;
+      }
+    }
+    SplitBlock(s.shelf[at], slot);
+    if (p > kBlock / 2) {
+      ++slot;
+      p -= kBlock / 2;
+    }
+  }
+  Shelf& sh = s.shelf[at];
+  Block& b = s.block[sh.block[slot]];
+  PutInBlock(b, p, fn, tn, nn, farn, nodeIndex);
+  const int group = GroupOf(fn);
+  WidenBounds(b.group[group], fn, tn, nn, farn);
+  WidenBounds(sh.group[group], fn, tn, nn, farn);
 }
 
 }  // namespace
@@ -292,7 +437,17 @@ void PlaceSorted(int nodeIndex) {
 void SortObjPtr() {
   std::memset(SortObj, 0, sizeof(SortObj));
   pFirstObj = nullptr;
-  g_keys.count = 0;
+  SortBlocks& s = g_sort;
+  s.blocksUsed = 0;
+  s.shelvesUsed = 0;
+  s.first = -1;
+  s.lowestFoot = 0;
+  bool anyObject = false;
+  for (const _OBJECT* o : pObject) {
+    if (o == nullptr) continue;
+    s.lowestFoot = anyObject ? std::max(s.lowestFoot, FootY(o)) : FootY(o);
+    anyObject = true;
+  }
   int used = 0;
   for (int i = 0; i < kMaxObjects; i++) {
     if (pObject[i] == nullptr) continue;
@@ -301,12 +456,17 @@ void SortObjPtr() {
     PlaceSorted(used++);
   }
   _SORTOBJ* prev = nullptr;
-  for (int p = 0; p < g_keys.count; ++p) {
-    _SORTOBJ* node = &SortObj[g_keys.node[p]];
-    node->prev = prev;
-    if (prev != nullptr) prev->next = node;
-    else pFirstObj = node;
-    prev = node;
+  for (int i = s.first; i >= 0; i = s.shelf[i].next) {
+    for (int k = 0; k < s.shelf[i].count; ++k) {
+      const Block& b = s.block[s.shelf[i].block[k]];
+      for (int p = 0; p < b.count; ++p) {
+        _SORTOBJ* node = &SortObj[b.node[p]];
+        node->prev = prev;
+        if (prev != nullptr) prev->next = node;
+        else pFirstObj = node;
+        prev = node;
+      }
+    }
   }
 }
 

@@ -234,44 +234,60 @@ namespace {
 // several frames of drift, so blocks of the order change between frames.
 class SortMatchesInsertionTest : public ObjectsTest {};
 
+struct CrowdCase {
+  const char* what;
+  int count;
+  int airEvery;    // every n-th body is in the air
+  int upperEvery;  // every n-th of the others stands on ground 20 higher (0: none)
+};
+
 TEST_F(SortMatchesInsertionTest, CrowdsInTheAirAndOnTheGround) {
-  constexpr int kCrowd = 700;
-  static_assert(kCrowd <= kMaxObjects);
-  unsigned seed = 12345;
-  auto next = [&seed](int n) {
-    seed = seed * 1103515245u + 12345u;
-    return static_cast<int>((seed >> 8) % static_cast<unsigned>(n));
+  const CrowdCase cases[] = {
+      {"a crowd, one in five in the air", 700, 5, 0},
+      {"a full registry on two ground levels", kMaxObjects, 3, 4},
+      {"a full registry, all walking", kMaxObjects, kMaxObjects + 1, 0},
   };
-  for (int i = 0; i < kCrowd; ++i) {
-    const int y = i % 5 == 0 ? 266 - next(120) : 266;
-    Body(i, next(900), y, next(80));
-  }
-  for (int frame = 0; frame < 4; ++frame) {
-    static _SORTOBJ expected[kMaxObjects];
-    int used = 0;
-    _SORTOBJ* first = nullptr;
-    for (_OBJECT* o : pObject) {
-      if (o == nullptr) continue;
-      expected[used].obj = o;
-      pFirstObj = first;
-      AddSortObj(&expected[used++]);
-      first = pFirstObj;
+  for (const CrowdCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    InitObjPtr();
+    std::memset(g_objs, 0, sizeof(g_objs));
+    unsigned seed = 12345;
+    auto next = [&seed](int n) {
+      seed = seed * 1103515245u + 12345u;
+      return static_cast<int>((seed >> 8) % static_cast<unsigned>(n));
+    };
+    for (int i = 0; i < c.count; ++i) {
+      const bool upper = c.upperEvery > 0 && i % c.upperEvery == 1;
+      const int y = i % c.airEvery == 0 ? 266 - next(120) : upper ? 246 : 266;
+      Body(i, next(900), y, next(80));
     }
-    SortObjPtr();
-    const _SORTOBJ* got = pFirstObj;
-    int checked = 0;
-    for (const _SORTOBJ* want = first; want != nullptr; want = want->next, got = got->next, ++checked) {
-      ASSERT_NE(got, nullptr);
-      ASSERT_EQ(got->obj, want->obj) << "place " << checked << " of frame " << frame;
-    }
-    EXPECT_EQ(got, nullptr);
-    EXPECT_EQ(checked, kCrowd);
-    // Back into the registry in drawing order, then everyone drifts.
-    int slot = 0;
-    for (const _SORTOBJ* n = pFirstObj; n != nullptr; n = n->next) pObject[slot++] = n->obj;
-    for (int i = 0; i < kCrowd; ++i) {
-      g_objs[i].x += static_cast<float>(next(9) - 4);
-      g_objs[i].z = static_cast<float>(std::max(0, std::min(79, static_cast<int>(g_objs[i].z) + next(5) - 2)));
+    for (int frame = 0; frame < 4; ++frame) {
+      static _SORTOBJ expected[kMaxObjects];
+      int used = 0;
+      _SORTOBJ* first = nullptr;
+      for (_OBJECT* o : pObject) {
+        if (o == nullptr) continue;
+        expected[used].obj = o;
+        pFirstObj = first;
+        AddSortObj(&expected[used++]);
+        first = pFirstObj;
+      }
+      SortObjPtr();
+      const _SORTOBJ* got = pFirstObj;
+      int checked = 0;
+      for (const _SORTOBJ* want = first; want != nullptr; want = want->next, got = got->next, ++checked) {
+        ASSERT_NE(got, nullptr);
+        ASSERT_EQ(got->obj, want->obj) << "place " << checked << " of frame " << frame;
+      }
+      EXPECT_EQ(got, nullptr);
+      EXPECT_EQ(checked, c.count);
+      // Back into the registry in drawing order, then everyone drifts.
+      int slot = 0;
+      for (const _SORTOBJ* n = pFirstObj; n != nullptr; n = n->next) pObject[slot++] = n->obj;
+      for (int i = 0; i < c.count; ++i) {
+        g_objs[i].x += static_cast<float>(next(9) - 4);
+        g_objs[i].z = static_cast<float>(std::max(0, std::min(79, static_cast<int>(g_objs[i].z) + next(5) - 2)));
+      }
     }
   }
 }

@@ -10,7 +10,7 @@
 namespace eng {
 namespace {
 
-constexpr int kMaxItems = 8192;
+constexpr int kMaxItems = 16384;  // a full field in view draws about 16 sprites a body
 constexpr int kArenaBytes = 256 * 1024;
 
 EngDisplayItem g_items[kMaxItems];

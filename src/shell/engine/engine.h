@@ -265,6 +265,12 @@ const EngDisplayItem* Eng_DisplayItem(int i);
 // Renders the current display list (in both backends) into a PNG file.
 // Returns 0 on success, -1 on failure.
 int Eng_SaveScreenshot(const char* path);
+// The same picture, written by a background thread while the game goes on:
+// the file is opened at once (-1 when it cannot be), and the picture is
+// complete on disk after Eng_FinishScreenshots (Eng_Shutdown calls it). A
+// write that fails later is logged and its file removed.
+int Eng_QueueScreenshot(const char* path);
+void Eng_FinishScreenshots();
 
 // ---------------------------------------------------------------------------
 // Fonts

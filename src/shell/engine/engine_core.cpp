@@ -137,6 +137,7 @@ int Eng_Init(const EngineConfig& config) {
 void Eng_Shutdown() {
   eng::Backend& b = g_backend;
   if (!b.initialised) return;
+  Eng_FinishScreenshots();
   eng::Audio_Close();
   eng::Labels_Reset();
   eng::Textures_Reset();

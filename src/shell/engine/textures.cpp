@@ -1,10 +1,13 @@
 // textures.cpp — the texture cache by file name and the drawing of one
 // sprite. Pictures are kept as SDL surfaces; each renderer gets its own
 // texture the first time it draws one, so the headless runner never makes a
-// texture until a snapshot is taken.
+// texture until a snapshot is taken. The headless runner does not even
+// decode a PNG until a picture is rendered: loading reads only the file's
+// header for its size, and the pixels follow the first time it is drawn.
 #include <SDL_image.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -18,16 +21,67 @@ constexpr int kNameCap = 128;
 
 struct TextureEntry {
   char name[kNameCap] = {};
-  SDL_Surface* surface = nullptr;     // nullptr: missing or broken file
+  char path[kPathCap] = {};           // the resolved file, kept until it is decoded
+  int w = 0, h = 0;                   // 0 x 0: missing or broken file
+  bool pending = false;               // size known, pixels not decoded yet
+  SDL_Surface* surface = nullptr;     // nullptr: not decoded yet, or missing or broken
   SDL_Texture* texture[kSlotCount] = {};
 };
 
 TextureEntry g_textures[kMaxTextures];
 int g_textureCount = 0;
 
+uint32_t BigEndian32(const unsigned char* p) {
+  return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
+}
+
+// The width and height from a PNG's header chunk, which every PNG has first;
+// false for a file that is not a PNG or is cut short before its size.
+bool ReadPngSize(const char* path, int* w, int* h) {
+  std::FILE* f = std::fopen(path, "rb");
+  if (!f) return false;
+  unsigned char head[24];
+  const size_t got = std::fread(head, 1, sizeof(head), f);
+  std::fclose(f);
+  static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (got != sizeof(head) || std::memcmp(head, kSignature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) {
+    return false;
+  }
+  const uint32_t width = BigEndian32(head + 16), height = BigEndian32(head + 20);
+  // The format allows up to 2^31 - 1; anything that large is not one of ours.
+  if (width == 0 || height == 0 || width > 1u << 16 || height > 1u << 16) return false;
+  *w = static_cast<int>(width);
+  *h = static_cast<int>(height);
+  return true;
+}
+
+// Decodes the entry's file into one pixel layout for every picture, which
+// keeps blending the same everywhere. A file that fails is named once and
+// then stays missing.
+void Decode(TextureEntry& e) {
+  e.pending = false;
+  SDL_Surface* loaded = IMG_Load(e.path);
+  if (loaded) {
+    e.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+  }
+  if (!e.surface) {
+    Eng_Log("missing or broken picture \"%s\": %s", e.path, loaded ? SDL_GetError() : IMG_GetError());
+    e.w = e.h = 0;
+  } else if (e.w != 0 && (e.surface->w != e.w || e.surface->h != e.h)) {
+    Eng_Log("picture \"%s\" decodes to %dx%d, its header says %dx%d", e.path, e.surface->w, e.surface->h, e.w, e.h);
+    e.w = e.surface->w;
+    e.h = e.surface->h;
+  } else {
+    e.w = e.surface->w;
+    e.h = e.surface->h;
+  }
+}
+
 SDL_Texture* TextureFor(int id, SDL_Renderer* renderer, RenderSlot slot) {
   if (id <= 0 || id > g_textureCount) return nullptr;
   TextureEntry& e = g_textures[id - 1];
+  if (e.pending) Decode(e);
   if (!e.surface) return nullptr;
   if (!e.texture[slot]) {
     e.texture[slot] = SDL_CreateTextureFromSurface(renderer, e.surface);
@@ -35,6 +89,7 @@ SDL_Texture* TextureFor(int id, SDL_Renderer* renderer, RenderSlot slot) {
       Eng_Log("cannot make a texture of \"%s\": %s", e.name, SDL_GetError());
       SDL_FreeSurface(e.surface);  // do not try again every frame
       e.surface = nullptr;
+      e.w = e.h = 0;
     }
   }
   return e.texture[slot];
@@ -118,15 +173,14 @@ int Eng_LoadTexture(const char* name) {
   }
   eng::TextureEntry& e = g_textures[g_textureCount];
   std::snprintf(e.name, sizeof(e.name), "%s", name);
-  char path[eng::kPathCap];
-  if (eng::ResolveDataPath(name, path, sizeof(path))) {
-    SDL_Surface* loaded = IMG_Load(path);
-    if (!loaded) {
-      Eng_Log("missing or broken picture \"%s\": %s", path, IMG_GetError());
+  if (eng::ResolveDataPath(name, e.path, sizeof(e.path))) {
+    // Headless, a PNG's header is enough until the picture is rendered; a
+    // window draws every picture soon, so it decodes at once and a battle
+    // never waits for a picture's first appearance.
+    if (eng::g_backend.headless && eng::ReadPngSize(e.path, &e.w, &e.h)) {
+      e.pending = true;
     } else {
-      // One pixel layout for every picture keeps blending the same everywhere.
-      e.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-      SDL_FreeSurface(loaded);
+      eng::Decode(e);
     }
   }
   return ++g_textureCount;
@@ -134,9 +188,9 @@ int Eng_LoadTexture(const char* name) {
 
 bool Eng_TextureSize(int texture, int* w, int* h) {
   if (texture <= 0 || texture > eng::g_textureCount) return false;
-  const SDL_Surface* s = eng::g_textures[texture - 1].surface;
-  if (!s) return false;
-  if (w) *w = s->w;
-  if (h) *h = s->h;
+  const eng::TextureEntry& e = eng::g_textures[texture - 1];
+  if (e.w <= 0 || e.h <= 0) return false;
+  if (w) *w = e.w;
+  if (h) *h = e.h;
   return true;
 }
