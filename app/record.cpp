@@ -40,8 +40,14 @@ std::string Recorder_FormatEvent(long frame, const EngInputEvent& e) {
     case kEngTouchEnded: {
       if (e.n <= 0 || e.touches == nullptr) return "";
       const char* name = e.kind == kEngTouchBegan ? "touch-down" : e.kind == kEngTouchMoved ? "touch-move" : "touch-up";
-      std::string line = head + name + " " + Number(e.touches[0].x) + " " + Number(e.touches[0].y);
-      if (e.n >= 2) line += " " + Number(e.touches[1].x) + " " + Number(e.touches[1].y);
+      std::string line = head + name;
+      const int fingers = e.n >= 2 ? 2 : 1;
+      for (int i = 0; i < fingers; ++i) {
+        line += ' ';
+        line += Number(e.touches[i].x);
+        line += ' ';
+        line += Number(e.touches[i].y);
+      }
       return line;
     }
     case kEngInputKey:
