@@ -5,6 +5,7 @@
 #include "render/popup.h"
 #include "render/render.h"
 #include "render/screen.h"
+#include "render/touch.h"
 #include "resources/image.h"
 #include "tutorial/tutorial_internal.h"
 
@@ -20,9 +21,6 @@ constexpr int kListStep = 130;
 constexpr int kListLeft = -240;
 constexpr int kListArrowDx = -24;
 constexpr int kListEdgeY = 110;
-
-// A vertical arrow bobs up and down, a sideways one left and right.
-bool IsSideways(float angle) { return angle == 90.0f || angle == -90.0f; }
 
 }  // namespace
 
@@ -45,13 +43,54 @@ void PageText(const char* text, int balloon) {
   DrawZuruzanGuide(text, balloon, stTuto.tapToGo);
 }
 
+namespace {
+
+// The topmost button of this frame with the key (the one a tap would hit),
+// or none: the screens register their buttons before the lesson draws.
+const MBtnEntry* FindButton(int key) {
+  for (int i = kMaxMBtn - 1; i >= 0; --i) {
+    if (MBtn[i].used && MBtn[i].key == key) return &MBtn[i];
+  }
+  return nullptr;
+}
+
+// The arrow's tip on the edge of the button it points at: the top for an
+// arrow pointing down (180), the bottom for one pointing up (0), the right
+// edge for one pointing left (90), the left edge for one pointing right
+// (-90). The page's own position stands where the button is not drawn.
+void PlaceOnButton(const MBtnEntry& b, float angle, float* x, float* y) {
+  const float left = static_cast<float>(b.x), top = static_cast<float>(b.y);
+  const float w = static_cast<float>(b.w), h = static_cast<float>(b.h);
+  if (angle == 90.0f) {
+    *x = left + w;
+    *y = top + h / 2.0f;
+  } else if (angle == -90.0f) {
+    *x = left;
+    *y = top + h / 2.0f;
+  } else if (angle == 0.0f) {
+    *x = left + w / 2.0f;
+    *y = top + h;
+  } else {
+    *x = left + w / 2.0f;
+    *y = top;
+  }
+}
+
+}  // namespace
+
 void PagePointer(float x, float y, float angle, int key, int bob) {
   ++stTuto.count;
   stTuto.awaitKey = key;
   stTuto.tapToGo = 0;
+  if (const MBtnEntry* button = FindButton(key)) PlaceOnButton(*button, angle, &x, &y);
+  // The arrow bobs away from the button and back.
   const float offset = static_cast<float>(swFrame % (bob > 0 ? bob : 1));
-  if (IsSideways(angle)) {
-    DrawLessonArrow(x + (angle < 0.0f ? offset : -offset), y, angle);
+  if (angle == 90.0f) {
+    DrawLessonArrow(x + offset, y, angle);
+  } else if (angle == -90.0f) {
+    DrawLessonArrow(x - offset, y, angle);
+  } else if (angle == 0.0f) {
+    DrawLessonArrow(x, y + offset, angle);
   } else {
     DrawLessonArrow(x, y - offset, angle);
   }

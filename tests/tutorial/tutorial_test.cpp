@@ -366,6 +366,16 @@ TEST_F(TutorialTest, APointerLetsOnlyItsButtonThrough) {
   EXPECT_EQ(TutorialWaitsForTap(), 0);
   EXPECT_NE(IsTutorialWait(), 0);
 
+  // Where the screen drew the button, the arrow points at it (from its left,
+  // turned to point right).
+  MBtn[0] = MBtnEntry{1, 300, 40, 50, 30, KEY_PLANT_FLAG, nullptr, nullptr};
+  Frame();
+  ASSERT_EQ(TutorialArrow(&x, &y), 1);
+  EXPECT_LE(x, 300.0f);
+  EXPECT_GE(x, 295.0f);
+  EXPECT_EQ(y, 55.0f);
+  MBtn[0] = MBtnEntry{};
+
   for (int refused : {KEY_NONE, KEY_PAUSE, KEY_SHOP, KEY_SPEED, KEY_EAGLE_EYE, KEY_SKILL_SLOT, KEY_BUILD}) {
     EXPECT_EQ(Release(refused), 1) << refused;
     EXPECT_EQ(stTuto.page, 2) << refused;
