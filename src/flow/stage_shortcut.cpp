@@ -11,6 +11,7 @@
 #include "resources/resources.h"
 #include "render/screen.h"
 #include "shell/engine/engine.h"
+#include "tutorial/tutorial.h"
 #include "render/screen.h"
 #include "units/slots.h"
 
@@ -71,8 +72,10 @@ int StartStageBattle(int stage, bool loadout) {
   if (loadout) GiveTesterLoadout();
   SetGame();
   // A shortcut run is often headless with no one to tap the objective
-  // away: the battle starts without it.
+  // away: the battle starts without it, and without the lessons of a first
+  // game, which are counted as done.
   MarkObjectiveShown();
+  for (int lesson = kFirstLesson; lesson <= kLastLesson; ++lesson) SetTutorialDone(lesson, 1);
   SetBlind(1);
   return 0;
 }

@@ -174,6 +174,7 @@ void PlayChampMenu() {
     return;
   }
   SetZoom(1.0f);
+  PlayTutorial();
   DrawSlidingPage();
   DrawChampSkillLevelUp();
   if (g.goldDialog) {

@@ -57,6 +57,8 @@ void PlayTroopsMenu(int x) {
     PlayBGM(kMenuMusic);
     return;
   }
+  // As the champion menu's second page the champion menu runs the lessons.
+  if (g.state == GS_TROOPS) PlayTutorial();
   DrawTroopMenu(x);
   DrawTroopLevelUp();
   if (g.goldDialog) {

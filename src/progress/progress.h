@@ -46,6 +46,9 @@ void SetSkillSlot(int slot, int skill);
 void SetTroopSlot(int slot, int kind);
 void SetItemSlot(int slot, int item);
 void SetItemCount(int item, int count);
+// A lesson of the tutorial finished (done 1) or not; lessons outside the
+// record's 256 entries are ignored.
+void SetTutorialDone(int lesson, int done);
 void SetProgressGold(int gold);
 void SetChampionKind(int kind);
 void SetInfinityFloor(int floor);

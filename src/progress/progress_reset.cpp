@@ -35,6 +35,11 @@ void SetItemCount(int item, int count) {
   if (item >= 0 && item < kItems) gm.itemCount[item] = count;
 }
 
+void SetTutorialDone(int lesson, int done) {
+  constexpr int kLessons = static_cast<int>(sizeof(gm.tutorialDone));
+  if (lesson >= 0 && lesson < kLessons) gm.tutorialDone[lesson] = done != 0 ? 1 : 0;
+}
+
 void SetProgressGold(int gold) { gm.gold = gold; }
 
 void SetChampionKind(int kind) { gm.champion = kind; }
