@@ -18,6 +18,10 @@ struct _SKILL;
 
 void OpenShopMenu();
 void CloseStoreMenu();
+// For the lessons that lead through the shop: an entry selected and centred,
+// and the list's flick scroll.
+void SelectShopEntry(int entry);
+float ShopListScroll();
 void DrawStoreMenu(int x, int y);   // while the shop or the gold dialog is open
 int KeyStoreMenu();                 // 1 when the shop (or a popup over it) took the key
 void DrawStoreList(int type, int x);

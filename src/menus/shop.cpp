@@ -214,3 +214,19 @@ void ResetShopMenus() {
   g_itemIndex = 0;
   g_dailyListScrollX = 0.0f;
 }
+
+/*
+==============
+SelectShopEntry / ShopListScroll
+
+The list's entry selected and centred, and the list's flick scroll, for
+the lessons that lead through the shop.
+==============
+*/
+void SelectShopEntry(int entry) {
+  SelectEntry(entry);
+  g_itemListScrollX = ShopListCentre(entry);
+  g_itemListMoveScrollX = 0.0f;
+}
+
+float ShopListScroll() { return g_itemListScrollX; }

@@ -20,4 +20,5 @@ void RegisterLayerHooks() {
   SetGoldDialogOpener(OpenBuyGold);
   SetPreviewSkillSource(GetPreviewSkillPointer);
   SetLessonQueries({IsTutorial, IsTutorialWait});
+  SetLessonShop({CloseStoreMenu, SelectShopEntry, ShopListScroll});
 }
