@@ -8,6 +8,7 @@
 //   --loadout         ... with the champion of a finished campaign
 //   --mute            no sound
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,9 +32,9 @@ struct WebOptions {
 // The browser's language when the address names none.
 int BrowserLanguage() {
   return EM_ASM_INT({
-    var l = (navigator.language || 'en').toLowerCase();
-    if (l.indexOf('ko') === 0) return 0;
-    if (l.indexOf('ja') === 0) return 2;
+    var l = (navigator.language || "en").toLowerCase();
+    if (l.indexOf("ko") === 0) return 0;
+    if (l.indexOf("ja") === 0) return 2;
     return 1;
   });
 }
@@ -88,7 +89,7 @@ int main(int argc, char** argv) {
   if (options.stage >= 0 && StartStageBattle(options.stage, options.loadout) != 0) {
     std::fprintf(stderr, "zuruza: no stage %d in the first campaign\n", options.stage);
   }
-  EM_ASM({ if (Module['gameStarted']) Module['gameStarted'](); });
+  EM_ASM({ if (Module["gameStarted"]) Module["gameStarted"](); });
   Eng_Run(options.frames);
   return 0;
 }

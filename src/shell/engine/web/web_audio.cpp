@@ -12,7 +12,7 @@
 #include <cstring>
 
 #define STB_VORBIS_NO_STDIO
-#include <stb/stb_vorbis.h>
+#include <stb_vorbis.h>
 
 #include "shell/engine/web/web_internal.h"
 
@@ -114,6 +114,18 @@ void ApplyVolumes() {
   for (ALuint s : g_sources) alSourcef(s, AL_GAIN, g_effectsVolume);
 }
 
+// Browsers start audio only after the player touched the page.
+EM_JS(void, ResumeAudioOnTouch, (), {
+  var resume = function() {
+    if (typeof AL === "undefined" || !AL.contexts) return;
+    for (var id in AL.contexts) {
+      var c = AL.contexts[id];
+      if (c && c.audioCtx && c.audioCtx.state === "suspended") c.audioCtx.resume();
+    }
+  };
+  ["pointerdown", "touchend", "keydown"].forEach(function(kind) { window.addEventListener(kind, resume, true); });
+});
+
 }  // namespace
 
 void Audio_Open() {
@@ -132,18 +144,7 @@ void Audio_Open() {
   alGenSources(1, &g_musicSource);
   g_device = true;
   ApplyVolumes();
-  // Browsers start audio only after the player touched the page.
-  EM_ASM({
-    var resume = function() {
-      if (typeof AL !== 'undefined' && AL.contexts) {
-        for (var id in AL.contexts) {
-          var c = AL.contexts[id];
-          if (c && c.audioCtx && c.audioCtx.state === 'suspended') c.audioCtx.resume();
-        }
-      }
-    };
-    ['pointerdown', 'touchend', 'keydown'].forEach(function(kind) { window.addEventListener(kind, resume, true); });
-  });
+  ResumeAudioOnTouch();
 }
 
 void Audio_Close() {

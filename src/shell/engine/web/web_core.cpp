@@ -89,10 +89,10 @@ void Tick() {
 // once, so a reload finds the last save.
 void Files_Replaced() {
   EM_ASM({
-    if (typeof FS === 'undefined' || !FS.syncfs) return;
+    if (typeof FS === "undefined" || !FS.syncfs) return;
     FS.syncfs(false, function(err) {
-      if (err) console.warn('zuruza: saving to the browser storage failed: ' + err);
-      Module['savesSynced'] = (Module['savesSynced'] || 0) + (err ? 0 : 1);
+      if (err) console.warn("zuruza: saving to the browser storage failed: " + err);
+      Module["savesSynced"] = (Module["savesSynced"] || 0) + (err ? 0 : 1);
     });
   });
   ++g_syncsDone;
