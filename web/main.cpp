@@ -7,6 +7,7 @@
 //   --stage N         open battle N of the first campaign at once
 //   --loadout         ... with the champion of a finished campaign
 //   --mute            no sound
+//   --autoplay        the desktop's autoplayer plays the battles
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -14,7 +15,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/app.h"
 #include "flow/flow.h"
+#include "render/screen.h"
 #include "shell/engine/engine.h"
 #include "shell/host/host.h"
 #include "shell/layer.h"
@@ -27,6 +30,7 @@ struct WebOptions {
   int stage = -1;
   bool loadout = false;
   bool mute = false;
+  bool autoplay = false;
 };
 
 // The browser's language when the address names none.
@@ -56,6 +60,8 @@ bool ParseOptions(int argc, char** argv, WebOptions* o) {
       ++i;
     } else if (!std::strcmp(a, "--loadout")) {
       o->loadout = true;
+    } else if (!std::strcmp(a, "--autoplay")) {
+      o->autoplay = true;
     } else if (!std::strcmp(a, "--mute")) {
       o->mute = true;
     } else {
@@ -66,7 +72,18 @@ bool ParseOptions(int argc, char** argv, WebOptions* o) {
   return true;
 }
 
+void FrameHook(long framesRun) {
+  if (Autoplay_Enabled()) Autoplay_Frame(framesRun);
+}
+
 }  // namespace
+
+extern "C" {
+// For the browser test and the benchmark page: the screen state, and the
+// desktop's autoplayer taking over the battle (as --autoplay does).
+EMSCRIPTEN_KEEPALIVE int Web_GameState() { return g.state; }
+EMSCRIPTEN_KEEPALIVE void Web_StartAutoplay() { Autoplay_Start(); }
+}
 
 int main(int argc, char** argv) {
   WebOptions options;
@@ -85,7 +102,8 @@ int main(int argc, char** argv) {
   HostConfig host;
   host.languageCode = options.languageCode >= 0 ? options.languageCode : BrowserLanguage();
   Host_Configure(host);
-  StartAppShell(nullptr);
+  StartAppShell(FrameHook);
+  if (options.autoplay) Autoplay_Start();
   if (options.stage >= 0 && StartStageBattle(options.stage, options.loadout) != 0) {
     std::fprintf(stderr, "zuruza: no stage %d in the first campaign\n", options.stage);
   }
