@@ -42,7 +42,6 @@ long g_ran = 0;
 double g_lastMs = 0;
 double g_owedSeconds = 0;
 double g_drawMs = 0;      // time of the last picture: display list to WebGL
-long g_syncsDone = 0;
 
 void CopyText(char* dst, size_t cap, const char* src) { std::snprintf(dst, cap, "%s", src ? src : ""); }
 
@@ -95,7 +94,6 @@ void Files_Replaced() {
       Module["savesSynced"] = (Module["savesSynced"] || 0) + (err ? 0 : 1);
     });
   });
-  ++g_syncsDone;
 }
 
 }  // namespace eng

@@ -233,7 +233,6 @@ void RenderDisplayList(int targetW, int targetH) {
   glClear(GL_COLOR_BUFFER_BIT);
   auto channel = [](float f) { return std::clamp(f, 0.0f, 1.0f); };
   const float clear[4] = {channel(b.clearR), channel(b.clearG), channel(b.clearB), 1};
-  glBlendFunc(GL_ONE, GL_ZERO);
   Batch_FillRect(view.offsetX, view.offsetY, view.designW * view.scale, view.designH * view.scale, clear);
   Flush();
   const int count = Eng_DisplayCount();
