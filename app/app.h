@@ -77,7 +77,7 @@ struct ScriptEvent {
 // 48-bit state of the C library's generator, 0 as an unseeded run of this C
 // library starts, so a run without a script plays as it always has.
 constexpr long kDefaultRandomSeed = 0;
-constexpr long kMaxRandomSeed = (1L << 48) - 1;
+constexpr long long kMaxRandomSeed = (1LL << 48) - 1;
 void SeedRandom(long seed);
 
 // What an input script may hold: its file is read up to kMaxScriptBytes,

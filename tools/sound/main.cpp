@@ -2,7 +2,7 @@
 // sources in assets/sounds, and reports what the built files measure.
 //
 //   zuruza-sound effects EFFECTS.json OUTDIR   every effect as OUTDIR/<id>.ogg
-//   zuruza-sound music SONG.json OUT.mp3       one music track
+//   zuruza-sound music SONG.json OUT.mp3       one music track (OUT.ogg: as Ogg Vorbis)
 //   zuruza-sound report SOURCEDIR DATADIR      a table of the built sounds
 #include <algorithm>
 #include <cstdio>
@@ -47,7 +47,9 @@ int BuildMusic(const std::string& source, const std::string& out) {
   if (!snd::LoadSong(source, song, error)) return Fail(error);
   snd::Pcm pcm = snd::RenderSong(song);
   snd::LevelMusic(pcm, song.loop);
-  if (!snd::WriteMp3(pcm, out, error)) return Fail(error);
+  // The web build plays Ogg Vorbis: an ".ogg" output is written in that codec.
+  const bool ogg = out.size() > 4 && out.compare(out.size() - 4, 4, ".ogg") == 0;
+  if (ogg ? !snd::WriteOgg(pcm, out, 0x6d75, error) : !snd::WriteMp3(pcm, out, error)) return Fail(error);
   return 0;
 }
 

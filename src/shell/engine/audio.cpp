@@ -1,6 +1,7 @@
 // audio.cpp — music and effects through SDL_mixer, and the trace of every
 // audio request. Without a device (headless, muted, or none opens) each call
 // is still accepted and traced, so the game's sound rules can be checked.
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <cstdio>

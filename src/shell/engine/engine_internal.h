@@ -3,9 +3,13 @@
 // offers the others. Only files in this folder include it.
 #pragma once
 
-#include <SDL.h>
-
 #include "shell/engine/engine.h"
+
+// The SDL types the record holds, by name only: the web backend shares this
+// record and the SDL-free files of this folder without SDL.
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace eng {
 
@@ -60,6 +64,9 @@ inline float ToPixelY(const Viewport& v, float yUp) { return v.offsetY + (v.desi
 // files.cpp
 bool ResolveDataPath(const char* name, char* out, int cap);
 bool DataFileExists(const char* name);
+// user_dir.cpp (web: the backend's own): a file of the writable directory was
+// replaced, so a backend whose disk is not the real one can push it through.
+void Files_Replaced();
 
 // scheduler.cpp
 void Scheduler_Reset();

@@ -17,7 +17,6 @@ namespace eng {
 namespace {
 
 char g_writable[kPathCap + 2];  // the save directory and its separator
-char g_userDir[kPathCap];
 
 bool IsSafeRelativeName(const char* name) {
   if (!name || !name[0]) return false;
@@ -118,26 +117,6 @@ unsigned char* Eng_ReadFile(const char* name, long* size) {
 
 void Eng_FreeFile(unsigned char* data) { std::free(data); }
 
-const char* Eng_DefaultUserDir() {
-  if (!eng::g_userDir[0]) {
-    char* pref = SDL_GetPrefPath("zuruza", "zuruza");
-    if (!pref) Eng_Log("no per-user directory (%s); using the current directory", SDL_GetError());
-    // A path cut to fit would name another directory.
-    if (pref && std::strlen(pref) > static_cast<size_t>(kEngMaxDirLength)) {
-      Eng_Log("per-user directory path of %zu bytes is too long; using the current directory", std::strlen(pref));
-      SDL_free(pref);
-      pref = nullptr;
-    }
-    if (pref) {
-      std::snprintf(eng::g_userDir, sizeof(eng::g_userDir), "%s", pref);
-      SDL_free(pref);
-    } else {
-      std::snprintf(eng::g_userDir, sizeof(eng::g_userDir), "./");
-    }
-  }
-  return eng::g_userDir;
-}
-
 const char* Eng_WritablePath() {
   const char* dir = eng::g_backend.saveDir;
   if (!dir[0]) return Eng_DefaultUserDir();
@@ -213,6 +192,7 @@ int Eng_ReplaceWritableFile(const char* from, const char* to, const char* keep) 
     return -1;
   }
   eng::SyncWritableDir();
+  eng::Files_Replaced();
   return 0;
 }
 

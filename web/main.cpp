@@ -1,0 +1,113 @@
+// main.cpp — the game in a web page: opens the engine on the page's canvas
+// with the packaged data under /data and the save directory the page
+// mounted on the browser's storage, starts the game and hands the frames to
+// the browser. The page passes its address's options as arguments:
+//   --lang ko|en|ja   the language (else the browser's)
+//   --frames N        stop after N frames (the browser test's still picture)
+//   --stage N         open battle N of the first campaign at once
+//   --loadout         ... with the champion of a finished campaign
+//   --mute            no sound
+//   --autoplay        the desktop's autoplayer plays the battles
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "app/app.h"
+#include "flow/flow.h"
+#include "render/screen.h"
+#include "shell/engine/engine.h"
+#include "shell/host/host.h"
+#include "shell/layer.h"
+
+namespace {
+
+struct WebOptions {
+  int languageCode = -1;
+  long frames = 0;
+  int stage = -1;
+  bool loadout = false;
+  bool mute = false;
+  bool autoplay = false;
+};
+
+// The browser's language when the address names none.
+int BrowserLanguage() {
+  return EM_ASM_INT({
+    var l = (navigator.language || "en").toLowerCase();
+    if (l.indexOf("ko") === 0) return 0;
+    if (l.indexOf("ja") === 0) return 2;
+    return 1;
+  });
+}
+
+bool ParseOptions(int argc, char** argv, WebOptions* o) {
+  for (int i = 1; i < argc; ++i) {
+    const char* a = argv[i];
+    const char* next = i + 1 < argc ? argv[i + 1] : nullptr;
+    if (!std::strcmp(a, "--lang") && next) {
+      o->languageCode = !std::strcmp(next, "ko") ? 0 : !std::strcmp(next, "ja") ? 2 : !std::strcmp(next, "en") ? 1 : -2;
+      if (o->languageCode == -2) return false;
+      ++i;
+    } else if (!std::strcmp(a, "--frames") && next) {
+      o->frames = std::strtol(next, nullptr, 10);
+      if (o->frames < 0) return false;
+      ++i;
+    } else if (!std::strcmp(a, "--stage") && next) {
+      o->stage = static_cast<int>(std::strtol(next, nullptr, 10));
+      ++i;
+    } else if (!std::strcmp(a, "--loadout")) {
+      o->loadout = true;
+    } else if (!std::strcmp(a, "--autoplay")) {
+      o->autoplay = true;
+    } else if (!std::strcmp(a, "--mute")) {
+      o->mute = true;
+    } else {
+      std::fprintf(stderr, "zuruza: unknown page option %s\n", a);
+      return false;
+    }
+  }
+  return true;
+}
+
+void FrameHook(long framesRun) {
+  if (Autoplay_Enabled()) Autoplay_Frame(framesRun);
+}
+
+}  // namespace
+
+extern "C" {
+// For the browser test and the benchmark page: the screen state, and the
+// desktop's autoplayer taking over the battle (as --autoplay does).
+EMSCRIPTEN_KEEPALIVE int Web_GameState() { return g.state; }
+EMSCRIPTEN_KEEPALIVE void Web_StartAutoplay() { Autoplay_Start(); }
+}
+
+int main(int argc, char** argv) {
+  WebOptions options;
+  if (!ParseOptions(argc, argv, &options)) return 2;
+  int w = 960, h = 640;
+  emscripten_get_canvas_element_size("#canvas", &w, &h);
+
+  EngineConfig config;
+  config.pixelW = w;
+  config.pixelH = h;
+  config.mute = options.mute;
+  config.dataDir = "/data";
+  config.saveDir = "/save";
+  if (Eng_Init(config) != 0) return 1;
+
+  HostConfig host;
+  host.languageCode = options.languageCode >= 0 ? options.languageCode : BrowserLanguage();
+  Host_Configure(host);
+  StartAppShell(FrameHook);
+  if (options.autoplay) Autoplay_Start();
+  if (options.stage >= 0 && StartStageBattle(options.stage, options.loadout) != 0) {
+    std::fprintf(stderr, "zuruza: no stage %d in the first campaign\n", options.stage);
+  }
+  EM_ASM({ if (Module["gameStarted"]) Module["gameStarted"](); });
+  Eng_Run(options.frames);
+  return 0;
+}
