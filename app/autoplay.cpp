@@ -72,10 +72,7 @@ bool ReachablePoint(const MBtnEntry& b, int* x, int* y) {
   return false;
 }
 
-bool HitsItself(const MBtnEntry& b) {
-  int x = 0, y = 0;
-  return ReachablePoint(b, &x, &y);
-}
+bool HitsItself(const MBtnEntry& b) { return TopKeyAt(b.x + b.w / 2, b.y + b.h / 2) == b.key; }
 
 // ---------------------------------------------------------------------------
 // The battle's end
@@ -202,7 +199,7 @@ void Bot_Tap(float x, float y) {
 }
 
 // A key can be registered twice (a popup's close button over its
-// screen-wide backdrop): the one that a tap can reach is taken.
+// screen-wide backdrop): the one that a tap at its centre reaches is taken.
 const MBtnEntry* Bot_FindButton(int key) {
   const MBtnEntry* first = nullptr;
   for (const MBtnEntry& b : MBtn) {
@@ -216,13 +213,19 @@ const MBtnEntry* Bot_FindButton(int key) {
 bool Bot_TapButton(int key) {
   const MBtnEntry* b = Bot_FindButton(key);
   if (b == nullptr) return false;
-  int x = 0, y = 0;
-  if (ReachablePoint(*b, &x, &y)) {
-    Bot_Tap(static_cast<float>(x), static_cast<float>(y));
-  } else {
-    Bot_Tap(static_cast<float>(b->x) + static_cast<float>(b->w) / 2.0f, static_cast<float>(b->y) + static_cast<float>(b->h) / 2.0f);
-  }
+  Bot_Tap(static_cast<float>(b->x) + static_cast<float>(b->w) / 2.0f, static_cast<float>(b->y) + static_cast<float>(b->h) / 2.0f);
   return true;
+}
+
+bool Bot_TapButtonAnywhere(int key) {
+  for (const MBtnEntry& b : MBtn) {
+    int x = 0, y = 0;
+    if (b.used && b.key == key && ReachablePoint(b, &x, &y)) {
+      Bot_Tap(static_cast<float>(x), static_cast<float>(y));
+      return true;
+    }
+  }
+  return Bot_TapButton(key);
 }
 
 bool Bot_IsOnAnyButton(float x, float y) {

@@ -233,7 +233,7 @@ bool FollowLesson() {
     return true;
   }
   if (const int key = TutorialWaitsForKey(); key != 0) {
-    if (Bot_TapButton(key)) return true;
+    if (Bot_TapButtonAnywhere(key)) return true;
     float x = 0, y = 0;
     if (TutorialArrow(&x, &y) == 0) return true;
     // An arrow at the screen's side points along a list at an entry out of
