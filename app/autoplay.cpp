@@ -40,14 +40,39 @@ struct Autoplayer {
 };
 Autoplayer bot;
 
-bool HitsItself(const MBtnEntry& b) {
-  const int cx = b.x + b.w / 2, cy = b.y + b.h / 2;
+// The key of the topmost button under a point, or -1 when none is there.
+int TopKeyAt(int x, int y) {
   for (int i = kMaxMBtn - 1; i >= 0; --i) {
     const MBtnEntry& top = MBtn[i];
-    if (top.used && top.x <= cx && cx <= top.x + top.w && top.y <= cy && cy <= top.y + top.h) return top.key == b.key;
+    if (top.used && top.x <= x && x <= top.x + top.w && top.y <= y && y <= top.y + top.h) return top.key;
+  }
+  return -1;
+}
+
+// A point of the button that a tap reaches (no other button lies over it):
+// its centre when that is free, else the first free point of a 5 x 5 grid
+// over it. False when other buttons cover all of them.
+bool ReachablePoint(const MBtnEntry& b, int* x, int* y) {
+  const int cx = b.x + b.w / 2, cy = b.y + b.h / 2;
+  if (TopKeyAt(cx, cy) == b.key) {
+    *x = cx;
+    *y = cy;
+    return true;
+  }
+  for (int row = 0; row < 5; ++row) {
+    for (int col = 0; col < 5; ++col) {
+      const int px = b.x + b.w * (2 * col + 1) / 10, py = b.y + b.h * (2 * row + 1) / 10;
+      if (TopKeyAt(px, py) == b.key) {
+        *x = px;
+        *y = py;
+        return true;
+      }
+    }
   }
   return false;
 }
+
+bool HitsItself(const MBtnEntry& b) { return TopKeyAt(b.x + b.w / 2, b.y + b.h / 2) == b.key; }
 
 // ---------------------------------------------------------------------------
 // The battle's end
@@ -190,6 +215,17 @@ bool Bot_TapButton(int key) {
   if (b == nullptr) return false;
   Bot_Tap(static_cast<float>(b->x) + static_cast<float>(b->w) / 2.0f, static_cast<float>(b->y) + static_cast<float>(b->h) / 2.0f);
   return true;
+}
+
+bool Bot_TapButtonAnywhere(int key) {
+  for (const MBtnEntry& b : MBtn) {
+    int x = 0, y = 0;
+    if (b.used && b.key == key && ReachablePoint(b, &x, &y)) {
+      Bot_Tap(static_cast<float>(x), static_cast<float>(y));
+      return true;
+    }
+  }
+  return Bot_TapButton(key);
 }
 
 bool Bot_IsOnAnyButton(float x, float y) {

@@ -16,6 +16,7 @@
 #include "battle/battle.h"
 #include "flow/flow.h"
 #include "items/items.h"
+#include "menus/menus.h"
 #include "player/flags.h"
 #include "player/player.h"
 #include "progress/progress.h"
@@ -397,8 +398,8 @@ void PlayChampionDown() {
 void AnswerPopup() {
   // The question is known by the answer it leads to, never by its text,
   // which is translated.
-  const bool revival = SelMenu.yesAction == SelectRevival;
-  Bot_TapButton(revival ? KEY_YES : KEY_NO);
+  const bool yes = SelMenu.yesAction == SelectRevival || SelMenu.yesAction == SelectYes_ValueBonus;
+  Bot_TapButton(yes ? KEY_YES : KEY_NO);
 }
 
 // The champion low on health: the first item slot holding a heal that may
@@ -408,6 +409,17 @@ bool TryHealItem(const _AVATAR* c) {
   for (int slot = 0; slot < kItemSlots; ++slot) {
     const int item = GetItemSlotItem(slot);
     if (item < 0 || GetItemType(item) != ITEM_HEAL || !CanUseItem(item)) continue;
+    if (Bot_TapButton(KEY_ITEM_SLOT + slot)) return true;
+  }
+  return false;
+}
+
+// An enemy close and the army small: a troop call from an item slot.
+bool TryTroopCallItem(bool enemyNear, bool armySmall) {
+  if (!enemyNear || !armySmall) return false;
+  for (int slot = 0; slot < kItemSlots; ++slot) {
+    const int item = GetItemSlotItem(slot);
+    if (item < 0 || GetItemType(item) != ITEM_TROOP || !CanUseItem(item)) continue;
     if (Bot_TapButton(KEY_ITEM_SLOT + slot)) return true;
   }
   return false;
@@ -465,6 +477,7 @@ void Think(long frame) {
   // A small army comes first: a free troop place is worth more than one
   // more skill. Once half the places are taken the skills come first.
   const bool armySmall = 2 * GetTroopLimit() < stBattle.troopLimit;
+  if (TryTroopCallItem(enemyNear, armySmall)) return;
   if (!armySmall && TrySkill(c, distance, enemyNear)) return;
   if (TryTroops(c)) return;
   if (armySmall && TrySkill(c, distance, enemyNear)) return;

@@ -22,16 +22,20 @@
 #include "render/screen.h"
 #include "shell/engine/engine.h"
 #include "tools/campaign_chart/campaign_csv.h"
+#include "tutorial/tutorial.h"
 
 namespace {
 
 constexpr int kThinkFrames = 4;           // a tap at most every this many frames
 constexpr int kAlarmPatienceFrames = 24;  // an alarm is read before it is tapped away
 constexpr int kMaxBattleSeconds = 3600;   // a battle still undecided by then ends the run
-constexpr int kLossesToStop = 5;
 // Frames between two battles after which the run is taken to be stuck on a
 // screen it cannot leave (ten minutes of game time; a visit takes seconds).
-constexpr long kMaxFramesBetweenBattles = 15L * 600;          // losing one stage this many times in a row ends the run
+constexpr long kMaxFramesBetweenBattles = 15L * 600;
+// Frames a battle may run without its battle clock moving (a page over a
+// frozen battle that the player cannot turn) before the run is given up.
+constexpr long kMaxFrozenBattleFrames = 20000;
+constexpr int kLossesToStop = 5;          // losing one stage this many times in a row ends the run
 constexpr int kFirstCampaign = 1;
 
 // The campaign run; set up by Campaign_Start, ended by Finish.
@@ -50,6 +54,10 @@ struct CampaignRun {
   long nextThink;
   long alarmSince;
   long lastBattleFrame;   // the frame the last battle began or ended
+  int clockSeen;           // the battle seconds last seen moving
+  long clockSince;         // the frame they last moved
+  int dragStep;            // frames of the drag under way, 0 none
+  float dragX, dragY, dragDx;
   char lastLine[160];
 };
 CampaignRun run;
@@ -84,6 +92,7 @@ void BeginBattle() {
   run.inBattle = true;
   run.battleStage = gm.stage;
   run.seconds = 0;
+  run.clockSeen = -1;
   BattleBot_Begin();
 }
 
@@ -130,10 +139,18 @@ void EndBattleLost() {
 }
 
 // True when the frame belongs to the battle watch alone.
-bool WatchBattles() {
+bool WatchBattles(long framesRun) {
   if (g.state == GS_PLAY && !run.inBattle) BeginBattle();
   if (!run.inBattle) return false;
   if (g.state == GS_PLAY) run.seconds = stBattle.seconds;
+  if (run.seconds != run.clockSeen) {
+    run.clockSeen = run.seconds;
+    run.clockSince = framesRun;
+  } else if (framesRun - run.clockSince > kMaxFrozenBattleFrames) {
+    Finish("campaign: stopped at stage %d, the battle clock stood at %d seconds too long", run.battleStage,
+           run.seconds);
+    return true;
+  }
   if (g.state == GS_CLEAR && g.step != CLEAR_ENTER) {
     EndBattleCleared();
   } else if (g.state == GS_GAMEOVER) {
@@ -153,6 +170,85 @@ bool WatchTheEnd() {
            run.battles);
   }
   return run.finished;
+}
+
+// A point on the play field that no button covers, for a lesson page that
+// turns on a tap anywhere; false when buttons cover every point tried.
+bool FindFreePoint(float* x, float* y) {
+  for (int row = 1; row < 8; ++row) {
+    for (int col = 1; col < 8; ++col) {
+      const float px = static_cast<float>(scrCx) * 2.0f * static_cast<float>(col) / 8.0f;
+      const float py = static_cast<float>(scrCy) * 2.0f * static_cast<float>(row) / 8.0f;
+      if (!Bot_IsOnAnyButton(px, py)) {
+        *x = px;
+        *y = py;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// A finger drawn across a list over a few frames, for a lesson that points
+// at a list entry not yet scrolled into view.
+constexpr int kDragFrames = 6;
+constexpr float kDragStep = 30.0f;
+
+void StartDrag(float x, float y, float dx) {
+  run.dragStep = 1;
+  run.dragX = x;
+  run.dragY = y;
+  run.dragDx = dx;
+  const EngTouch t{x, y};
+  Eng_InjectTouches(kEngTouchBegan, &t, 1);
+}
+
+// One frame of the drag; true while it goes on.
+bool StepDrag() {
+  if (run.dragStep == 0) return false;
+  run.dragX += run.dragDx;
+  const EngTouch t{run.dragX, run.dragY};
+  if (++run.dragStep < kDragFrames) {
+    Eng_InjectTouches(kEngTouchMoved, &t, 1);
+  } else {
+    Eng_InjectTouches(kEngTouchEnded, &t, 1);
+    run.dragStep = 0;
+  }
+  return true;
+}
+
+// The running lesson is followed as a new player would: a page that turns
+// on a tap gets a tap on no button, a page that waits for a button gets
+// that button (or, when no button of that key is drawn, a tap just past
+// the arrow's tip). True when the lesson took this decision.
+bool FollowLesson() {
+  if (!IsTutorial()) return false;
+  if (TutorialWaitsForTap() != 0) {
+    float x = 0, y = 0;
+    if (!FindFreePoint(&x, &y)) {
+      x = static_cast<float>(scrCx);
+      y = static_cast<float>(scrCy);
+    }
+    Bot_Tap(x, y);
+    return true;
+  }
+  if (const int key = TutorialWaitsForKey(); key != 0) {
+    if (Bot_TapButtonAnywhere(key)) return true;
+    float x = 0, y = 0;
+    if (TutorialArrow(&x, &y) == 0) return true;
+    // An arrow at the screen's side points along a list at an entry out of
+    // view: the list is drawn towards it.
+    const float width = static_cast<float>(scrCx) * 2.0f;
+    if (x >= width - 1.0f) {
+      StartDrag(static_cast<float>(scrCx) + 100.0f, y, -kDragStep);
+    } else if (x <= 1.0f) {
+      StartDrag(static_cast<float>(scrCx) - 100.0f, y, kDragStep);
+    } else {
+      Bot_Tap(x, y);
+    }
+    return true;
+  }
+  return false;
 }
 
 // An alarm is given time to be read, then tapped away; true while one shows.
@@ -202,12 +298,13 @@ Runs at the start of every engine frame in place of the one-battle watch.
 */
 void Campaign_Frame(long framesRun) {
   if (!run.enabled || run.finished) return;
-  if (WatchBattles() || WatchTheEnd()) return;
+  if (WatchBattles(framesRun) || WatchTheEnd()) return;
   if (run.inBattle || g.state == GS_PLAY) run.lastBattleFrame = framesRun;
   if (framesRun - run.lastBattleFrame > kMaxFramesBetweenBattles) {
     Finish("campaign: stopped at stage %d, stuck on screen state %d", gm.stage, g.state);
     return;
   }
+  if (StepDrag()) return;
   if (WaitOutAlarm(framesRun)) return;
   if (framesRun < run.nextThink) return;
   run.nextThink = framesRun + kThinkFrames;
@@ -216,6 +313,7 @@ void Campaign_Frame(long framesRun) {
     BattleBot_AnswerPopup();
     return;
   }
+  if (FollowLesson()) return;
   if (g.state == GS_PLAY) {
     if (stBattle.phase != Ready) BattleBot_Think(framesRun);
     return;

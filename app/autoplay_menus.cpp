@@ -10,14 +10,18 @@
 
 #include "app/app.h"
 #include "app/autoplay_internal.h"
+#include "battle/battle.h"
 #include "flow/flow.h"
 #include "flow/front_screens.h"
 #include "magic/skill.h"
+#include "items/items.h"
 #include "menus/menus.h"
+#include "menus/shop_internal.h"
 #include "menus/world_map_internal.h"
 #include "player/player.h"
 #include "progress/progress.h"
 #include "render/button_keys.h"
+#include "render/popup.h"
 #include "render/screen.h"
 #include "units/slots.h"
 #include "units/units.h"
@@ -39,6 +43,18 @@ constexpr int kBattleReserve = 200;
 // troops get the rest.
 constexpr int kSkillSharePercent = 50;
 
+// The shop on the world map takes at most this share of the gold above the
+// battle reserve, so that the skills and troops keep the most of it.
+constexpr int kShopSharePercent = 20;
+constexpr int kHealStock = 2;            // heals kept in hand for a battle
+constexpr int kTroopCallStock = 1;       // troop calls kept in hand
+constexpr int kTroopCallRow = 11;        // the cheapest troop call
+constexpr int kShopTabPotions = 1, kShopTabTroops = 2;
+constexpr int kFirstPotionRow = 1, kFirstTroopRow = 11;
+constexpr int kChestEvery = 5;           // the fortune chest is opened every fifth stage
+constexpr int kChestPrice = 50;
+constexpr int kMaxShopTaps = 60;         // a shop visit that takes more taps than this ends
+
 // What the menus keep between decisions; cleared by MenuBot_Reset and, for
 // the spending plan, each time the world map is shown.
 struct MenuPlayer {
@@ -47,6 +63,10 @@ struct MenuPlayer {
   bool planned;        // the gold of this visit has been shared out
   int skillFloor;      // the champion menu spends down to this much gold
   int taps;            // taps made in this menu visit
+  bool shopDone;       // the shop of this map visit is done with
+  int shopBudget;      // what the shop may still spend on this visit
+  int shopTaps;
+  int chestStage;      // the stage the fortune chest was last opened before
 };
 MenuPlayer menus;
 
@@ -70,10 +90,12 @@ void ThinkStory() {
 
 // Always on to the next stage: the menus are visited on the way there.
 void ThinkClear() {
+  menus.shopDone = false;
   if (g.step == CLEAR_SHOWN && g.resultStep == CLEAR_PANEL) Bot_TapButton(KEY_CLEAR_NEXT);
 }
 
 void ThinkDefeat() {
+  menus.shopDone = false;
   if (g.step == DEFEAT_SHOWN && ov.step == kOverlayPanel) Bot_TapButton(KEY_TOUCH_SCREEN);
 }
 
@@ -91,15 +113,136 @@ bool IsSpotOnScreen(int spot) {
   return cx > 0 && cx < scrWidth;
 }
 
+// ---------------------------------------------------------------------------
+// The shop and the fortune chest on the world map
+// ---------------------------------------------------------------------------
+
+// The dearest heal the shop sells that the budget pays for, or -1.
+int HealToBuy() {
+  int best = -1;
+  for (int row = kFirstPotionRow; row < kFirstTroopRow; ++row) {
+    if (GetItemType(row) != ITEM_HEAL || IsLockItem(row) != 0) continue;
+    if (GetItemGold(row) > menus.shopBudget || CanBuyItem(row) == 0) continue;
+    if (best < 0 || GetItemGold(row) > GetItemGold(best)) best = row;
+  }
+  return best;
+}
+
+int OwnedOfType(int type) {
+  int n = 0;
+  for (int row = 0; row < kItemRows; ++row) {
+    if (GetItemType(row) == type) n += gm.itemCount[row];
+  }
+  return n;
+}
+
+// The next row the shop visit buys, or -1: heals first, then a troop call.
+int ShopRowToBuy() {
+  if (OwnedOfType(ITEM_HEAL) < kHealStock) {
+    if (const int heal = HealToBuy(); heal >= 0) return heal;
+  }
+  if (OwnedOfType(ITEM_TROOP) < kTroopCallStock && IsLockItem(kTroopCallRow) == 0 &&
+      GetItemGold(kTroopCallRow) <= menus.shopBudget && CanBuyItem(kTroopCallRow) != 0) {
+    return kTroopCallRow;
+  }
+  return -1;
+}
+
+// An owned item that is in no slot while a slot is empty: heals first,
+// then troop calls, then anything else that a battle can use.
+int RowToSlot() {
+  if (GetEmptyItemSlot() < 0) return -1;
+  static const int kTypes[] = {ITEM_HEAL, ITEM_TROOP, ITEM_SPIRIT, ITEM_ANTIDOTE};
+  for (const int type : kTypes) {
+    for (int row = 0; row < kItemRows; ++row) {
+      if (GetItemType(row) == type && gm.itemCount[row] > 0 && IsItemSlot(row) == 0) return row;
+    }
+  }
+  return -1;
+}
+
+// The potions tab lists rows 1..10, the troops tab rows 11..18, each from
+// its first entry.
+int TabOfRow(int row) { return row >= kFirstTroopRow ? kShopTabTroops : kShopTabPotions; }
+int EntryOfRow(int row) { return row - (row >= kFirstTroopRow ? kFirstTroopRow : kFirstPotionRow); }
+
+// One tap toward the row: its tab, then its entry selected.
+bool ReachRow(int row) {
+  if (g_ShopList != TabOfRow(row)) return Bot_TapButton(KEY_SHOP_TAB + TabOfRow(row));
+  if (stBattle.shopCursor != EntryOfRow(row)) return Bot_TapButton(KEY_SHOP_ENTRY + EntryOfRow(row));
+  return false;
+}
+
+// One decision inside the open shop: buy what the visit still wants, put
+// what is owned into empty slots, then close the shop.
+void ThinkShop() {
+  if (g.goldDialog != 0 || g.rewardOpen != 0) {
+    Bot_TapButton(KEY_BACK);
+    return;
+  }
+  if (++menus.shopTaps <= kMaxShopTaps) {
+    if (const int row = ShopRowToBuy(); row >= 0) {
+      if (ReachRow(row)) return;
+      if (Bot_TapButton(KEY_SHOP_BUY)) {
+        menus.shopBudget -= GetItemGold(row);
+        return;
+      }
+    }
+    if (const int row = RowToSlot(); row >= 0) {
+      if (ReachRow(row)) return;
+      // The selected entry tapped again goes into the first empty slot.
+      if (Bot_TapButton(KEY_SHOP_ENTRY + EntryOfRow(row))) return;
+    }
+  }
+  menus.shopDone = true;
+  Bot_TapButton(KEY_BACK);
+}
+
+// Whether this map visit opens the shop: only when it has something to buy
+// or to put into a slot.
+bool WantsShop() {
+  if (menus.shopDone) return false;
+  const int spendable = GetGold() > kBattleReserve ? GetGold() - kBattleReserve : 0;
+  menus.shopBudget = spendable * kShopSharePercent / 100;
+  menus.shopTaps = 0;
+  if (ShopRowToBuy() < 0 && RowToSlot() < 0) {
+    menus.shopDone = true;
+    return false;
+  }
+  return true;
+}
+
+// Every few stages, with gold to spare, the fortune chest is opened.
+bool WantsChest() {
+  const int next = MenuBot_NextStage();
+  if (next <= 0 || next % kChestEvery != 0 || menus.chestStage == next) return false;
+  if (GetGold() < kBattleReserve + kChestPrice) return false;
+  menus.chestStage = next;
+  return true;
+}
+
 void ThinkWorldMap() {
   menus.planned = false;
   menus.taps = 0;
+  if (g.step == MAP_RUN && stBattle.shopOpen != 0) {
+    ThinkShop();
+    return;
+  }
   // A daily gift or a reward over the map is taken, as a player would.
   if (g.step == MAP_RUN && (g.dailyBonusDue != 0 || g.rewardOpen != 0)) {
-    Bot_TapButton(KEY_GIFT_RECEIVE);
+    // A fortune chest's prize comes in a closed box that is opened first.
+    if (!Bot_TapButton(KEY_GIFT_RECEIVE)) Bot_TapButton(KEY_CHEST_OPEN);
     return;
   }
   if (g.step != MAP_RUN || g_SelectStageFrame < kWorldMapEntryFrames || IsWorldMapCovered()) return;
+  if (WantsShop()) {
+    Bot_TapButton(KEY_MAP_SHOP);
+    return;
+  }
+  if (WantsChest()) {
+    Bot_TapButton(KEY_MAP_CHEST);
+    return;
+  }
   const int target = MenuBot_NextStage();
   if (target <= 0) return;
   if (g.cursor == target) {
@@ -317,6 +460,7 @@ void MenuBot_Reset() {
   std::memset(&menus, 0, sizeof(menus));
   menus.titleSince = -1;
   menus.storyPageTapped = -1;
+  menus.chestStage = -1;
 }
 
 int MenuBot_NextStage() {
