@@ -156,6 +156,7 @@ void Autoplay_Frame(long framesRun) {
   if (framesRun < bot.nextThink) return;
   bot.nextThink = framesRun + kThinkFrames;
 
+  if (Bot_FollowLesson()) return;
   if (IsSelect()) {
     BattleBot_AnswerPopup();
     return;

@@ -349,3 +349,5 @@ void Campaign_Finish() {
     run.report = nullptr;
   }
 }
+
+bool Bot_FollowLesson() { return FollowLesson(); }

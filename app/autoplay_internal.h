@@ -21,6 +21,9 @@ void Bot_Tap(float x, float y);
 // a tap at its centre (the topmost one there), or none.
 const MBtnEntry* Bot_FindButton(int key);
 bool Bot_TapButton(int key);
+// The running lesson followed as a new player would; true when it took the
+// decision (autoplay_campaign.cpp).
+bool Bot_FollowLesson();
 // The button of the key tapped at any point of it that no other button
 // covers (a bar half under another); its centre when none is free.
 bool Bot_TapButtonAnywhere(int key);
