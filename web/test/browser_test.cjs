@@ -145,8 +145,13 @@ async function main() {
 
     // 3. The battle to its end: the game saves into IndexedDB.
     await page.evaluate(() => Module._Web_StartAutoplay());
+    // The launch already wrote the research file; the save itself is the
+    // game file in the save directory, synced after the clear.
+    const syncedBefore = await page.evaluate(() => Module.savesSynced);
     await waitState(page, [GS.CLEAR, GS.WORLDMAP], 180000);
-    await page.waitForFunction(() => Module.savesSynced > 0, null, { timeout: 30000 });
+    await page.waitForFunction(() => FS.analyzePath('/save/V300.svd').exists, null, { timeout: 30000 });
+    await page.waitForFunction((n) => Module.savesSynced > n, syncedBefore, { timeout: 30000 });
+    await page.waitForTimeout(1000);
     check(true, 'the cleared battle was saved to the browser storage');
 
     // 4. A reload finds the saved game.
