@@ -262,6 +262,9 @@ struct AvatarHooks {
   _AVATAR* (*championAvt)();
   // Picture shift of a table row for the shared motions.
   int (*pictureShift)(int team, int kind);
+  // The rank of an enemy barricade body (its wreck flies apart by rank), or
+  // -1 for any other body.
+  int (*barricadeRank)(const _AVATAR* a);
 };
 
 // The hooks in use; SetAvatarHooks fills every hook left empty with its

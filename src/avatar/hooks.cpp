@@ -17,10 +17,11 @@ _AVATAR* NoBody(int, const _OBJECT*, int) { return nullptr; }
 _OBJECT* NoStructure(int, const _OBJECT*, int) { return nullptr; }
 _AVATAR* NoChampion() { return nullptr; }
 int NoShift(int, int) { return 0; }
+int NoRank(const _AVATAR*) { return -1; }
 
 constexpr AvatarHooks kNoHooks{NoFX,      NoFXData,  NoFXLive, NoFXLiveness, NoDrawFX,   NoUIFX,
                                NoAvtUIFX, NoSound,   NoMagic,  NoBody,       NoStructure, NoChampion,
-                               NoShift};
+                               NoShift,   NoRank};
 
 AvatarHooks hooks = kNoHooks;
 
@@ -47,4 +48,5 @@ void SetAvatarHooks(const AvatarHooks& h) {
   Fill(&hooks.closeStructure, h.closeStructure, kNoHooks.closeStructure);
   Fill(&hooks.championAvt, h.championAvt, kNoHooks.championAvt);
   Fill(&hooks.pictureShift, h.pictureShift, kNoHooks.pictureShift);
+  Fill(&hooks.barricadeRank, h.barricadeRank, kNoHooks.barricadeRank);
 }

@@ -18,6 +18,10 @@
 
 namespace {
 
+int BarricadeRank(const _AVATAR* a) {
+  return a->team == kTeamEnemy && IsFamily(a->kind, EnemyFamily::Barricade) ? GetEnemyRank(a->kind) : -1;
+}
+
 void RegisterAvatarHooks() {
   AvatarHooks h{};
   h.setFX = SetFX;
@@ -33,6 +37,7 @@ void RegisterAvatarHooks() {
   h.closeStructure = GetCloseTower;
   h.championAvt = GetChampionAvt;
   h.pictureShift = GetUnitPictureShift;
+  h.barricadeRank = BarricadeRank;
   SetAvatarHooks(h);
 }
 

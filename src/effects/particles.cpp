@@ -12,7 +12,6 @@
 #include "avatar/motion_tables.h"
 #include "effects/effects.h"
 #include "render/render.h"
-#include "units/units.h"
 #include "world/world.h"
 
 _PARTICLE stParticle[kMaxParticles];
@@ -113,15 +112,14 @@ const _IMAGE* BodyPiecePicture(const _AVATAR* a, int part, int picture) {
       rec->img[kAvtPartPictures * kWeaponPart + picture - kFirstHand].tex != 0)
     return nullptr;
   if (a->team == 0 && part == kHeadPart && picture != kPlayerHeadPicture) return nullptr;
-  if (a->motId >= kSharedMotionFirst && picture <= kShiftedPictures) picture += GetUnitPictureShift(a->team, a->kind);
+  if (a->motId >= kSharedMotionFirst && picture <= kShiftedPictures) picture += AvtHooks().pictureShift(a->team, a->kind);
   const int slot = kAvtPartPictures * part + picture;
   if (picture < 0 || slot >= kAvtMotImages || rec->img[slot].tex == 0) return nullptr;
   return &rec->img[slot];
 }
 
 void ThrowBarricade(const _AVATAR* a, int spreadX, int upSpeed, int spreadZ, float addVx, float addVy) {
-  if (a->team != kTeamEnemy || !IsFamily(a->kind, EnemyFamily::Barricade)) return;
-  const int rank = GetEnemyRank(a->kind);
+  const int rank = AvtHooks().barricadeRank(a);
   if (rank < 0 || rank >= static_cast<int>(std::size(kBarricadePictures))) return;
   const int x = Trunc(a->obj.x) + kBarricadeOffsetX;
   for (int picture : kBarricadePictures[rank]) {

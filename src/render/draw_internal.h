@@ -4,12 +4,6 @@
 
 #include <cstdint>
 
-// Set by InitGraphic: before it no image is drawn.
-extern bool g_drawLayerReady;
-
-// The engine texture behind a registry slot + 1; 0 when there is none.
-int TextureOfSlot(int32_t tex);
-
 // Saves the sticky drawing state that a helper changes and restores it when
 // the helper returns, so callers never see the change.
 struct DrawStateGuard {

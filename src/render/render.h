@@ -9,30 +9,18 @@
 
 #include <cstdint>
 
+#include "resources/image.h"   // the image record and the texture table
+
 struct _IMAGE;
 
 // ---------------------------------------------------------------------------
 // Drawing layer
 // ---------------------------------------------------------------------------
 
-constexpr int kMaxTextures = 255;
-
-struct TextureSlot {
-  int8_t used;
-  char name[51];
-  int texture;   // engine texture id
-};
-extern TextureSlot g_Texture[kMaxTextures];
 extern int8_t g_alpha4;
 extern int32_t g_ImageLayer;
 extern bool isZoomLock;
 
-void InitGraphic();          // the table emptied and the shared rectangles loaded
-void ResetTextureTable();    // the table emptied
-int InsertMTexture(const char* name);
-void M_MakeImage(_IMAGE* img, float x, float y, float w, float h, float pivotX, float pivotY,
-                 const char* textureName);
-int GetImageWidth(const _IMAGE& img);
 
 void M_CopyImage(float x, float y, int32_t sx, int32_t sy, int32_t sw, int32_t sh, float ax, float ay,
                  int32_t tex);

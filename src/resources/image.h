@@ -37,3 +37,28 @@ extern _IMAGE imgWorld[kImageSetCap];
 extern _IMAGE imgOver[kImageSetCap];
 extern _IMAGE imgEnding[32];
 extern _IMAGE imgTile[255];
+
+// ---------------------------------------------------------------------------
+// The texture table (textures.cpp): every picture file an image record
+// points into, registered once by name.
+// ---------------------------------------------------------------------------
+
+constexpr int kMaxTextures = 255;
+
+struct TextureSlot {
+  int8_t used;
+  char name[51];
+  int texture;   // engine texture id
+};
+extern TextureSlot g_Texture[kMaxTextures];
+// Set by InitGraphic: before it no image is made or drawn.
+extern bool g_drawLayerReady;
+
+void InitGraphic();          // the table emptied and the shared rectangles loaded
+void ResetTextureTable();    // the table emptied
+int InsertMTexture(const char* name);
+void M_MakeImage(_IMAGE* img, float x, float y, float w, float h, float pivotX, float pivotY,
+                 const char* textureName);
+int GetImageWidth(const _IMAGE& img);
+// The engine texture behind a table slot + 1; 0 when there is none.
+int TextureOfSlot(int32_t tex);

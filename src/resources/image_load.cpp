@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "render/render.h"
+#include "resources/image.h"
 #include "resources/mix_internal.h"
 #include "resources/resources.h"
 #include "shell/engine/engine.h"

@@ -99,7 +99,7 @@ bool ApplyLine(const std::string& key, const std::string& value, DesktopSettings
 
 std::string Settings_Path() {
   const char* xdg = std::getenv("XDG_CONFIG_HOME");
-  // The base directory specification: a relative XDG path is to be ignored.
+  // A relative XDG directory is ignored, as desktops do: only absolute paths count.
   if (xdg != nullptr && xdg[0] == '/') return std::string(xdg) + "/zuruza/settings.ini";
   const char* home = std::getenv("HOME");
   if (home != nullptr && home[0] == '/') return std::string(home) + "/.config/zuruza/settings.ini";

@@ -5,8 +5,6 @@
 // InitGraphic also loads the white square that FillRect stretches.
 #include <cstring>
 
-#include "render/draw_internal.h"
-#include "render/render.h"
 #include "resources/image.h"
 #include "resources/resources.h"
 #include "shell/engine/engine.h"
