@@ -76,3 +76,6 @@ float GetSkillOpArg(const _SKILL* skill);
 int32_t GetSkillBuffSec(const _SKILL* skill);
 int32_t GetSkillBuffSecLevel(const _SKILL* skill, int level);
 float GetSkillAttDamge(const _SKILL* skill, float roll);
+
+// The champion's skills: 16 of them, 0..3 passive.
+constexpr int kChamSkillsUsed = 16;

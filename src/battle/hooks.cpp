@@ -155,6 +155,8 @@ void RegisterUnitHooks() {
   h.championRevived = ChampionRevived;
   h.troopLost = TroopLost;
   h.dropGoldSpent = DropGoldSpent;
+  h.makeDrop = MakeDropItem;
+  h.collectDrops = GetDropItem;
   SetUnitHooks(h);
 }
 

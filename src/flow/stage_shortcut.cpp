@@ -12,7 +12,6 @@
 #include "render/screen.h"
 #include "shell/engine/engine.h"
 #include "tutorial/tutorial.h"
-#include "render/screen.h"
 #include "units/slots.h"
 
 namespace {
@@ -31,7 +30,6 @@ const ImageSetFile kBattleSets[] = {
     {"tutorial.mot", 0, imgTuto},      {"gameover.mot", 0, imgOver},    {"event.mot", 0, imgEvent},
 };
 
-constexpr int kFirstActiveSkill = 4;
 constexpr int kLoadoutSlots = 5;
 constexpr int kLoadoutGold = 3000;
 

@@ -118,3 +118,25 @@ int MakeAvtMagic1(int i, int team, _AVATAR* a, _SKILL* skill, _OBJECT* target) {
   SpreadCopy(i, a, skill, m);
   return 1;
 }
+
+/*
+==============
+MakeUnitMagic
+
+One magic of the skill at every body, of either side and the caster's
+own, within the skill's reach of the caster; each magic decides for
+itself whether it harms the body it is aimed at.
+==============
+*/
+int MakeUnitMagic(int team, _AVATAR* caster, _SKILL* skill, int level) {
+  if (caster == nullptr || skill == nullptr) return 1;
+  int n = 0;
+  for (_UNIT& u : stUnit) {
+    if (!u.inUse) continue;
+    if (!IsUnitAttRange(&caster->obj, &u.avt.obj, skill->step)) continue;
+    skill->level = static_cast<uint8_t>(level);
+    MakeAvtMagic1(n, team, caster, skill, &u.avt.obj);
+    ++n;
+  }
+  return 1;
+}

@@ -107,3 +107,7 @@ float GetMagicDamage(_MAGIC* m, _AVATAR* body);
 // under the bodies by the battle drawing.
 void DrawMagic(int32_t i);
 void DrawMagicAurora();
+
+// One magic of the skill at every body within the skill's reach of the
+// caster (a strike on all around); 1 always.
+int MakeUnitMagic(int team, _AVATAR* caster, _SKILL* skill, int level);

@@ -11,7 +11,6 @@
 // ---------------------------------------------------------------------------
 
 constexpr int kChamSkillRows = 32;
-constexpr int kChamSkillsUsed = 16;
 
 // One row of the champion menu: prices and the text keys of name and
 // descriptions ("%d" places are filled by the menu).

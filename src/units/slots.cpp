@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "avatar/avatar.h"
-#include "magic/skill.h"
+#include "avatar/skill.h"
 #include "progress/progress.h"
 #include "units/units.h"
 

@@ -6,7 +6,7 @@
 
 #include "art/pictures.h"
 #include "avatar/avatar.h"
-#include "magic/skill.h"
+#include "avatar/skill.h"
 #include "progress/progress.h"
 #include "render/button_keys.h"
 #include "render/render.h"

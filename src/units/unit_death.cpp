@@ -6,7 +6,6 @@
 // battle record.
 #include <cstring>
 
-#include "items/items.h"
 #include "progress/progress.h"
 #include "render/render.h"
 #include "render/screen.h"
@@ -38,7 +37,7 @@ bool IsStageScored() {
 }
 
 void DropAt(const _AVATAR* a, int kind, int value) {
-  MakeDropItem(kind, value, TruncI(a->obj.x), TruncI(a->obj.y), TruncI(a->obj.z));
+  UnitHk().makeDrop(kind, value, TruncI(a->obj.x), TruncI(a->obj.y), TruncI(a->obj.z));
 }
 
 void DestroyEnemy(_UNIT* u) {

@@ -20,12 +20,14 @@ void NoTroop(float, int) {}
 void NoLeader(const _AVATAR*) {}
 void NoPlacesBack(float) {}
 void NoGold(int) {}
+int NoDrop(int, int, int, int, int) { return -1; }
+void NoCollect(const _OBJECT*, int) {}
 
 UnitHooks hooks{
     NoValue, NotInBase, NoStrike, NotBase, NoFog,
     NoUnit,  Nothing,   NoUnit,   Nothing, Nothing, NoOrder, NoOrder, NoConstUnit, Nothing, NoPlaces, NoGauge,
     Nothing, NoUnit,    Nothing,  NoTroop, NoLeader, Nothing, Nothing, NoUnit, Nothing, NoUnit, Nothing, Nothing,
-    NoPlacesBack, NoGold,
+    NoPlacesBack, NoGold, NoDrop, NoCollect,
 };
 
 const OrdersContext kNoOrders{};

@@ -1,6 +1,4 @@
-// unit_skill.cpp — a unit starting one of its skills, aimed at its goal, and
-// the strike that puts one magic at every body in reach.
-#include "magic/magic.h"
+// unit_skill.cpp — a unit starting one of its skills, aimed at its goal.
 #include "units/units.h"
 #include "units/units_internal.h"
 
@@ -48,26 +46,4 @@ _SKILL* UseUnitSkill(_UNIT* u, int32_t i, int32_t level) {
     u->channelSec = 0;
   }
   return skill;
-}
-
-/*
-==============
-MakeUnitMagic
-
-One magic of the skill at every body, of either side and the caster's
-own, within the skill's reach of the caster; each magic decides for
-itself whether it harms the body it is aimed at.
-==============
-*/
-int MakeUnitMagic(int team, _AVATAR* caster, _SKILL* skill, int level) {
-  if (caster == nullptr || skill == nullptr) return 1;
-  int n = 0;
-  for (_UNIT& u : stUnit) {
-    if (!u.inUse) continue;
-    if (!IsUnitAttRange(&caster->obj, &u.avt.obj, skill->step)) continue;
-    skill->level = static_cast<uint8_t>(level);
-    MakeAvtMagic1(n, team, caster, skill, &u.avt.obj);
-    ++n;
-  }
-  return 1;
 }

@@ -8,7 +8,6 @@
 #include <cmath>
 
 #include "effects/effects.h"
-#include "items/items.h"
 #include "render/render.h"
 #include "render/screen.h"
 #include "render/sound_ids.h"
@@ -299,7 +298,7 @@ bool PlayerBookkeeping(_UNIT* u) {
     UnitHk().troopCounted(kSoldierPlace, -1);
   } else if (a->unitClass == kClassHero) {
     UnitHk().troopCounted(kHeroPlace, a->kind);
-    GetDropItem(&a->obj, kCollectRange);
+    UnitHk().collectDrops(&a->obj, kCollectRange);
   }
   return false;
 }

@@ -283,8 +283,6 @@ void AI_Enemy(_UNIT* u);
 void AI_Enemy_Boss(_UNIT* u);
 void AI_Enemy_Under(_UNIT* u);
 _SKILL* UseUnitSkill(_UNIT* u, int32_t skill, int32_t level);
-// Magic type 8: one magic at every body within the skill's reach.
-int MakeUnitMagic(int team, _AVATAR* caster, _SKILL* skill, int level);
 void DrawUnit(int32_t index);
 
 // ---------------------------------------------------------------------------
@@ -354,6 +352,11 @@ struct UnitHooks {
   void (*championRevived)();                           // its revival wait is over
   void (*troopLost)(float places);
   void (*dropGoldSpent)(int n);
+
+  // The drops on the field (the items above the units): one made where a
+  // body fell, and the drops within range of a body flying to it.
+  int (*makeDrop)(int kind, int value, int x, int y, int z);
+  void (*collectDrops)(const _OBJECT* collector, int range);
 };
 
 const UnitHooks& UnitHk();
