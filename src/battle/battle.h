@@ -193,6 +193,8 @@ void SetBattleChampionMode(int section);
 void SetBattleInfinityMode(int floor);
 void GetInfinityBoss(int floor);
 int SetMapIndex(int mapIndex, int subIndex);   // 0 when already loaded
+// Requests a map and goes to the set-up screen, which sets the battle up.
+void MoveNextMap(int mapIndex, int subIndex, int unused0, int unused1);
 void DrawField();
 
 // ---------------------------------------------------------------------------
@@ -245,8 +247,14 @@ bool IsBattleGameOver();
 struct LessonQueries {
   int (*showing)();
   int (*holdsBattle)();
+  int (*takesKey)();   // non-zero when the lesson took the key (or touch) first
+  int (*play)();       // one step of the lessons; non-zero when one holds the screen
+  void (*draw)();      // the running lesson's page over the screen
 };
 void SetLessonQueries(const LessonQueries& queries);
 int LessonShowing();
 int LessonHoldsBattle();
+int LessonTakesKey();
+int LessonPlay();
+void LessonDraw();
 

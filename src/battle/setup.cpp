@@ -217,3 +217,15 @@ void GetInfinityBoss(int floor) {
   stBattle.floorBossCount = (floor - 1) / n + 1;
   stBattle.floorBossKind = leaders[(floor - 1) % n];
 }
+
+/*
+==============
+MoveNextMap
+
+Requests a map and goes to the set-up screen, which runs SetGame.
+==============
+*/
+void MoveNextMap(int mapIndex, int subIndex, int, int) {
+  SetMapIndex(mapIndex, subIndex);
+  SetGameState(GS_LOAD);
+}

@@ -19,7 +19,6 @@ enum PauseStep : int { PAUSE_OPEN = 0, PAUSE_SHOWN = 1, PAUSE_EXIT = 2, PAUSE_RE
 void InitGame();                 // progress, battle and player cleared to a fresh game
 void NewGame();                  // InitGame, then the first battle
 void LoadGame();                 // InitGame, then the save file
-void MoveNextMap(int mapIndex, int subIndex, int unused0, int unused1);
 void SetGame();                  // prepares the battle and enters the battle screen
 void PlayGame();                 // one frame of battle logic
 void RenderGame();               // draws the field, objects, effects, fog and HUD
@@ -44,12 +43,6 @@ void Gp_PlayMenu();
 void Gp_PlayMenu_KeyPress();
 void Gp_PlayClear();
 void Gp_PlayClear_KeyPress();
-void Gp_HeroMenu();
-void Gp_HeroMenu_KeyPress();
-void Gp_TroopsMenu();
-void Gp_TroopsMenu_KeyPress();
-void Gp_WorldMap();
-void Gp_WorldMap_KeyPress();
 void Gp_GameOver();
 void Gp_GameOver_KeyPress();
 

@@ -41,6 +41,3 @@ extern int32_t introFrame;
 void Gp_IntroEvent();
 void Gp_IntroEvent_KeyPress();
 
-// Backdrops of four quarters with mirrored copies filling wider windows.
-void DrawBloodScreen();
-void DrawStoryScreen();

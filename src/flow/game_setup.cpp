@@ -104,14 +104,3 @@ void SetGame() {
   StopZoomInOut();
 }
 
-/*
-==============
-MoveNextMap
-
-Requests a map and goes to the set-up screen, which runs SetGame.
-==============
-*/
-void MoveNextMap(int mapIndex, int subIndex, int, int) {
-  SetMapIndex(mapIndex, subIndex);
-  SetGameState(GS_LOAD);
-}

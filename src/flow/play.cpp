@@ -19,7 +19,6 @@
 #include "resources/image.h"
 #include "shell/host/host.h"
 #include "render/screen.h"
-#include "tutorial/tutorial.h"
 #include "units/units.h"
 #include "world/world.h"
 
@@ -33,7 +32,7 @@ constexpr int kBackLayer = 0;
 constexpr int kFrontLayer = 1;
 
 void ShowObjective() {
-  if (stBattle.objectiveShown || IsTutorial() != 0 || stBattle.phase != Running) return;
+  if (stBattle.objectiveShown || LessonShowing() != 0 || stBattle.phase != Running) return;
   switch (stBattle.mode) {
     case Defense: OpenAlarm("Defense Object"); break;
     case Attack: OpenAlarm("Attack Object"); break;
@@ -55,7 +54,7 @@ player's orders first, the bodies they act on after.
 void PlayGame() {
   if (mg.suspended) return;
   Interstitial_Hide(0);
-  if (PlayTutorial() != 0) return;
+  if (LessonPlay() != 0) return;
   if (!IsPlayGame()) return;
 
   ShowObjective();

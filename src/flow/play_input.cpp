@@ -15,7 +15,6 @@
 #include "render/screen.h"
 #include "render/touch.h"
 #include "render/sound_ids.h"
-#include "tutorial/tutorial.h"
 #include "units/units.h"
 #include "world/world.h"
 
@@ -130,7 +129,7 @@ The lesson, the reward window and an open question take a button first.
 ==============
 */
 void KeyGame() {
-  if (KeyTutorial() != 0 || KeyReward() != 0 || KeySelect() != 0) return;
+  if (LessonTakesKey() != 0 || KeyReward() != 0 || KeySelect() != 0) return;
   const int key = swKey;
 
   if (key == KEY_CLOSE && stBattle.infoBoxSlide > 0) {
@@ -142,7 +141,7 @@ void KeyGame() {
     return;
   }
   if (key == KEY_PAUSE) {
-    if (IsTutorial() == 0) {
+    if (LessonShowing() == 0) {
       SetGameState(GS_PAUSE);
       PlayFXSound(kSoundClick);
     }

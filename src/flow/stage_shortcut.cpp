@@ -11,7 +11,6 @@
 #include "resources/resources.h"
 #include "render/screen.h"
 #include "shell/engine/engine.h"
-#include "tutorial/tutorial.h"
 #include "units/slots.h"
 
 namespace {

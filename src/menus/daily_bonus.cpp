@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "battle/battle.h"
 #include "art/pictures.h"
 #include "items/items.h"
 #include "menus/menus.h"
@@ -23,7 +24,6 @@
 #include "render/touch.h"
 #include "resources/image.h"
 #include "shell/host/host.h"
-#include "tutorial/tutorial.h"
 
 int g_itemMenuPointer = 0;
 int g_itemIndex = 0;
@@ -103,7 +103,7 @@ int ChekcDailyBonus() {
   }
   if ((before.bonusDay != gm.bonusDay || before.bonusClaimedDay != gm.bonusClaimedDay ||
        before.bonusClaimTime != gm.bonusClaimTime) &&
-      IsTutorial() == 0) {
+      LessonShowing() == 0) {
     Save(0);
   }
   return due;

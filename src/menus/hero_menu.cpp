@@ -3,7 +3,7 @@
 // the troops page or the battle; and the page's keys.
 #include <cstring>
 
-#include "flow/flow.h"
+#include "battle/battle.h"
 #include "menus/menus.h"
 #include "player/player.h"
 #include "progress/progress.h"
@@ -13,7 +13,6 @@
 #include "render/screen.h"
 #include "render/sound_ids.h"
 #include "shell/host/host.h"
-#include "tutorial/tutorial.h"
 #include "units/slots.h"
 #include "units/units.h"
 
@@ -174,7 +173,7 @@ void PlayChampMenu() {
     return;
   }
   SetZoom(1.0f);
-  PlayTutorial();
+  LessonPlay();
   DrawSlidingPage();
   DrawChampSkillLevelUp();
   if (g.goldDialog) {
@@ -182,7 +181,7 @@ void PlayChampMenu() {
     return;
   }
   DrawSelect();
-  DrawTutorial();
+  LessonDraw();
   DrawBlind(1);
   PlayBGM(kMenuMusic);
 }
@@ -195,7 +194,7 @@ The lesson and the popups come first; the page answers only while it runs.
 ==============
 */
 void KeyChampMenu() {
-  if (KeyTutorial()) return;
+  if (LessonTakesKey()) return;
   if (KeySelect()) return;
   if (g.step != kStepRunning) return;
   if (g.goldDialog) {

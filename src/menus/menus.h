@@ -270,3 +270,12 @@ void SetPreviewScreen();
 void InitPreviewSkill();
 void DrawPreviewField();
 void DrawPreviewSkill(int skill);
+
+// The menu screens of the state table: the champion menu (11), the troops
+// menu (12), the world map (15).
+void Gp_HeroMenu();
+void Gp_HeroMenu_KeyPress();
+void Gp_TroopsMenu();
+void Gp_TroopsMenu_KeyPress();
+void Gp_WorldMap();
+void Gp_WorldMap_KeyPress();

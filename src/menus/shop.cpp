@@ -15,7 +15,6 @@
 #include "render/screen.h"
 #include "render/sound_ids.h"
 #include "render/touch.h"
-#include "tutorial/tutorial.h"
 #include "world/camera.h"
 
 ShopList g_shopList;
@@ -166,7 +165,7 @@ void BuySelectedRow() {
     CloseStoreMenu();
     if (g.state != GS_PLAY) SetGameState(GS_PLAY);
   }
-  if (IsTutorial() == 0) Save(0);
+  if (LessonShowing() == 0) Save(0);
   PlayFXSound(kSoundBuy);
 }
 

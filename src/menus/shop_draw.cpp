@@ -9,7 +9,6 @@
 #include "art/pictures.h"
 #include "avatar/avatar.h"
 #include "battle/battle.h"
-#include "flow/front_screens.h"
 #include "items/items.h"
 #include "menus/menus.h"
 #include "menus/shop_internal.h"

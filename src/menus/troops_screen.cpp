@@ -2,7 +2,6 @@
 // menu runs as its second page, and screen state 12, where the page runs on
 // its own: entering it, its frames, its keys and the way into the battle.
 #include "battle/battle.h"
-#include "flow/flow.h"
 #include "menus/menus.h"
 #include "progress/progress.h"
 #include "render/button_keys.h"
@@ -10,7 +9,6 @@
 #include "render/render.h"
 #include "render/screen.h"
 #include "shell/host/host.h"
-#include "tutorial/tutorial.h"
 #include "units/units.h"
 
 namespace {
@@ -58,14 +56,14 @@ void PlayTroopsMenu(int x) {
     return;
   }
   // As the champion menu's second page the champion menu runs the lessons.
-  if (g.state == GS_TROOPS) PlayTutorial();
+  if (g.state == GS_TROOPS) LessonPlay();
   DrawTroopMenu(x);
   DrawTroopLevelUp();
   if (g.goldDialog) {
     DrawStoreMenu(0, 0);
     return;
   }
-  DrawTutorial();
+  LessonDraw();
   PlayBGM(kMenuMusic);
 }
 
@@ -94,7 +92,7 @@ void Gp_TroopsMenu() {
 }
 
 void Gp_TroopsMenu_KeyPress() {
-  if (KeyTutorial()) return;
+  if (LessonTakesKey()) return;
   if (KeySelect()) return;
   if (g.step != kStepRunning) return;
   if (g.goldDialog && KeyStoreMenu()) return;

@@ -7,7 +7,6 @@
 // Drawing is world_map_draw.cpp, the stage bar and its roster
 // world_map_roster.cpp, the enemy-info popup world_map_enemy.cpp.
 #include "battle/battle.h"
-#include "flow/flow.h"
 #include "menus/menus.h"
 #include "menus/world_map_internal.h"
 #include "progress/progress.h"

@@ -48,6 +48,9 @@ void SetItemSlot(int slot, int item);
 void SetItemCount(int item, int count);
 // A lesson of the tutorial finished (done 1) or not; lessons outside the
 // record's 256 entries are ignored.
+// The lessons the save keeps a flag for, numbered kFirstLesson..kLastLesson.
+constexpr int kFirstLesson = 1;
+constexpr int kLastLesson = 14;
 void SetTutorialDone(int lesson, int done);
 void SetProgressGold(int gold);
 void SetChampionKind(int kind);

@@ -185,3 +185,8 @@ void FlickStep(FlickScroll* list, float minPos, float maxPos);
 void FlickCentre(FlickScroll* list, float pos);
 // The scroll arrows, shown only while the list can still move that way.
 void DrawFlickArrows(const FlickScroll* list, float minPos, float maxPos, int leftX, int rightX, int y);
+
+// Backdrops of four quarters with mirrored copies filling wider windows
+// (backdrop.cpp): the title's blood-red one and the story's.
+void DrawBloodScreen();
+void DrawStoryScreen();

@@ -19,6 +19,6 @@ void RegisterLayerHooks() {
   Host_SetExitHandler(ExitShell);
   SetGoldDialogOpener(OpenBuyGold);
   SetPreviewSkillSource(GetPreviewSkillPointer);
-  SetLessonQueries({IsTutorial, IsTutorialWait});
+  SetLessonQueries({IsTutorial, IsTutorialWait, KeyTutorial, PlayTutorial, DrawTutorial});
   SetLessonShop({CloseStoreMenu, SelectShopEntry, ShopListScroll});
 }

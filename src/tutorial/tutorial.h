@@ -10,9 +10,9 @@
 
 #include <cstdint>
 
+#include "progress/progress.h"   // the lesson numbers kFirstLesson..kLastLesson
+
 constexpr int kLessonCount = 15;   // entries of the lesson table; 1..14 are lessons
-constexpr int kFirstLesson = 1;
-constexpr int kLastLesson = 14;
 
 // The running lesson. One global instance, cleared by InitTutorial at
 // start-up, by StartTutorial and by FinishTutorial; never saved.

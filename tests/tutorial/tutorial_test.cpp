@@ -46,7 +46,7 @@ class TutorialTest : public ::testing::Test {
     InitGameState(GS_PLAY);
     SetGameFrame(4.0f);
     // What the shell registers at start-up: the battle asks the lessons.
-    SetLessonQueries({IsTutorial, IsTutorialWait});
+    SetLessonQueries({IsTutorial, IsTutorialWait, KeyTutorial, PlayTutorial, DrawTutorial});
     for (int i = 0; i < kProgressSlots; ++i) {
       SetSkillSlot(i, kEmptySlot);
       SetTroopSlot(i, kEmptySlot);

@@ -3,7 +3,6 @@
 // outer quarters filling the sides of wider windows.
 #include "render/render.h"
 #include "resources/image.h"
-#include "flow/front_screens.h"
 #include "render/screen.h"
 
 namespace {
