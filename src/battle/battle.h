@@ -13,7 +13,7 @@
 
 #include <cstdint>
 
-#include "avatar/field.h"
+#include "player/battle_context.h"
 
 struct _UNIT;
 
@@ -74,28 +74,17 @@ void GoNextStage();
 // The battle record
 // ---------------------------------------------------------------------------
 
-constexpr int kBaseZone = 128;
-constexpr int kColWidth = 48;
-constexpr int kLaneHeight = 60;
-
 // The battle in progress. One static instance, zeroed by InitBattle at every
 // set-up, by InitGame and by FinishBattle; nothing in it is saved. Its first
-// part, the field context, is what the bodies below the battle read.
-struct BattleRecord : FieldContext {
-  int32_t entranceDone;
+// part, the field context, is what the bodies below the battle read; the
+// battle context around it is what the player reads.
+struct BattleRecord : BattleContext {
   int32_t readyStep, readyFrame;
   StageRecord stage;
   uint8_t objectiveShown;
   float homeGateHP, homeGateMaxHP;
   float enemyGateHP, enemyGateMaxHP;
-  _UNIT* leaderUnit;
   int32_t gateAlarm;
-  uint8_t championAtHome;
-  uint8_t flagPicked;
-  int32_t pickedFlag;
-  int32_t infoBoxSlide;
-  float troopsInUse;
-  float troopRoom;
   int32_t leaderKindAlive, leaderHP, leaderMaxHP;
   int32_t leadersHP, leadersMaxHP;
   int32_t section;
@@ -117,18 +106,12 @@ struct BattleRecord : FieldContext {
   int32_t bossMusic;
   int32_t warningTimer;
   uint8_t flagButtonShown;
-  uint8_t flagBarOpen;
   int32_t shopScroll;
   int32_t flagButtonFrame;
-  uint8_t shopOpen;
   int32_t shopCursor;
   int32_t shopCursorSaved;
-  int32_t fieldWidth;
   int32_t cols;
-  int32_t lanes;
-  uint8_t camFollow;
   int32_t floor;
-  int32_t floorState;
   int32_t floorBossKind;
   int32_t floorBossCount;
   int32_t floorEnemiesLeft;
@@ -154,12 +137,14 @@ void StartMapRequest(int mapIndex);
 // with InitBattle).
 void ResetBattleRecord();
 
-// Hands the layers below the battle (bodies, units, magic) the battle's
-// field context and the hooks through which they reach the battle and the
-// player. Called once at start-up, and by the tests that run those layers.
+// Hands the layers below the battle (bodies, units, magic, the player) the
+// battle's field and battle contexts and the hooks through which they reach
+// the battle and the player. Called once at start-up, and by the tests that
+// run those layers.
 void RegisterBattleHooks();
 
-// What the player and the flow change in the battle record (record_changes.cpp).
+// What the player (through its battle hooks) and the flow change in the
+// battle record (record_changes.cpp).
 void SetFlagPick(uint8_t picked, int32_t kind);   // the flag chosen in the flag bar
 void SetFlagBarOpen(uint8_t open);
 // The shop over a screen: open or not, its selected entry and the entry kept

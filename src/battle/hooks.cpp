@@ -1,5 +1,5 @@
-// hooks.cpp — the battle handing the layers below it what they read of the
-// battle and the functions they call above themselves.
+// hooks.cpp — the battle handing the layers below it (the player among them)
+// what they read of the battle and the functions they call above themselves.
 #include <cmath>
 
 #include "avatar/avatar.h"
@@ -10,6 +10,7 @@
 #include "items/items.h"
 #include "magic/magic.h"
 #include "player/army.h"
+#include "player/battle_context.h"
 #include "player/champion.h"
 #include "player/flags.h"
 #include "player/player.h"
@@ -196,6 +197,38 @@ void RegisterItemHooks() {
   SetItemHooks(h);
 }
 
+// --- what the player reads and asks of the battle ---------------------------
+
+int StageGateHP() { return stBattle.stage.gateHP; }
+
+int StageFlagKinds() { return stBattle.stage.enemyFlagKinds; }
+
+void RegisterPlayerHooks() {
+  BattleHooks h{};
+  h.stageGateHP = StageGateHP;
+  h.stageFlagKinds = StageFlagKinds;
+  h.lessonHoldsBattle = LessonHoldsBattle;
+  h.makeStageLeaders = MakeStageLeaders;
+  h.markEntranceDone = MarkEntranceDone;
+  h.setChampionAtHome = SetChampionAtHome;
+  h.setFlagPick = SetFlagPick;
+  h.setFlagBarOpen = SetFlagBarOpen;
+  h.raiseGateAlarm = RaiseGateAlarm;
+  h.setGateSums = SetGateSums;
+  h.setTroopLimit = SetTroopLimit;
+  h.addTroopPlaces = AddTroopPlaces;
+  h.returnTroopPlaces = ReturnTroopPlaces;
+  h.takeTroopRoom = TakeTroopRoom;
+  h.startTroopCooldown = StartTroopCooldown;
+  h.clearTroopState = ClearTroopState;
+  h.noteChampionDown = NoteChampionDown;
+  h.noteChampionUp = NoteChampionUp;
+  h.stopCamFollow = StopCamFollow;
+  h.setCastLock = SetCastLock;
+  h.startSkillCooldown = StartSkillCooldown;
+  SetBattleHooks(h);
+}
+
 }  // namespace
 
 /*
@@ -205,8 +238,10 @@ RegisterBattleHooks
 */
 void RegisterBattleHooks() {
   SetFieldContext(&stBattle);
+  SetBattleContext(&stBattle);
   SetOrdersContext(&pm);
   RegisterAvatarHooks();
   RegisterUnitHooks();
   RegisterItemHooks();
+  RegisterPlayerHooks();
 }

@@ -8,8 +8,8 @@
 #include <cstring>
 
 #include "avatar/avatar.h"
-#include "battle/battle.h"
 #include "magic/skill.h"
+#include "player/battle_context.h"
 #include "player/champion_internal.h"
 #include "player/player.h"
 #include "progress/progress.h"
@@ -40,8 +40,8 @@ int SkillLevel(int skill) { return gm.skillLevel[skill]; }
 // Where the champion is made: half a column short of the home zone's edge,
 // in the middle of the ground band.
 int HomeX() {
-  const int base = stBattle.baseZone != 0 ? stBattle.baseZone : kBaseZone;
-  const int col = stBattle.colWidth != 0 ? stBattle.colWidth : kColWidth;
+  const int base = Battle().baseZone != 0 ? Battle().baseZone : kBaseZone;
+  const int col = Battle().colWidth != 0 ? Battle().colWidth : kColWidth;
   return base - col / 2;
 }
 
@@ -64,14 +64,14 @@ bool IsZeroSkill(const _SKILL* s) {
 }
 
 void NoteFall() {
-  NoteChampionDown();
-  UploadGS(0, gm.stage, stBattle.seconds, GetGold(), 0, 0, 0, 0, "Dead", 0, "");
-  if (stBattle.mode == Champion) StopCamFollow();
+  BattleHk().noteChampionDown();
+  UploadGS(0, gm.stage, Battle().seconds, GetGold(), 0, 0, 0, 0, "Dead", 0, "");
+  if (Battle().mode == Champion) BattleHk().stopCamFollow();
 }
 
 void FollowWithCamera(const _AVATAR* a) {
-  if (!stBattle.camFollow || IsTouchScroll()) return;
-  const float x = a->obj.x + 16.0f * static_cast<float>(stBattle.infoBoxSlide);
+  if (!Battle().camFollow || IsTouchScroll()) return;
+  const float x = a->obj.x + 16.0f * static_cast<float>(Battle().infoBoxSlide);
   const float y = a->obj.y + a->obj.z - kCameraLift + 4.0f * static_cast<float>(pm.flagBarSlide);
   SetCamFocus(x, y);
 }
@@ -91,7 +91,7 @@ void PlayFootsteps(const _AVATAR* a) {
 
 }  // namespace
 
-bool IsPlayerMenuOpen() { return stBattle.shopOpen || g.rewardOpen || g.goldDialog; }
+bool IsPlayerMenuOpen() { return Battle().shopOpen || g.rewardOpen || g.goldDialog; }
 
 bool IsCastForbidden(const _AVATAR* a) { return a->abnKind == ABN_STUN || a->abnKind == ABN_FREEZE; }
 
@@ -104,7 +104,7 @@ The player record and the troop state of a new battle.
 */
 void InitPlayer() {
   std::memset(&pm, 0, sizeof(pm));
-  ClearTroopState();
+  BattleHk().clearTroopState();
 }
 
 /*
@@ -117,13 +117,13 @@ the champion's three passive skills; none when the roster is full.
 */
 _UNIT* MakePlayer() {
   SetChampionKind(kChampionKind);
-  const int index = MakeUnit(kTeamPlayer, kChampionKind, HomeX(), stBattle.fieldTop, swTH / 2, 0, 0);
+  const int index = MakeUnit(kTeamPlayer, kChampionKind, HomeX(), Battle().fieldTop, swTH / 2, 0, 0);
   if (index == kNoUnit) return nullptr;
 
   _UNIT* u = &stUnit[index];
   _AVATAR* a = &u->avt;
   a->obj.x = static_cast<float>(HomeX());
-  a->obj.y = static_cast<float>(stBattle.fieldTop);
+  a->obj.y = static_cast<float>(Battle().fieldTop);
   a->obj.z = static_cast<float>(swTH / 2);
   a->maxHp = GetHeroMaxHP(kChampionKind, SkillLevel(kSkillHealth));
   a->hp = a->maxHp;
@@ -175,7 +175,7 @@ untouchable.
 ==============
 */
 void RevivalPlayer() {
-  NoteChampionUp();
+  BattleHk().noteChampionUp();
   SetPlayer();
   _UNIT* u = GetChampionUnit();
   if (u == nullptr) return;
@@ -193,7 +193,7 @@ The player's work of one battle frame, before the units step.
 */
 void DoPlayer() {
   _UNIT* u = GetChampionUnit();
-  if (u == nullptr || stBattle.championDown) return;
+  if (u == nullptr || Battle().championDown) return;
   _AVATAR* a = &u->avt;
 
   // A blow does not interrupt a skill the champion is performing.
@@ -201,13 +201,13 @@ void DoPlayer() {
 
   if (a->hp <= 0.0f) {
     NoteFall();
-    if (stBattle.mode != Champion) return;
+    if (Battle().mode != Champion) return;
   }
 
   if (pm.dragging) SetPlayerMovTar(pm.dragX, pm.dragY);
   FollowWithCamera(a);
   PlayFootsteps(a);
-  if (a->action < AVT_SKILL) SetCastLock(0);
+  if (a->action < AVT_SKILL) BattleHk().setCastLock(0);
 }
 
 /*
@@ -250,7 +250,7 @@ void UsePlayerSlotSkill(int slot) {
   const _SKILL* record = GetSKillSlot(slot);
   if (record == nullptr || IsZeroSkill(record)) return;
   const int cost = GetSkillSlotMP(slot);
-  if (stBattle.skillCooldown[slot] > 0 || stBattle.castLock > 0 || a->mp < static_cast<float>(cost)) return;
+  if (Battle().skillCooldown[slot] > 0 || Battle().castLock > 0 || a->mp < static_cast<float>(cost)) return;
 
   const bool targeted = record->skillKind == kSkillKindTargeted;
   if (targeted && pm.pendingSkill != slot + 1) {
@@ -260,7 +260,7 @@ void UsePlayerSlotSkill(int slot) {
 
   pm.pendingSkill = 0;
   a->mp -= static_cast<float>(cost);
-  StartSkillCooldown(slot, record->cooldown, kCastLockSeconds);
+  BattleHk().startSkillCooldown(slot, record->cooldown, kCastLockSeconds);
   _UNIT* aim = targeted ? pm.skillTarget : pm.target;
   u->goalAvt = aim != nullptr && aim->inUse ? &aim->avt : nullptr;
   UseUnitSkill(u, a->skillBase + skill, SkillLevel(skill));

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "avatar/avatar.h"
-#include "battle/battle.h"
+#include "player/battle_context.h"
 #include "player/champion.h"
 #include "player/champion_internal.h"
 #include "player/flags.h"
@@ -45,25 +45,25 @@ void Stand(_AVATAR* a) {
 
 // Walking in from the left edge; true while it is still doing so.
 bool RunEntrance(_AVATAR* a) {
-  if (g.state != GS_PLAY || stBattle.entranceDone) return false;
+  if (g.state != GS_PLAY || Battle().entranceDone) return false;
   if (a->state != AVT_WALK) {
     SetAction(a, AVT_WALK);
     a->obj.x = 0.0f;
     a->obj.vx = kEntranceSpeed;
     a->obj.vz = 0.0f;
     FaceAvt(a, kFaceRight);
-    if (stBattle.mode == Infinity) a->obj.z = kInfinityEntranceDepth;
+    if (Battle().mode == Infinity) a->obj.z = kInfinityEntranceDepth;
   }
   if (a->obj.x >= static_cast<float>(kChampionEntranceX)) {
     a->obj.x = static_cast<float>(kChampionEntranceX);
     Stand(a);
-    MarkEntranceDone();
+    BattleHk().markEntranceDone();
   }
   return true;
 }
 
 bool CannotAct(const _AVATAR* a) {
-  return a->hp <= 0.0f || stBattle.championDown || (a->state >= AVT_HIT && a->state <= AVT_DYING) ||
+  return a->hp <= 0.0f || Battle().championDown || (a->state >= AVT_HIT && a->state <= AVT_DYING) ||
          a->abnKind == ABN_FREEZE || a->obj.y != static_cast<float>(swTY);
 }
 
@@ -199,7 +199,7 @@ void AI_Player(_UNIT* u) {
   if (CannotAct(a)) return;
 
   const float pace = std::trunc(a->speed + a->speedBonus);
-  const bool mayLook = !(stBattle.flagPicked && stBattle.flagBarOpen);
+  const bool mayLook = !(Battle().flagPicked && Battle().flagBarOpen);
   UpkeepTargets(a, mayLook);
   const Aim aim = TakeAim(a);
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "art/pictures.h"
-#include "battle/battle.h"
+#include "player/battle_context.h"
 #include "render/button_keys.h"
 #include "player/champion.h"
 #include "player/flags.h"
@@ -40,7 +40,7 @@ void DrawPicture(int index, float x, float y, float scale) {
   if (img != nullptr) M_CopyImageEx(x, y, IMG_ARGS(*img), 0, 0.0f, scale, scale);
 }
 
-bool IsPicked(int kind) { return stBattle.flagPicked && stBattle.pickedFlag == kind; }
+bool IsPicked(int kind) { return Battle().flagPicked && Battle().pickedFlag == kind; }
 
 void DrawFlagSlot(int kind, int x, int y) {
   const int row = kind + kRowFirstPlantable;
@@ -95,12 +95,12 @@ description, price, and the build and close buttons.
 ==============
 */
 void DrawTowerInfo() {
-  if (stBattle.infoBoxSlide <= 0 || !stBattle.flagPicked) return;
-  const int kind = stBattle.pickedFlag;
+  if (Battle().infoBoxSlide <= 0 || !Battle().flagPicked) return;
+  const int kind = Battle().pickedFlag;
   if (kind < 0 || kind >= kPlantableKinds) return;
   const int row = kind + kRowFirstPlantable;
 
-  const int x = scrWidth - kInfoStep * stBattle.infoBoxSlide;
+  const int x = scrWidth - kInfoStep * Battle().infoBoxSlide;
   const int y = scrCy - kInfoH / 2 - 30;
   DrawPicture(pic::play::kInfoPanel, static_cast<float>(x), static_cast<float>(y), 1.0f);
   DrawPicture(GetTowerDBSprite(row), static_cast<float>(x + 38), static_cast<float>(y + 104), 0.6f);

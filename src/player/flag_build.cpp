@@ -1,6 +1,6 @@
 // flag_build.cpp — planting a flag the player buys on the spot the champion
 // stands on; a flag already there gives way to the new one.
-#include "battle/battle.h"
+#include "player/battle_context.h"
 #include "render/popup.h"
 #include "player/champion.h"
 #include "player/flags.h"
@@ -21,8 +21,8 @@ bool IsSpotOpen(const _TOWER* spot) {
 }
 
 void ClosePick() {
-  SetFlagPick(0, kNoTower);
-  SetFlagBarOpen(0);
+  BattleHk().setFlagPick(0, kNoTower);
+  BattleHk().setFlagBarOpen(0);
 }
 
 }  // namespace
@@ -50,7 +50,7 @@ int BuildTower(int kind) {
   const int oldFlag = spot->spotFlag;
 
   _TOWER* flag = MakeTower(kSidePlayer, row, static_cast<int>(spot->object.x),
-                           stBattle.fieldTop + static_cast<int>(spot->object.z), 0);
+                           Battle().fieldTop + static_cast<int>(spot->object.z), 0);
   if (flag == nullptr) return 0;
 
   DelTower(GetTower(oldFlag));

@@ -7,7 +7,7 @@
 
 #include "art/pictures.h"
 #include "avatar/avatar.h"
-#include "battle/battle.h"
+#include "player/battle_context.h"
 #include "player/champion.h"
 #include "player/flag_internal.h"
 #include "player/flags.h"
@@ -137,17 +137,17 @@ void DrawHomeGateWall(const _TOWER* t) {
   const Screen s = ScreenOf(t->object);
   const float h = PictureHeight(pic::play::kGateWall);
   if (h <= 0.0f) return;
-  const float scaleY = static_cast<float>(stBattle.fieldDepth) / h;
+  const float scaleY = static_cast<float>(Battle().fieldDepth) / h;
   DrawPicture(pic::play::kGateWall, s.x, s.y, 0.0f, 1.0f, scaleY > 0.0f ? scaleY : 1.0f);
 }
 
 bool IsChampionAtHome() {
   const _AVATAR* a = GetChampionAvt();
-  return a != nullptr && a->hp > 0.0f && a->obj.x < static_cast<float>(stBattle.baseZone);
+  return a != nullptr && a->hp > 0.0f && a->obj.x < static_cast<float>(Battle().baseZone);
 }
 
 void DrawFloorFrames() {
-  const float y = static_cast<float>(swTY + stBattle.fieldDepth - GetCamY());
+  const float y = static_cast<float>(swTY + Battle().fieldDepth - GetCamY());
   DrawPicture(pic::play::kFloorFrame, static_cast<float>(-GetCamX()), y, 0.0f, 1.0f, 1.0f);
   const _IMAGE* img = PlayImage(pic::play::kFloorFrame);
   if (img != nullptr) {
@@ -163,7 +163,7 @@ bool IsChestStruck() {
 }
 
 void DrawExitArrow() {
-  if (stBattle.floorState != FloorCleared || !IsChestStruck()) return;
+  if (Battle().floorState != FloorCleared || !IsChestStruck()) return;
   const float x = static_cast<float>(scrWidth - 24 - swFrame % 6);
   DrawPicture(pic::play::kSectionArrow, x, static_cast<float>(scrCy), 0.0f, 1.0f, 1.0f);
 }
@@ -270,8 +270,8 @@ chest has been struck, the way to the exit.
 ==============
 */
 void DrawTowerFront() {
-  SetChampionAtHome(IsChampionAtHome());
-  if (stBattle.mode == Infinity) {
+  BattleHk().setChampionAtHome(IsChampionAtHome());
+  if (Battle().mode == Infinity) {
     DrawFloorFrames();
     DrawExitArrow();
     return;
@@ -279,9 +279,9 @@ void DrawTowerFront() {
   for (const _TOWER& t : stTower) {
     if (!t.inUse || !IsHomeGate(&t)) continue;
     const int alpha = GetAlpha();
-    if (stBattle.championAtHome) SetAlpha(kHalfTransparent);
+    if (Battle().championAtHome) SetAlpha(kHalfTransparent);
     const float x = t.object.x - static_cast<float>(GetCamX());
-    const float y = t.object.y + static_cast<float>(stBattle.fieldDepth - GetCamY());
+    const float y = t.object.y + static_cast<float>(Battle().fieldDepth - GetCamY());
     DrawPicture(pic::play::kGateFront, x, y, 0.0f, 1.0f, 1.0f);
     SetAlpha(255 - alpha);
   }

@@ -8,9 +8,9 @@
 #include <cmath>
 
 #include "avatar/avatar.h"
-#include "battle/battle.h"
 #include "effects/effects.h"
 #include "items/items.h"
+#include "player/battle_context.h"
 #include "player/bullets.h"
 #include "player/champion.h"
 #include "player/flag_internal.h"
@@ -53,13 +53,13 @@ bool IsWithinRange(const _TOWER* t, const _AVATAR* a) {
 bool IsAlive(const _AVATAR* a) { return a != nullptr && a->hp > 0.0f; }
 
 _AVATAR* LeaderAvt() {
-  _UNIT* u = stBattle.leaderUnit;
+  _UNIT* u = Battle().leaderUnit;
   if (u == nullptr || !u->inUse || !u->active) return nullptr;
   return &u->avt;
 }
 
 void CountSecond(_TOWER* t) {
-  const float second = static_cast<float>(stBattle.seconds);
+  const float second = static_cast<float>(Battle().seconds);
   if (second != t->lastSecond) {
     t->newSecond = 1.0f;
     t->lastSecond = second;
@@ -72,11 +72,11 @@ void CountSecond(_TOWER* t) {
 
 // The leader plants one of the stage's enemy flags on a free spot it passes.
 void PlantEnemyFlag(_TOWER* spot) {
-  int kinds = stBattle.stage.enemyFlagKinds + 1;
+  int kinds = BattleHk().stageFlagKinds() + 1;
   if (kinds < 1) kinds = 1;
   if (kinds > kEnemyFlagRows) kinds = kEnemyFlagRows;
   const int row = kRowFirstEnemyFlag + Rand(0, kinds);
-  _TOWER* flag = MakeTower(kSideEnemy, row, Trunc(spot->object.x), stBattle.fieldTop + Trunc(spot->object.z), 0);
+  _TOWER* flag = MakeTower(kSideEnemy, row, Trunc(spot->object.x), Battle().fieldTop + Trunc(spot->object.z), 0);
   if (flag == nullptr) return;
   flag->raising = 1;
   flag->raiseProgress = 0;
@@ -208,7 +208,7 @@ void BurstTower(const _TOWER* t) {
                       kDebrisSpread, 0, 0);
     return;
   }
-  const int step = stBattle.fieldDepth / kGateDebrisBursts;
+  const int step = Battle().fieldDepth / kGateDebrisBursts;
   for (int i = 0; i < kGateDebrisBursts; ++i) {
     MakeImageParticle(img, kDebrisPiece, kDebrisPiece, x, y, step * i + step / 2, kDebrisSpread, kDebrisUp,
                       kDebrisSpread, 0, 0);
@@ -239,7 +239,7 @@ bool RunRuin(_TOWER* t) {
 }
 
 void DoChestState(_TOWER* t) {
-  if (stBattle.floorState == FloorCleared) t->side = kSideEnemy;
+  if (Battle().floorState == FloorCleared) t->side = kSideEnemy;
   if (t->struck > CHEST_CLOSED) pm.exitLocked = 0;
 }
 
@@ -249,7 +249,7 @@ void DoTower(_TOWER* t) {
     RunRuin(t);
     return;
   }
-  if (stBattle.phase == Finishing && IsEnemyFlag(t)) t->hp = 0.0f;
+  if (Battle().phase == Finishing && IsEnemyFlag(t)) t->hp = 0.0f;
   if (IsChest(t)) DoChestState(t);
   if (t->hp > 0.0f) {
     ActTower(t);

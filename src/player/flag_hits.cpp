@@ -3,7 +3,7 @@
 // flash, a spark and a sound; a raising enemy flag is weaker and can be
 // struck every frame; the endless mode's chest only starts to open.
 #include "avatar/avatar.h"
-#include "battle/battle.h"
+#include "player/battle_context.h"
 #include "player/champion.h"
 #include "player/flags.h"
 #include "player/towers.h"
@@ -23,7 +23,7 @@ constexpr int kSparkShake = 2;
 bool IsCandidate(const _TOWER& t, int side) {
   if (!t.inUse || t.side != side || t.hitCooldown != 0 || IsTowerRuin(&t)) return false;
   if (t.db.type == TOWER_SPOT || t.hp <= 0.0f) return false;
-  if (IsChest(&t)) return stBattle.floorState > 1 && pm.exitLocked;
+  if (IsChest(&t)) return Battle().floorState > 1 && pm.exitLocked;
   return true;
 }
 
@@ -47,7 +47,7 @@ void StrikeStructure(_TOWER* t, int damage) {
   }
   t->hp -= d;
   if (t->hp < 0.0f) t->hp = 0.0f;
-  if (IsHomeGate(t)) RaiseGateAlarm(kGateAlarmFrames);
+  if (IsHomeGate(t)) BattleHk().raiseGateAlarm(kGateAlarmFrames);
 }
 
 }  // namespace

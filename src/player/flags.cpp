@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "avatar/avatar.h"
-#include "battle/battle.h"
+#include "player/battle_context.h"
 #include "player/champion.h"
 #include "player/flag_internal.h"
 #include "player/flags.h"
@@ -36,7 +36,7 @@ int RandBoxKind() {
 }
 
 void SetTowerBody(_TOWER* t) {
-  const int depth = stBattle.fieldDepth;
+  const int depth = Battle().fieldDepth;
   _BOX body = kFlagBody;
   body.z0 = -depth / 2;
   body.z1 = depth / 2;
@@ -54,14 +54,14 @@ void SetTowerBody(_TOWER* t) {
 void SetTowerLife(_TOWER* t) {
   float hp = static_cast<float>(t->db.hp);
   if (t->isBase && t->side == kSidePlayer) hp = static_cast<float>(kHomeGateHP);
-  if (t->isBase && t->side == kSideEnemy) hp = static_cast<float>(stBattle.stage.gateHP);
+  if (t->isBase && t->side == kSideEnemy) hp = static_cast<float>(BattleHk().stageGateHP());
   t->hp = t->maxHp = hp;
 }
 
 // A command flag's troop places go back, never below what the Troop
 // Commander skill gives on its own.
 void TakeBackTroopPlaces(const _TOWER* t) {
-  ReturnTroopPlaces(t->db.value, gm.skillLevel[kTroopCommanderSkill]);
+  BattleHk().returnTroopPlaces(t->db.value, gm.skillLevel[kTroopCommanderSkill]);
 }
 
 bool IsSearchable(const _TOWER& t, int side) {
@@ -111,12 +111,12 @@ _TOWER* MakeTower(int side, int row, int x, int y, int isBase) {
   t->db = dbTower[row];
   t->spotFlag = kNoTower;
 
-  SetObj(&t->object, x, swTY, y - stBattle.fieldTop, t->index, DrawTower);
+  SetObj(&t->object, x, swTY, y - Battle().fieldTop, t->index, DrawTower);
   SetTowerBody(t);
   SetTowerLife(t);
 
   if (t->db.type == TOWER_COMMAND) {
-    AddTroopPlaces(t->db.value);
+    BattleHk().addTroopPlaces(t->db.value);
   }
   if (t->db.type == TOWER_BOX) t->boxKind = RandBoxKind();
   return t;

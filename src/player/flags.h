@@ -153,4 +153,4 @@ void DrawTower(int32_t index);   // draw callback of a structure's object
 void DrawTowerSpot();            // spots and the back of the home gate, under everything
 void DrawTowerFront();           // the front of the home gate, over the bodies
 void DrawTowerSlot();            // the flag bar, raised by pm.flagBarSlide
-void DrawTowerInfo();            // the flag information box, slid in by stBattle.infoBoxSlide
+void DrawTowerInfo();            // the flag information box, slid in by Battle().infoBoxSlide

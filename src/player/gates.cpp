@@ -3,8 +3,8 @@
 // the keeper stands inside; every frame the gates' life is summed up for the
 // HUD and the end test.
 #include "avatar/avatar.h"
-#include "battle/battle.h"
 #include "effects/effects.h"
+#include "player/battle_context.h"
 #include "player/champion.h"
 #include "player/flag_internal.h"
 #include "player/flags.h"
@@ -29,7 +29,7 @@ GateSums g_gateSums;
 
 _AVATAR* KeeperOf(const _TOWER* t) {
   if (t->side == kSidePlayer) return GetChampionAvt();
-  _UNIT* leader = stBattle.leaderUnit;
+  _UNIT* leader = Battle().leaderUnit;
   return leader != nullptr && leader->inUse && leader->active ? &leader->avt : nullptr;
 }
 
@@ -40,7 +40,7 @@ void HealKeeper(const _TOWER* t, _AVATAR* keeper) {
     const int y = static_cast<int>(keeper->obj.y + keeper->obj.z);
     SetFX(kFxHeal, 1, x, y, 0, nullptr);
     PlayFXSoundRound(kSoundHeal, x, static_cast<int>(keeper->obj.z));
-    if (stBattle.phase == Running) {
+    if (Battle().phase == Running) {
       SetFX(kFxBurstGround, 0, x, y, 0, nullptr);
       SetFX(kFxBurstFlash1, 1, x, y, 0, nullptr);
       SetFX(kFxBurstFlash2, 1, x, y, 0, nullptr);
@@ -79,5 +79,5 @@ void DoGate(_TOWER* t) {
 }
 
 void PublishGateSums() {
-  SetGateSums(g_gateSums.homeHP, g_gateSums.homeMaxHP, g_gateSums.enemyHP, g_gateSums.enemyMaxHP);
+  BattleHk().setGateSums(g_gateSums.homeHP, g_gateSums.homeMaxHP, g_gateSums.enemyHP, g_gateSums.enemyMaxHP);
 }

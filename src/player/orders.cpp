@@ -7,7 +7,7 @@
 // and the player record.
 #include "art/pictures.h"
 #include "avatar/avatar.h"
-#include "battle/battle.h"
+#include "player/battle_context.h"
 #include "player/champion.h"
 #include "player/champion_internal.h"
 #include "player/flags.h"
@@ -30,7 +30,7 @@ constexpr int kMarkerPulseFrames = 5;
 
 bool IsChampionReady() {
   const _UNIT* u = GetChampionUnit();
-  return u != nullptr && !stBattle.championDown && u->avt.hp > 0.0f;
+  return u != nullptr && !Battle().championDown && u->avt.hp > 0.0f;
 }
 
 void EndAttackMode() {
@@ -41,7 +41,7 @@ void EndAttackMode() {
 void WalkTo(float worldX, float fieldY) {
   pm.moving = 1;
   pm.targetX = worldX;
-  pm.targetZ = fieldY - static_cast<float>(stBattle.fieldTop);
+  pm.targetZ = fieldY - static_cast<float>(Battle().fieldTop);
   pm.target = nullptr;
   pm.targetStructure = nullptr;
 }
@@ -53,7 +53,7 @@ void AimPendingSkill(float worldX, float worldY, float fieldY) {
   pm.aiming = 1;
   pm.aimSize = kAimMarkerSize;
   pm.aimX = worldX;
-  pm.aimZ = fieldY - static_cast<float>(stBattle.fieldTop);
+  pm.aimZ = fieldY - static_cast<float>(Battle().fieldTop);
 
   const int index = TargetUnit(worldX, worldY);
   pm.skillTarget = index != kNoUnit ? &stUnit[index] : nullptr;
@@ -102,7 +102,7 @@ void DrawAimMarker() {
   if (pm.aimSize <= 0.0f) return;
   const float scale = pm.aimSize / kAimMarkerSize;
   const float x = ScreenX(pm.aimX);
-  const float y = ScreenY(static_cast<float>(stBattle.fieldTop) + pm.aimZ);
+  const float y = ScreenY(static_cast<float>(Battle().fieldTop) + pm.aimZ);
   M_CopyImageEx(x, y, IMG_ARGS(imgPlay[pic::play::kTargetMark]), 0, 0.0f, scale, scale);
   pm.aimSize -= kAimShrinkPerFrame;
 }
@@ -110,8 +110,8 @@ void DrawAimMarker() {
 }  // namespace
 
 float ClampFieldY(float worldY) {
-  const float top = static_cast<float>(stBattle.fieldTop) + kFieldTopMargin;
-  const float bottom = static_cast<float>(stBattle.fieldTop + stBattle.fieldDepth) - kFieldBottomMargin;
+  const float top = static_cast<float>(Battle().fieldTop) + kFieldTopMargin;
+  const float bottom = static_cast<float>(Battle().fieldTop + Battle().fieldDepth) - kFieldBottomMargin;
   if (worldY < top) return top;
   if (worldY > bottom) return bottom;
   return worldY;
@@ -127,7 +127,7 @@ finger was; the ground point is kept inside the band the champion can walk.
 ==============
 */
 void SetPlayerTar(float worldX, float worldY) {
-  if (LessonHoldsBattle() || IsPlayerMenuOpen() || !IsChampionReady()) return;
+  if (BattleHk().lessonHoldsBattle() || IsPlayerMenuOpen() || !IsChampionReady()) return;
   const float fieldY = ClampFieldY(worldY);
 
   if (pm.pendingSkill != 0) {
@@ -165,7 +165,7 @@ frame while the finger is down so the champion follows it.
 ==============
 */
 void SetPlayerMovTar(float screenX, float screenY) {
-  if (pm.pendingSkill != 0 || IsTouchScroll() || IsPlayerMenuOpen() || LessonHoldsBattle()) return;
+  if (pm.pendingSkill != 0 || IsTouchScroll() || IsPlayerMenuOpen() || BattleHk().lessonHoldsBattle()) return;
   if (!IsChampionReady()) return;
   pm.dragging = 1;
   pm.dragX = screenX;
@@ -228,7 +228,7 @@ void DrawPlayerUI() {
   else if (pm.targetStructure != nullptr && pm.targetStructure->inUse) DrawTargetMarker(&pm.targetStructure->object);
   if (pm.dragging && u != nullptr) DrawDragArrow(&u->avt);
   if (pm.moving) {
-    M_CopyImage(ScreenX(pm.targetX), ScreenY(static_cast<float>(stBattle.fieldTop) + pm.targetZ),
+    M_CopyImage(ScreenX(pm.targetX), ScreenY(static_cast<float>(Battle().fieldTop) + pm.targetZ),
                 IMG_ARGS(imgPlay[pic::play::kGroundMarker]));
   }
   DrawAimMarker();

@@ -1,4 +1,5 @@
 // player.h — the player's side of the battle, in the order a frame uses it:
+//   battle_context.h  what the player reads of the battle and asks of it
 //   champion.h   the player record `pm`, the champion, its orders and skills
 //   army.h       troop places, troop calls and the per-second player step
 //   flags.h      flag spots, flags, gates, boxes and the endless chest

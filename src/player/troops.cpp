@@ -7,8 +7,8 @@
 // the spirit) and the battle record. Places are given back by the unit
 // removal when a soldier dies.
 #include "avatar/avatar.h"
-#include "battle/battle.h"
 #include "player/army.h"
+#include "player/battle_context.h"
 #include "player/champion.h"
 #include "progress/progress.h"
 #include "render/render.h"
@@ -32,7 +32,7 @@ enum CallType : int {
   CALL_SUPPORT = 4,  // one body beside the line, takes no place
 };
 
-bool IsHeroOnField(int kind) { return kind >= 0 && kind < kHeroKinds && stBattle.heroOnField[kind] != 0; }
+bool IsHeroOnField(int kind) { return kind >= 0 && kind < kHeroKinds && Battle().heroOnField[kind] != 0; }
 
 // Raises a new soldier to its kind's level; creation keeps a player-side
 // body's defence at 0 and its drawing scale.
@@ -54,14 +54,14 @@ _UNIT* MakeSoldier(int kind, int y) {
 }
 
 void MakeSquad(int kind) {
-  const int lanes = stBattle.lanes;
+  const int lanes = Battle().lanes;
   for (int i = 0; i < lanes; ++i) {
-    const int y = stBattle.fieldTop + stBattle.laneHeight * i + stBattle.laneHeight / 2;
+    const int y = Battle().fieldTop + Battle().laneHeight * i + Battle().laneHeight / 2;
     _UNIT* u = MakeSoldier(kind, y);
     if (u == nullptr) continue;
     _OBJECT* o = &u->avt.obj;
     o->y = static_cast<float>(swTY);
-    if (stBattle.fieldDepth > 0) o->z = static_cast<float>(TruncI(o->z) % stBattle.fieldDepth);
+    if (Battle().fieldDepth > 0) o->z = static_cast<float>(TruncI(o->z) % Battle().fieldDepth);
     u->column = 1;
     u->lane = i;
     u->avt.homeZ = TruncI(o->z);
@@ -69,7 +69,7 @@ void MakeSquad(int kind) {
 }
 
 void MakeSingle(int kind) {
-  _UNIT* u = MakeSoldier(kind, stBattle.fieldTop + stBattle.fieldDepth / 2);
+  _UNIT* u = MakeSoldier(kind, Battle().fieldTop + Battle().fieldDepth / 2);
   if (u != nullptr) u->avt.homeZ = TruncI(u->avt.obj.z);
 }
 
@@ -96,7 +96,7 @@ The battle starts with as many troop places as the Troop Commander level.
 ==============
 */
 void SetTroops() {
-  SetTroopLimit(gm.skillLevel[kTroopCommanderSkill]);
+  BattleHk().setTroopLimit(gm.skillLevel[kTroopCommanderSkill]);
 }
 
 /*
@@ -108,8 +108,8 @@ so a squad partly fallen still holds its place.
 ==============
 */
 int GetTroopLimit() {
-  const float taken = static_cast<float>(stBattle.troopLimit) - stBattle.troopRoom;
-  const float used = stBattle.troopsInUse > taken ? stBattle.troopsInUse : taken;
+  const float taken = static_cast<float>(Battle().troopLimit) - Battle().troopRoom;
+  const float used = Battle().troopsInUse > taken ? Battle().troopsInUse : taken;
   const int tenths = static_cast<int>(used * 10.0f);
   return tenths / 10 + (tenths % 10 > 0 ? 1 : 0);
 }
@@ -124,14 +124,14 @@ int CallTroopSlot(int slot) {
   _UNIT* c = GetChampionUnit();
   const int kind = gm.troopSlot[slot];
   if (c == nullptr || kind < 0 || GetHeroRow(kind) == nullptr) return 0;
-  if (stBattle.troopCooldown[slot] > 0 || IsHeroOnField(kind)) return 0;
-  if (GetTroopLimit() >= stBattle.troopLimit) return 0;
+  if (Battle().troopCooldown[slot] > 0 || IsHeroOnField(kind)) return 0;
+  if (GetTroopLimit() >= Battle().troopLimit) return 0;
 
   const float cost = static_cast<float>(GetTroopUseMP(kind));
   if (c->avt.mp < cost) return 0;
   c->avt.mp -= cost;
   StartTroops(kind, slot);
-  StartTroopCooldown(slot, GetTroopDelay(kind));
+  BattleHk().startTroopCooldown(slot, GetTroopDelay(kind));
   PlayFXSound(kSoundTroopCall);
   return 1;
 }
@@ -150,11 +150,11 @@ void StartTroops(int kind, int) {
     case CALL_SQUAD:
       MoveCol_Forward();
       MakeSquad(kind);
-      TakeTroopRoom(kPlace);
+      BattleHk().takeTroopRoom(kPlace);
       break;
     case CALL_HERO:
       MakeSingle(kind);
-      TakeTroopRoom(kPlace);
+      BattleHk().takeTroopRoom(kPlace);
       break;
     case CALL_SUMMON:
       MakeSummon(kind);
@@ -179,7 +179,7 @@ behind them.
 ==============
 */
 void MoveCol_Forward() {
-  const int lastColumn = stBattle.colWidth > 0 ? swMapW / stBattle.colWidth : 0;
+  const int lastColumn = Battle().colWidth > 0 ? swMapW / Battle().colWidth : 0;
   for (_UNIT& u : stUnit) {
     if (!u.inUse || u.avt.team != kTeamPlayer || IsChampionUnit(&u)) continue;
     if (u.avt.aiMode != 0 || u.column >= lastColumn) continue;

@@ -1,11 +1,14 @@
 // layers_test.cpp — the include check: no file of the game includes a header
-// of a layer above its own, and every folder of src/ belongs to a layer.
+// of a layer above its own, every folder of src/ belongs to a layer, and no
+// folders include each other in a loop, not even two folders of one layer.
 // The table is the one the build makes the layered libraries from.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
 #include <map>
+#include <set>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -70,6 +73,58 @@ std::vector<Include> IncludesUnder(const fs::path& src) {
   return found;
 }
 
+// The folder of a path under src/ ("units/roster.cpp" -> "units"), or
+// "" for a bare name.
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "" : path.substr(0, slash);
+}
+
+using FolderGraph = std::map<std::string, std::set<std::string>>;
+
+// Which folder includes a header of which other folder; folders outside the
+// layer table (the generated pictures) are left out.
+FolderGraph FolderIncludes(const std::vector<Include>& includes, const std::map<std::string, int>& layers) {
+  FolderGraph graph;
+  for (const Include& inc : includes) {
+    const std::string from = FolderOf(inc.file);
+    const std::string to = FolderOf(inc.header);
+    if (from != to && layers.count(from) != 0 && layers.count(to) != 0) graph[from].insert(to);
+  }
+  return graph;
+}
+
+// A loop of folders as "a -> b -> a", or "" when the folders include each
+// other in none. A depth-first walk: a folder met again while its own walk
+// is still open closes a loop.
+std::string FindFolderLoop(const FolderGraph& graph) {
+  std::map<std::string, int> state;   // absent: not seen, 1: walk open, 2: done
+  std::vector<std::string> path;
+  std::string loop;
+  auto walk = [&](auto&& self, const std::string& folder) -> bool {
+    state[folder] = 1;
+    path.push_back(folder);
+    const auto next = graph.find(folder);
+    if (next != graph.end()) {
+      for (const std::string& to : next->second) {
+        if (state[to] == 1) {
+          for (auto it = std::find(path.begin(), path.end(), to); it != path.end(); ++it) loop += *it + " -> ";
+          loop += to;
+          return true;
+        }
+        if (state[to] == 0 && self(self, to)) return true;
+      }
+    }
+    path.pop_back();
+    state[folder] = 2;
+    return false;
+  };
+  for (const auto& [folder, targets] : graph) {
+    if (state[folder] == 0 && walk(walk, folder)) return loop;
+  }
+  return "";
+}
+
 const fs::path kSrc = fs::path(ZURUZA_SOURCE_DIR) / "src";
 
 TEST(Layers, TheTableReadsBottomFirst) {
@@ -97,6 +152,38 @@ TEST(Layers, NoFileIncludesAHigherLayer) {
     if (to < 0) continue;   // a generated header or one of the file's own folder
     EXPECT_LE(to, from) << inc.file << " includes " << inc.header << ", a header of a higher layer";
   }
+}
+
+TEST(Layers, TheLoopFinderNamesALoop) {
+  const auto layers = ReadLayerTable("base:render|battle:battle player units|shell:shell");
+  struct Case {
+    const char* name;
+    std::vector<Include> includes;
+    std::string loop;
+  };
+  const Case cases[] = {
+      {"downward only",
+       {{"battle/hud.cpp", "player/flags.h"}, {"player/flags.cpp", "units/units.h"}, {"battle/clock.cpp", "units/units.h"}},
+       ""},
+      {"own folder and generated headers",
+       {{"player/flags.cpp", "player/flags.h"}, {"player/flags.cpp", "art/pictures.h"}, {"render/draw.cpp", "art/x.h"}},
+       ""},
+      {"two folders of one layer",
+       {{"battle/hud.cpp", "player/flags.h"}, {"player/gates.cpp", "battle/battle.h"}},
+       "battle -> player -> battle"},
+      {"three folders",
+       {{"battle/hud.cpp", "player/flags.h"}, {"player/flags.cpp", "units/units.h"}, {"units/step.cpp", "battle/b.h"}},
+       "battle -> player -> units -> battle"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FindFolderLoop(FolderIncludes(c.includes, layers)), c.loop) << c.name;
+  }
+}
+
+TEST(Layers, NoFoldersIncludeEachOther) {
+  const auto layers = ReadLayerTable(ZURUZA_LAYERS_TABLE);
+  const std::string loop = FindFolderLoop(FolderIncludes(IncludesUnder(kSrc), layers));
+  EXPECT_EQ(loop, "") << "these folders include each other: " << loop;
 }
 
 }  // namespace
