@@ -45,6 +45,7 @@ constexpr float kDropSafeReach = 260.0f; // with no enemy this near, drops on th
 constexpr float kDropReach = 420.0f;     // drops farther than this from the champion are left
 constexpr int kDropMinLife = 12;         // a drop about to vanish is not walked to
 constexpr float kHealBelow = 0.35f;      // a heal item is used below this share of the champion's HP
+constexpr float kPushReach = 200.0f;     // storming a gate, enemies farther than this are left to the troops
 
 enum FlagStep : int { FLAG_IDLE = 0, FLAG_WALK, FLAG_BAR, FLAG_PICKED };
 
@@ -366,8 +367,9 @@ bool TryHold(const _AVATAR* c, const _UNIT* enemy) {
 
 // With nobody to fight: strike the enemy's structures, else walk on toward
 // the enemy's end of the field.
-bool TryAdvance(const _AVATAR* c) {
-  if (pm.moving || pm.target != nullptr || pm.targetStructure != nullptr) return false;
+bool TryAdvance(const _AVATAR* c, bool pushing) {
+  if (pm.targetStructure != nullptr) return false;
+  if (!pushing && (pm.moving || pm.target != nullptr)) return false;
   if (stBattle.mode == Defense) return false;
   if (stBattle.mode == Infinity && stBattle.floorState == FloorCleared && !pm.exitLocked) {
     return TapGround(static_cast<float>(swMapW) - kEdgeMargin, c->obj.z);
@@ -484,8 +486,14 @@ void Think(long frame) {
   if (TryFlag(frame)) return;
   if (TryCollectDrop(c, enemy, distance)) return;
   if (TryHold(c, enemy)) return;
+  // Storming the enemy's gate, the champion fights what stands in his way
+  // and otherwise walks on to the enemy's flags and gate: the waves keep
+  // coming, and chasing each of them leaves the gate standing until the
+  // enemy's blows grow too strong.
+  const bool pushing = stBattle.mode == Attack && (!enemyNear || distance > kPushReach);
+  if (pushing && TryAdvance(c, true)) return;
   if (TryTarget(enemy)) return;
-  if (!enemyNear) TryAdvance(c);
+  if (!enemyNear) TryAdvance(c, false);
 }
 
 }  // namespace

@@ -270,6 +270,12 @@ void UpdateAssassinSight(_UNIT* u) {
 // Returns true when the unit was freed.
 bool EnemyBookkeeping(_UNIT* u) {
   UnitHk().enemyCounted(u);
+  // A Champion-mode enemy knocked past the open part of the field would
+  // stand hidden in the clouds, out of every search, and its section could
+  // never be finished: like the player's side, it is kept at the frontier.
+  if (Field().mode == Champion && u->avt.obj.x > static_cast<float>(Field().frontier)) {
+    u->avt.obj.x = static_cast<float>(Field().frontier);
+  }
   u->fogged = UnitHk().inFog(&u->avt) ? 1 : 0;
   if (IsUnitFamilyRank(u, EnemyFamily::Wolf, kRankRedWolf)) CheckUnitCol(u);
   if (KeepEnemyOnField(u)) return true;

@@ -111,6 +111,25 @@ TEST_F(UnitStepTest, AMarchingCasterAtTheFrontierIsFreed) {
   EXPECT_EQ(m->inUse, 0);
 }
 
+// A hunt's section is finished only by killing its enemies; one knocked
+// into the clouds past the open field would stand there hidden and
+// untargetable for ever, so it is held at the frontier where the champion
+// can reach it.
+TEST_F(UnitStepTest, AChampionModeEnemyPastTheFrontierIsHeldAtIt) {
+  stBattle.mode = Champion;
+  stBattle.frontier = 600;
+  _UNIT* e = Make(kTeamEnemy, 0, 680, 100);
+  _UNIT* inside = Make(kTeamEnemy, 0, 420, 100);
+  Frame();
+  EXPECT_LE(e->avt.obj.x, 600.0f);
+  EXPECT_GE(e->avt.obj.x, 590.0f);
+  EXPECT_LT(inside->avt.obj.x, 440.0f) << "a body inside the open field is left where it walks";
+  stBattle.mode = Defense;
+  _UNIT* d = Make(kTeamEnemy, 0, 700, 100);
+  Frame();
+  EXPECT_GT(d->avt.obj.x, 600.0f) << "Defense waves enter from beyond the frontier";
+}
+
 TEST_F(UnitStepTest, ASelfDestructorBurstsOnItsFrameWithoutRewards) {
   stBattle.mode = Infinity;
   stBattle.floorEnemiesLeft = 3;
