@@ -82,6 +82,7 @@ int Eng_Init(const EngineConfig& config) {
   page.headless = false;      // the page always draws into its canvas
   page.fullscreen = false;    // full screen only on the player's request
   if (!eng::Core_Configure(page)) return -1;
+  eng::Backend& b = g_backend;
   if (!eng::web::Gl_Open()) return -1;
   b.initialised = true;
   eng::web::Input_Install();
