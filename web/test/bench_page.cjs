@@ -50,7 +50,8 @@ async function main() {
       await page.waitForFunction(() => window.benchResult, null, { timeout: (+a.seconds + 120) * 1000, polling: 250 });
       const r = await page.evaluate(() => window.benchResult);
       console.log(`${name}: fps ${r.fps.toFixed(1)}, draw mean ${r.drawMeanMs.toFixed(3)} ms, ` +
-                  `p95 ${r.drawP95Ms.toFixed(3)} ms, units ${r.units.toFixed(0)}, pictures ${r.pictures}, ` +
+                  `p95 ${r.drawP95Ms.toFixed(3)} ms, units ${r.units.toFixed(0)}, draw calls ${r.drawCalls.toFixed(0)}, ` +
+                  `pictures ${r.pictures}, ` +
                   `page callbacks ${r.pageCallbacksPerSecond.toFixed(1)}/s`);
       await page.close();
     }

@@ -23,8 +23,11 @@ long g_ran = 0;
 double g_lastMs = 0;
 double g_owedSeconds = 0;
 
-void RunOneFrame(double dt) {
-  if (!Core_RunGameFrame(dt)) return;
+// Only the last picture of an animation callback reaches the screen: when
+// the page is behind and runs several frames in one callback, the earlier
+// ones are not drawn.
+void RunOneFrame(double dt, bool shown) {
+  if (!Core_RunGameFrame(dt) || !shown) return;
   int w = 0, h = 0;
   web::Gl_CanvasSize(&w, &h);
   const double start = emscripten_get_now();
@@ -44,7 +47,8 @@ void Tick() {
   const double slack = b.interval * 0.1;
   while (g_owedSeconds + slack >= b.interval && !b.quit) {
     g_owedSeconds -= b.interval;
-    RunOneFrame(b.interval);
+    const bool last = g_owedSeconds + slack < b.interval || (g_maxFrames > 0 && g_ran + 1 >= g_maxFrames);
+    RunOneFrame(b.interval, last);
     Core_EndFrame(b.interval);
     ++g_ran;
     if (g_maxFrames > 0 && g_ran >= g_maxFrames) b.quit = true;
@@ -74,6 +78,8 @@ extern "C" {
 // Milliseconds the last picture took to draw, for the benchmark page.
 EMSCRIPTEN_KEEPALIVE double Web_DrawMilliseconds() { return Eng_LastDrawSeconds() * 1000.0; }
 EMSCRIPTEN_KEEPALIVE long Web_FrameCount() { return g_backend.frame; }
+// Draw calls of the last picture: how well the sprite batch joined its quads.
+EMSCRIPTEN_KEEPALIVE long Web_DrawCalls() { return eng::web::Batch_DrawCalls(); }
 }
 
 int Eng_Init(const EngineConfig& config) {
