@@ -6,12 +6,13 @@
 #   ./web.sh            build the page
 #   ./web.sh --serve    build, then serve build/web on 127.0.0.1 (prints the address)
 #   ./web.sh --test     build, then run the browser test (screenshots in /tmp/shots-web/)
+#   ./web.sh --bench    build, then run the page's benchmark mode in Chromium
 set -euo pipefail
 cd "$(dirname "$0")"
 mode="${1:-}"
 case "$mode" in
-  ""|--serve|--test) ;;
-  *) echo "usage: ./web.sh [--serve|--test]" >&2; exit 2 ;;
+  ""|--serve|--test|--bench) ;;
+  *) echo "usage: ./web.sh [--serve|--test|--bench]" >&2; exit 2 ;;
 esac
 jobs="${ZURUZA_JOBS:-$(nproc)}"
 
@@ -47,7 +48,7 @@ cmake --build --preset web -j "$jobs"
 echo "built build/web/zuruza.html"
 
 node_dir=build/web-node
-if [ "$mode" = --test ] && [ ! -d "$node_dir/node_modules/playwright-core" ]; then
+if { [ "$mode" = --test ] || [ "$mode" = --bench ]; } && [ ! -d "$node_dir/node_modules/playwright-core" ]; then
   npm install --prefix "$node_dir" --no-audit --no-fund --silent "playwright-core@1"
 fi
 
@@ -60,5 +61,8 @@ case "$mode" in
   --test)
     exec env NODE_PATH="$PWD/$node_dir/node_modules" node web/test/browser_test.cjs \
       --web build/web --native build/release/bin/zuruza --data build/release/data --shots /tmp/shots-web
+    ;;
+  --bench)
+    exec env NODE_PATH="$PWD/$node_dir/node_modules" node web/test/bench_page.cjs --web build/web
     ;;
 esac

@@ -8,6 +8,8 @@
 //   --loadout         ... with the champion of a finished campaign
 //   --mute            no sound
 //   --autoplay        the desktop's autoplayer plays the battles
+//   --stress N        hold the battle at N bodies on the field (the benchmark)
+//   --fps N           run the game at N frames a second instead of its own
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -16,6 +18,7 @@
 #include <cstring>
 
 #include "app/app.h"
+#include "bench/stress_field.h"
 #include "flow/flow.h"
 #include "render/screen.h"
 #include "shell/engine/engine.h"
@@ -31,6 +34,8 @@ struct WebOptions {
   bool loadout = false;
   bool mute = false;
   bool autoplay = false;
+  int stress = 0;
+  int fps = 0;
 };
 
 // The browser's language when the address names none.
@@ -58,6 +63,14 @@ bool ParseOptions(int argc, char** argv, WebOptions* o) {
     } else if (!std::strcmp(a, "--stage") && next) {
       o->stage = static_cast<int>(std::strtol(next, nullptr, 10));
       ++i;
+    } else if (!std::strcmp(a, "--stress") && next) {
+      o->stress = static_cast<int>(std::strtol(next, nullptr, 10));
+      if (o->stress < 0) return false;
+      ++i;
+    } else if (!std::strcmp(a, "--fps") && next) {
+      o->fps = static_cast<int>(std::strtol(next, nullptr, 10));
+      if (o->fps < 0 || o->fps > 240) return false;
+      ++i;
     } else if (!std::strcmp(a, "--loadout")) {
       o->loadout = true;
     } else if (!std::strcmp(a, "--autoplay")) {
@@ -73,6 +86,7 @@ bool ParseOptions(int argc, char** argv, WebOptions* o) {
 }
 
 void FrameHook(long framesRun) {
+  StressField_TopUp();
   if (Autoplay_Enabled()) Autoplay_Frame(framesRun);
 }
 
@@ -83,6 +97,7 @@ extern "C" {
 // desktop's autoplayer taking over the battle (as --autoplay does).
 EMSCRIPTEN_KEEPALIVE int Web_GameState() { return g.state; }
 EMSCRIPTEN_KEEPALIVE void Web_StartAutoplay() { Autoplay_Start(); }
+EMSCRIPTEN_KEEPALIVE int Web_BodiesOnField() { return StressField_Count(); }
 }
 
 int main(int argc, char** argv) {
@@ -106,7 +121,10 @@ int main(int argc, char** argv) {
   if (options.autoplay) Autoplay_Start();
   if (options.stage >= 0 && StartStageBattle(options.stage, options.loadout) != 0) {
     std::fprintf(stderr, "zuruza: no stage %d in the first campaign\n", options.stage);
+  } else if (options.stage >= 0 && options.stress > 0) {
+    StressField_Start(options.stress);
   }
+  if (options.fps > 0) Eng_SetAnimationInterval(1.0 / options.fps);
   EM_ASM({ if (Module["gameStarted"]) Module["gameStarted"](); });
   Eng_Run(options.frames);
   return 0;

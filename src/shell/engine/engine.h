@@ -65,6 +65,11 @@ long Eng_FrameCount();          // frames run since Eng_Init
 // one frame interval a frame in the headless runner, the paced wall clock in
 // the window; frames drawn while paused count too.
 double Eng_ClockSeconds();
+// Wall-clock seconds the last picture shown in the window (or page) took to
+// draw: the display list handed to the renderer and on to the graphics
+// driver, without waiting for the screen. 0 before the first picture and in
+// the headless runner.
+double Eng_LastDrawSeconds();
 
 // ---------------------------------------------------------------------------
 // Surface and design resolution

@@ -1,6 +1,6 @@
-// engine_core.cpp — start-up, the frame loop and the director: the order of
-// one frame, the virtual clock of the headless runner and the paced wall
-// clock of the window, design resolution and the pause and stop switches.
+// engine_core.cpp — the SDL backend's start-up and frame loop: SDL and its
+// window, the virtual clock of the headless runner and the paced wall clock
+// of the window. The frame's order and the switches are director.cpp's.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -12,14 +12,7 @@
 #include "shell/engine/engine_internal.h"
 
 namespace eng {
-
-Backend g_backend;
-
 namespace {
-
-void CopyText(char* dst, size_t cap, const char* src) {
-  std::snprintf(dst, cap, "%s", src ? src : "");
-}
 
 bool OpenWindow() {
   Backend& b = g_backend;
@@ -46,75 +39,36 @@ void PresentWindow() {
   if (!b.windowRenderer) return;
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(b.windowRenderer, &w, &h);
+  // The draw time is the display list handed to the renderer and the
+  // renderer's queue handed to the driver, as the page measures its own.
+  const Uint64 start = SDL_GetPerformanceCounter();
   DisplayList_Render(b.windowRenderer, kSlotWindow, MakeViewport(w, h));
+  SDL_RenderFlush(b.windowRenderer);
+  Core_NoteDrawSeconds(static_cast<double>(SDL_GetPerformanceCounter() - start) /
+                       static_cast<double>(SDL_GetPerformanceFrequency()));
   SDL_RenderPresent(b.windowRenderer);
   Labels_EndPass();
 }
 
-// One frame in the order the game relies on: input, the frame hook, the
-// timers, the draw hook, then the picture.
 void RunOneFrame(double dt) {
   Backend& b = g_backend;
   if (!b.headless) Input_PollWindow();
   if (b.headless) Eng_PollPads();
-  Input_Deliver();
-  if (b.quit) return;
-  if (!b.animationStopped) {
-    if (b.handlers.frame) b.handlers.frame(b.frame);
-    if (!b.paused) Scheduler_Advance(dt);
-    if (b.handlers.draw) b.handlers.draw();
-  }
-  if (!b.headless) PresentWindow();
+  if (Core_RunGameFrame(dt) && !b.headless) PresentWindow();
 }
 
 }  // namespace
-
-Viewport MakeViewport(int pixelW, int pixelH) {
-  const Backend& b = g_backend;
-  Viewport v;
-  v.pixelW = pixelW;
-  v.pixelH = pixelH;
-  v.designW = static_cast<float>(b.designW > 0 ? b.designW : pixelW);
-  v.designH = static_cast<float>(b.designH > 0 ? b.designH : pixelH);
-  if (v.designW <= 0 || v.designH <= 0 || pixelW <= 0 || pixelH <= 0) return v;
-  const float sx = static_cast<float>(pixelW) / v.designW;
-  const float sy = static_cast<float>(pixelH) / v.designH;
-  v.scale = sx < sy ? sx : sy;
-  v.offsetX = (static_cast<float>(pixelW) - v.designW * v.scale) * 0.5f;
-  v.offsetY = (static_cast<float>(pixelH) - v.designH * v.scale) * 0.5f;
-  return v;
-}
-
 }  // namespace eng
 
 using eng::g_backend;
 
 int Eng_Init(const EngineConfig& config) {
   if (g_backend.initialised) Eng_Shutdown();
-  // A directory cut to fit its buffer would be another directory.
-  const char* const dirs[] = {config.dataDir, config.saveDir};
-  for (const char* dir : dirs) {
-    if (dir && std::strlen(dir) > static_cast<size_t>(kEngMaxDirLength)) {
-      Eng_LogError("directory path of %zu bytes refused; at most %d fit", std::strlen(dir), kEngMaxDirLength);
-      return -1;
-    }
-  }
+  if (!eng::Core_Configure(config)) return -1;
   eng::Backend& b = g_backend;
-  b = eng::Backend{};
-  b.headless = config.headless;
-  b.mute = config.mute || config.headless;
-  b.fullscreen = config.fullscreen && !config.headless;
-  b.pixelW = config.pixelW > 0 ? config.pixelW : 960;
-  b.pixelH = config.pixelH > 0 ? config.pixelH : 640;
-  eng::CopyText(b.dataDir, sizeof(b.dataDir), config.dataDir);
-  eng::CopyText(b.saveDir, sizeof(b.saveDir), config.saveDir);
-  eng::CopyText(b.title, sizeof(b.title), config.title);
 
   // Smooth scaling of sprites and labels; SDL's edges already clamp.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  b.hasPosition = config.hasPosition;
-  b.windowX = config.windowX;
-  b.windowY = config.windowY;
   const Uint32 systems = b.headless ? 0u : (SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   if (SDL_Init(systems) != 0) {
     Eng_LogError("cannot start SDL: %s", SDL_GetError());
@@ -138,13 +92,7 @@ void Eng_Shutdown() {
   eng::Backend& b = g_backend;
   if (!b.initialised) return;
   Eng_FinishScreenshots();
-  eng::Audio_Close();
-  eng::Labels_Reset();
-  eng::Textures_Reset();
-  eng::Offscreen_Release();
-  eng::DisplayList_Reset();
-  eng::Scheduler_Reset();
-  eng::Input_Reset();
+  eng::Core_ReleaseAll();
   if (b.windowRenderer) SDL_DestroyRenderer(b.windowRenderer);
   if (b.window) SDL_DestroyWindow(b.window);
   if (TTF_WasInit()) TTF_Quit();
@@ -170,8 +118,7 @@ long Eng_Run(long maxFrames) {
     const double dt = b.interval;
     last = SDL_GetPerformanceCounter();
     eng::RunOneFrame(dt);
-    b.clockSeconds += dt;
-    ++b.frame;
+    eng::Core_EndFrame(dt);
     ++ran;
     if (!b.headless) {
       // Sleep away what is left of this frame's interval.
@@ -181,23 +128,6 @@ long Eng_Run(long maxFrames) {
     }
   }
   return ran;
-}
-
-void Eng_Quit() { g_backend.quit = true; }
-long Eng_FrameCount() { return g_backend.frame; }
-double Eng_ClockSeconds() { return g_backend.clockSeconds; }
-
-void Eng_SetDesignResolution(int w, int h) {
-  if (w <= 0 || h <= 0) return;
-  g_backend.designW = w;
-  g_backend.designH = h;
-}
-
-float Eng_WinWidth() {
-  return static_cast<float>(g_backend.designW > 0 ? g_backend.designW : Eng_PixelWidth());
-}
-float Eng_WinHeight() {
-  return static_cast<float>(g_backend.designH > 0 ? g_backend.designH : Eng_PixelHeight());
 }
 
 int Eng_PixelWidth() {
@@ -218,21 +148,4 @@ int Eng_PixelHeight() {
     return h;
   }
   return b.pixelH;
-}
-
-void Eng_SetAnimationInterval(double seconds) {
-  if (seconds > 0) g_backend.interval = seconds;
-}
-double Eng_AnimationInterval() { return g_backend.interval; }
-void Eng_Pause() { g_backend.paused = true; }
-void Eng_Resume() { g_backend.paused = false; }
-bool Eng_IsPaused() { return g_backend.paused; }
-void Eng_StopAnimation() { g_backend.animationStopped = true; }
-void Eng_StartAnimation() { g_backend.animationStopped = false; }
-
-void Eng_SetClearColor(float r, float g, float b, float a) {
-  g_backend.clearR = r;
-  g_backend.clearG = g;
-  g_backend.clearB = b;
-  g_backend.clearA = a;
 }

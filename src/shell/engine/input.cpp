@@ -1,6 +1,6 @@
-// input.cpp — touches and keys. Window events (mouse, fingers, wheel, keys,
-// focus, close, a lost render device) and injected events from scripts and tests go into one queue
-// that is delivered at the start of the frame through the game's handlers.
+// input.cpp — the window's events: mouse, fingers, wheel, keys, focus, close,
+// a lost render device and game controllers, turned into the input queue's
+// calls (input_queue.cpp) and delivered at the start of the frame.
 #include <SDL.h>
 
 #include <cstdio>
@@ -10,141 +10,41 @@
 namespace eng {
 namespace {
 
-constexpr int kQueueSize = 256;
-constexpr int kMaxFingers = 5;
-// A mouse-wheel notch is a pinch whose finger spread changes by this many
-// design units: past the game's pinch dead zone, so one notch zooms.
-constexpr float kWheelSpreadStart = 120;
-constexpr float kWheelSpreadStep = 40;
-
-// The touch events carry the phase numbers the synthetic input takes.
-enum EventKind : int {
-  kTouchBegan = kEngTouchBegan,
-  kTouchMoved = kEngTouchMoved,
-  kTouchEnded = kEngTouchEnded,
-  kKey = static_cast<int>(kEngInputKey),
-  kBack = static_cast<int>(kEngInputBack),
-  kFocusLost = static_cast<int>(kEngInputFocusLost),
-  kFocusGained = static_cast<int>(kEngInputFocusGained),
-  kMinimised = static_cast<int>(kEngInputMinimised),
-  kRestored = static_cast<int>(kEngInputRestored),
-  kClose
-};
-
-struct QueuedEvent {
-  int kind;
-  int n;
-  EngTouch touches[kMaxFingers];
-  EngKey key;
-  char ch;
-  bool derived;
-};
-
-bool g_delivering = false;
-QueuedEvent g_queue[kQueueSize];
-int g_head = 0, g_count = 0;
-bool g_queueFullLogged = false;
-
-struct Finger {
-  SDL_FingerID id;
-  EngTouch at;
-};
-EngInputObserver g_observer = nullptr;
+EngPadHandlers g_padHandlers;
 
 // Controllers: SDL's game-controller API names the buttons the same on
 // every pad its mapping database knows.
 constexpr int kMaxPads = 4;
 constexpr float kStickDeadZone = 0.3f;
 SDL_GameController* g_pads[kMaxPads] = {};
-EngPadHandlers g_padHandlers;
 bool g_padsOpen = false;
 float g_stickX = 0, g_stickY = 0;
 float g_triggerL = 0, g_triggerR = 0;
 
-Finger g_fingers[kMaxFingers];
-int g_fingerCount = 0;   // in the order they went down: [0] is the oldest
-bool g_mouseDown = false;
-
-QueuedEvent* Push(int kind) {
-  if (g_count >= kQueueSize) {
-    if (!g_queueFullLogged) Eng_Log("input queue full; events dropped");
-    g_queueFullLogged = true;
-    return nullptr;
-  }
-  QueuedEvent* e = &g_queue[(g_head + g_count) % kQueueSize];
-  *e = QueuedEvent{};
-  e->kind = kind;
-  e->derived = g_delivering;
-  ++g_count;
-  return e;
-}
-
-void PushTouches(int phase, const EngTouch* t, int n) {
-  if (n <= 0 || !t) return;
-  QueuedEvent* e = Push(phase);
-  if (!e) return;
-  e->n = n < kMaxFingers ? n : kMaxFingers;
-  for (int i = 0; i < e->n; ++i) e->touches[i] = t[i];
-}
-
-// Window pixels -> design units, origin top-left, y down.
-EngTouch ToDesign(float px, float py) {
-  const Viewport v = MakeViewport(Eng_PixelWidth(), Eng_PixelHeight());
-  const float s = v.scale > 0 ? v.scale : 1;
-  return EngTouch{(px - v.offsetX) / s, (py - v.offsetY) / s};
-}
+// Window pixels -> design units.
+EngTouch WindowPoint(int x, int y) { return Input_DesignPoint(static_cast<float>(x), static_cast<float>(y)); }
 
 EngTouch FingerPoint(const SDL_TouchFingerEvent& f) {
   int w = 0, h = 0;
   SDL_GetWindowSize(g_backend.window, &w, &h);
-  return ToDesign(f.x * static_cast<float>(w), f.y * static_cast<float>(h));
-}
-
-EngTouch g_fingerSnapshot[kMaxFingers];
-const EngTouch* FingerList() {
-  for (int i = 0; i < g_fingerCount; ++i) g_fingerSnapshot[i] = g_fingers[i].at;
-  return g_fingerSnapshot;
-}
-
-int FindFinger(SDL_FingerID id) {
-  for (int i = 0; i < g_fingerCount; ++i) {
-    if (g_fingers[i].id == id) return i;
-  }
-  return -1;
+  return Input_DesignPoint(f.x * static_cast<float>(w), f.y * static_cast<float>(h));
 }
 
 void OnFinger(const SDL_TouchFingerEvent& f, Uint32 type) {
   const EngTouch at = FingerPoint(f);
-  int i = FindFinger(f.fingerId);
   if (type == SDL_FINGERDOWN) {
-    if (i >= 0 || g_fingerCount >= kMaxFingers) return;
-    g_fingers[g_fingerCount++] = Finger{f.fingerId, at};
-    PushTouches(kTouchBegan, FingerList(), g_fingerCount);
+    Input_FingerDown(f.fingerId, at);
   } else if (type == SDL_FINGERMOTION) {
-    if (i < 0) return;
-    g_fingers[i].at = at;
-    PushTouches(kTouchMoved, FingerList(), g_fingerCount);
+    Input_FingerMoved(f.fingerId, at);
   } else {
-    if (i < 0) return;
-    g_fingers[i].at = at;
-    PushTouches(kTouchEnded, FingerList(), g_fingerCount);
-    for (; i + 1 < g_fingerCount; ++i) g_fingers[i] = g_fingers[i + 1];
-    --g_fingerCount;
+    Input_FingerUp(f.fingerId, at);
   }
 }
 
-// One notch: two fingers about the pointer spread apart (zoom in) or close.
 void OnWheel(int notches) {
   int mx = 0, my = 0;
   SDL_GetMouseState(&mx, &my);
-  const EngTouch c = ToDesign(static_cast<float>(mx), static_cast<float>(my));
-  const float half0 = kWheelSpreadStart * 0.5f;
-  const float half1 = half0 + kWheelSpreadStep * 0.5f * static_cast<float>(notches);
-  const EngTouch start[2] = {{c.x - half0, c.y}, {c.x + half0, c.y}};
-  const EngTouch end[2] = {{c.x - half1, c.y}, {c.x + half1, c.y}};
-  PushTouches(kTouchBegan, start, 2);
-  PushTouches(kTouchMoved, end, 2);
-  PushTouches(kTouchEnded, end, 2);
+  Input_WheelPinch(WindowPoint(mx, my), notches);
 }
 
 void ToggleFullscreen() {
@@ -260,7 +160,7 @@ void OnPadEvent(const SDL_Event& ev) {
 void OnKey(const SDL_KeyboardEvent& k) {
   const SDL_Keycode code = k.keysym.sym;
   if (code == SDLK_ESCAPE || code == SDLK_BACKSPACE || code == SDLK_AC_BACK) {
-    Push(kBack);
+    Input_PushEvent(kEngInputBack);
   } else if (code == SDLK_F11 || ((code == SDLK_RETURN || code == SDLK_KP_ENTER) && (k.keysym.mod & KMOD_ALT))) {
     ToggleFullscreen();
   } else if (code == SDLK_F12) {
@@ -277,13 +177,13 @@ void OnKey(const SDL_KeyboardEvent& k) {
 void OnEvent(const SDL_Event& ev) {
   switch (ev.type) {
     case SDL_QUIT:
-      Push(kClose);
+      Input_PushEvent(kInputClose);
       break;
     case SDL_WINDOWEVENT:
-      if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Push(kFocusLost);
-      if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Push(kFocusGained);
-      if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED) Push(kMinimised);
-      if (ev.window.event == SDL_WINDOWEVENT_RESTORED) Push(kRestored);
+      if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input_PushEvent(kEngInputFocusLost);
+      if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Input_PushEvent(kEngInputFocusGained);
+      if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED) Input_PushEvent(kEngInputMinimised);
+      if (ev.window.event == SDL_WINDOWEVENT_RESTORED) Input_PushEvent(kEngInputRestored);
       if (ev.window.event == SDL_WINDOWEVENT_MOVED || ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
           ev.window.event == SDL_WINDOWEVENT_MAXIMIZED || ev.window.event == SDL_WINDOWEVENT_RESTORED) {
         Window_NoteChanged();
@@ -302,17 +202,12 @@ void OnEvent(const SDL_Event& ev) {
       // Fingers arrive on their own; SDL's mouse copies of them are skipped.
       const Uint32 which = ev.type == SDL_MOUSEMOTION ? ev.motion.which : ev.button.which;
       if (which == SDL_TOUCH_MOUSEID) break;
-      if (ev.type == SDL_MOUSEBUTTONDOWN && ev.button.button == SDL_BUTTON_LEFT && !g_mouseDown) {
-        g_mouseDown = true;
-        const EngTouch t = ToDesign(static_cast<float>(ev.button.x), static_cast<float>(ev.button.y));
-        PushTouches(kTouchBegan, &t, 1);
-      } else if (ev.type == SDL_MOUSEMOTION && g_mouseDown) {
-        const EngTouch t = ToDesign(static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y));
-        PushTouches(kTouchMoved, &t, 1);
-      } else if (ev.type == SDL_MOUSEBUTTONUP && ev.button.button == SDL_BUTTON_LEFT && g_mouseDown) {
-        g_mouseDown = false;
-        const EngTouch t = ToDesign(static_cast<float>(ev.button.x), static_cast<float>(ev.button.y));
-        PushTouches(kTouchEnded, &t, 1);
+      if (ev.type == SDL_MOUSEBUTTONDOWN && ev.button.button == SDL_BUTTON_LEFT) {
+        Input_MousePress(WindowPoint(ev.button.x, ev.button.y));
+      } else if (ev.type == SDL_MOUSEMOTION) {
+        Input_MouseDrag(WindowPoint(ev.motion.x, ev.motion.y));
+      } else if (ev.type == SDL_MOUSEBUTTONUP && ev.button.button == SDL_BUTTON_LEFT) {
+        Input_MouseRelease(WindowPoint(ev.button.x, ev.button.y));
       }
       break;
     }
@@ -340,61 +235,10 @@ void OnEvent(const SDL_Event& ev) {
   }
 }
 
-void Deliver(const QueuedEvent& e) {
-  const EngHandlers& h = g_backend.handlers;
-  if (g_observer && e.kind != kClose) {
-    const EngInputEvent seen{e.kind, e.n, e.touches, e.key, e.ch, e.derived};
-    g_observer(g_backend.frame, seen);
-  }
-  switch (e.kind) {
-    case kTouchBegan:
-      if (h.touchesBegan) h.touchesBegan(e.touches, e.n);
-      break;
-    case kTouchMoved:
-      if (h.touchesMoved) h.touchesMoved(e.touches, e.n);
-      break;
-    case kTouchEnded:
-      if (h.touchesEnded) h.touchesEnded(e.touches, e.n);
-      break;
-    case kKey:
-      if (h.key) h.key(e.key, e.ch);
-      break;
-    case kBack:
-      if (h.back) h.back();
-      break;
-    case kFocusLost:
-      if (h.focusLost) h.focusLost();
-      break;
-    case kFocusGained:
-      if (h.focusGained) h.focusGained();
-      break;
-    case kMinimised:
-      if (h.minimised) h.minimised();
-      break;
-    case kRestored:
-      if (h.restored) h.restored();
-      break;
-    case kClose:
-      if (h.closeRequested) {
-        h.closeRequested();
-      } else {
-        Eng_Quit();
-      }
-      break;
-    default:
-      break;
-  }
-}
-
 }  // namespace
 
 void Input_Reset() {
-  g_head = 0;
-  g_count = 0;
-  g_queueFullLogged = false;
-  g_fingerCount = 0;
-  g_mouseDown = false;
-  g_observer = nullptr;
+  Input_ResetQueue();
   Pads_Close();
 }
 
@@ -427,47 +271,7 @@ void Input_PollWindow() {
   while (SDL_PollEvent(&ev)) OnEvent(ev);
 }
 
-// Delivers what was queued before this frame began; events a handler queues
-// wait for the next frame.
-void Input_Deliver() {
-  int n = g_count;
-  while (n-- > 0 && g_count > 0) {
-    const QueuedEvent e = g_queue[g_head];
-    g_head = (g_head + 1) % kQueueSize;
-    --g_count;
-    g_delivering = true;
-    Deliver(e);
-    g_delivering = false;
-  }
-  g_queueFullLogged = false;
-}
-
 }  // namespace eng
-
-void Eng_SetHandlers(const EngHandlers& handlers) { eng::g_backend.handlers = handlers; }
-
-EngHandlers Eng_GetHandlers() { return eng::g_backend.handlers; }
-
-void Eng_InjectTouches(int phase, const EngTouch* t, int n) {
-  if (phase < eng::kTouchBegan || phase > eng::kTouchEnded) return;
-  eng::PushTouches(phase, t, n);
-}
-
-void Eng_InjectKey(EngKey key, char ch) {
-  eng::QueuedEvent* e = eng::Push(eng::kKey);
-  if (!e) return;
-  e->key = key;
-  e->ch = ch;
-}
-
-void Eng_InjectBack() { eng::Push(eng::kBack); }
-
-void Eng_InjectWindowEvent(int kind) {
-  if (kind < eng::kFocusLost || kind > eng::kRestored) return;
-  eng::Push(kind);
-}
-
-void Eng_SetInputObserver(EngInputObserver observer) { eng::g_observer = observer; }
 
 void Eng_SetPadHandlers(const EngPadHandlers& handlers) { eng::g_padHandlers = handlers; }
 

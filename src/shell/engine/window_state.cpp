@@ -4,10 +4,6 @@
 
 #include "shell/engine/engine_internal.h"
 
-namespace eng {
-void Window_NoteChanged() { g_backend.windowChanged = true; }
-}  // namespace eng
-
 bool Eng_GetWindowPlacement(EngWindowPlacement* out) {
   const eng::Backend& b = eng::g_backend;
   if (b.window == nullptr || out == nullptr) return false;
@@ -17,12 +13,6 @@ bool Eng_GetWindowPlacement(EngWindowPlacement* out) {
   SDL_GetWindowPosition(b.window, &p.x, &p.y);
   *out = p;
   return true;
-}
-
-bool Eng_TakeWindowChanged() {
-  const bool changed = eng::g_backend.windowChanged;
-  eng::g_backend.windowChanged = false;
-  return changed;
 }
 
 void Eng_SetWindowSize(int w, int h) {

@@ -127,6 +127,10 @@ EM_JS(void, ResumeAudioOnTouch, (), {
 });
 
 }  // namespace
+}  // namespace eng::web
+
+namespace eng {
+using namespace web;
 
 void Audio_Open() {
   g_device = false;
@@ -169,7 +173,7 @@ void Audio_Close() {
   g_nextChannel = 0;
 }
 
-}  // namespace eng::web
+}  // namespace eng
 
 using namespace eng::web;
 

@@ -247,6 +247,10 @@ void RenderDisplayList(int targetW, int targetH) {
   Batch_End();
 }
 
+}  // namespace eng::web
+
+namespace eng {
+using namespace web;
 void Offscreen_Release() {
   if (g_fbo) glDeleteFramebuffers(1, &g_fbo);
   if (g_fboColor) glDeleteTextures(1, &g_fboColor);
@@ -256,7 +260,9 @@ void Offscreen_Release() {
   g_readback = nullptr;
   g_readW = g_readH = 0;
 }
+}  // namespace eng
 
+namespace eng::web {
 namespace {
 
 bool EnsureOffscreen(int w, int h) {
@@ -331,7 +337,7 @@ bool Eng_OffscreenPixel(int x, int y, uint8_t rgba[4]) {
 
 int Eng_PrepareLabels() {
   const eng::Viewport view = eng::MakeViewport(eng::g_backend.pixelW, eng::g_backend.pixelH);
-  return eng::web::Labels_PrepareAll(view);
+  return eng::DisplayList_PrepareLabels(view);
 }
 
 int Eng_SaveScreenshot(const char* path) {

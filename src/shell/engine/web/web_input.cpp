@@ -15,58 +15,7 @@
 namespace eng::web {
 namespace {
 
-constexpr int kQueueSize = 256;
-constexpr int kMaxFingers = 5;
-constexpr float kWheelSpreadStart = 120;
-constexpr float kWheelSpreadStep = 40;
-
-struct QueuedEvent {
-  int kind;
-  int n;
-  EngTouch touches[kMaxFingers];
-  EngKey key;
-  char ch;
-  bool derived;
-};
-
-bool g_delivering = false;
-QueuedEvent g_queue[kQueueSize];
-int g_head = 0, g_count = 0;
-bool g_queueFullLogged = false;
-EngInputObserver g_observer = nullptr;
 EngPadHandlers g_padHandlers;
-
-struct Finger {
-  long id;
-  EngTouch at;
-};
-Finger g_fingers[kMaxFingers];
-int g_fingerCount = 0;
-EngTouch g_fingerSnapshot[kMaxFingers];
-bool g_mouseDown = false;
-EngTouch g_mouseAt{0, 0};
-
-QueuedEvent* Push(int kind) {
-  if (g_count >= kQueueSize) {
-    if (!g_queueFullLogged) Eng_Log("input queue full; events dropped");
-    g_queueFullLogged = true;
-    return nullptr;
-  }
-  QueuedEvent* e = &g_queue[(g_head + g_count) % kQueueSize];
-  *e = QueuedEvent{};
-  e->kind = kind;
-  e->derived = g_delivering;
-  ++g_count;
-  return e;
-}
-
-void PushTouches(int phase, const EngTouch* t, int n) {
-  if (n <= 0 || !t) return;
-  QueuedEvent* e = Push(phase);
-  if (!e) return;
-  e->n = n < kMaxFingers ? n : kMaxFingers;
-  for (int i = 0; i < e->n; ++i) e->touches[i] = t[i];
-}
 
 // A point on the canvas in CSS pixels -> design units, origin top-left.
 EngTouch ToDesign(float cssX, float cssY) {
@@ -76,59 +25,32 @@ EngTouch ToDesign(float cssX, float cssY) {
   Gl_CanvasSize(&pw, &ph);
   const float kx = cssW > 0 ? static_cast<float>(pw / cssW) : 1;
   const float ky = cssH > 0 ? static_cast<float>(ph / cssH) : 1;
-  const Viewport v = MakeViewport(pw, ph);
-  const float s = v.scale > 0 ? v.scale : 1;
-  return EngTouch{(cssX * kx - v.offsetX) / s, (cssY * ky - v.offsetY) / s};
-}
-
-const EngTouch* FingerList() {
-  for (int i = 0; i < g_fingerCount; ++i) g_fingerSnapshot[i] = g_fingers[i].at;
-  return g_fingerSnapshot;
-}
-
-int FindFinger(long id) {
-  for (int i = 0; i < g_fingerCount; ++i) {
-    if (g_fingers[i].id == id) return i;
-  }
-  return -1;
+  return Input_DesignPoint(cssX * kx, cssY * ky);
 }
 
 EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void*) {
   const EngTouch t = ToDesign(static_cast<float>(e->targetX), static_cast<float>(e->targetY));
-  g_mouseAt = t;
-  if (type == EMSCRIPTEN_EVENT_MOUSEDOWN && e->button == 0 && !g_mouseDown) {
-    g_mouseDown = true;
-    PushTouches(kEngTouchBegan, &t, 1);
-  } else if (type == EMSCRIPTEN_EVENT_MOUSEMOVE && g_mouseDown) {
-    PushTouches(kEngTouchMoved, &t, 1);
-  } else if (type == EMSCRIPTEN_EVENT_MOUSEUP && e->button == 0 && g_mouseDown) {
-    g_mouseDown = false;
-    PushTouches(kEngTouchEnded, &t, 1);
+  if (type == EMSCRIPTEN_EVENT_MOUSEDOWN && e->button == 0) {
+    Input_MousePress(t);
+  } else if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
+    Input_MouseDrag(t);
+  } else if (type == EMSCRIPTEN_EVENT_MOUSEUP && e->button == 0) {
+    Input_MouseRelease(t);
   }
   return EM_TRUE;
 }
 
-// Fingers keep the order they went down in; each change reports them all.
 EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void*) {
   for (int k = 0; k < e->numTouches; ++k) {
     const EmscriptenTouchPoint& p = e->touches[k];
     if (!p.isChanged) continue;
     const EngTouch at = ToDesign(static_cast<float>(p.targetX), static_cast<float>(p.targetY));
-    int i = FindFinger(p.identifier);
     if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
-      if (i >= 0 || g_fingerCount >= kMaxFingers) continue;
-      g_fingers[g_fingerCount++] = Finger{p.identifier, at};
-      PushTouches(kEngTouchBegan, FingerList(), g_fingerCount);
+      Input_FingerDown(p.identifier, at);
     } else if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
-      if (i < 0) continue;
-      g_fingers[i].at = at;
-      PushTouches(kEngTouchMoved, FingerList(), g_fingerCount);
+      Input_FingerMoved(p.identifier, at);
     } else {
-      if (i < 0) continue;
-      g_fingers[i].at = at;
-      PushTouches(kEngTouchEnded, FingerList(), g_fingerCount);
-      for (; i + 1 < g_fingerCount; ++i) g_fingers[i] = g_fingers[i + 1];
-      --g_fingerCount;
+      Input_FingerUp(p.identifier, at);
     }
   }
   return EM_TRUE;  // no mouse copies of the touches, no page scrolling
@@ -136,15 +58,9 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void*) {
 
 EM_BOOL OnWheel(int, const EmscriptenWheelEvent* e, void*) {
   if (e->deltaY == 0) return EM_TRUE;
-  const int notches = e->deltaY < 0 ? 1 : -1;   // wheel up zooms in, as on the desktop
-  const EngTouch c = ToDesign(static_cast<float>(e->mouse.targetX), static_cast<float>(e->mouse.targetY));
-  const float half0 = kWheelSpreadStart * 0.5f;
-  const float half1 = half0 + kWheelSpreadStep * 0.5f * static_cast<float>(notches);
-  const EngTouch start[2] = {{c.x - half0, c.y}, {c.x + half0, c.y}};
-  const EngTouch end[2] = {{c.x - half1, c.y}, {c.x + half1, c.y}};
-  PushTouches(kEngTouchBegan, start, 2);
-  PushTouches(kEngTouchMoved, end, 2);
-  PushTouches(kEngTouchEnded, end, 2);
+  // Wheel up zooms in, as on the desktop.
+  Input_WheelPinch(ToDesign(static_cast<float>(e->mouse.targetX), static_cast<float>(e->mouse.targetY)),
+                   e->deltaY < 0 ? 1 : -1);
   return EM_TRUE;
 }
 
@@ -152,7 +68,7 @@ EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* e, void*) {
   if (e->repeat) return EM_FALSE;
   const char* key = e->key;
   if (!std::strcmp(key, "Escape") || !std::strcmp(key, "Backspace")) {
-    Push(kEngInputBack);
+    Input_PushEvent(kEngInputBack);
     return EM_TRUE;
   }
   if (!std::strcmp(key, " ")) {
@@ -171,34 +87,14 @@ EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* e, void*) {
 }
 
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
-  Push(e->hidden ? kEngInputMinimised : kEngInputRestored);
-  Push(e->hidden ? kEngInputFocusLost : kEngInputFocusGained);
+  Input_PushEvent(e->hidden ? kEngInputMinimised : kEngInputRestored);
+  Input_PushEvent(e->hidden ? kEngInputFocusLost : kEngInputFocusGained);
   return EM_FALSE;
 }
 
 EM_BOOL OnResize(int, const EmscriptenUiEvent*, void*) {
   g_backend.windowChanged = true;
   return EM_FALSE;
-}
-
-void Deliver(const QueuedEvent& e) {
-  const EngHandlers& h = g_backend.handlers;
-  if (g_observer) {
-    const EngInputEvent seen{e.kind, e.n, e.touches, e.key, e.ch, e.derived};
-    g_observer(g_backend.frame, seen);
-  }
-  switch (e.kind) {
-    case kEngTouchBegan: if (h.touchesBegan) h.touchesBegan(e.touches, e.n); break;
-    case kEngTouchMoved: if (h.touchesMoved) h.touchesMoved(e.touches, e.n); break;
-    case kEngTouchEnded: if (h.touchesEnded) h.touchesEnded(e.touches, e.n); break;
-    case kEngInputKey: if (h.key) h.key(e.key, e.ch); break;
-    case kEngInputBack: if (h.back) h.back(); break;
-    case kEngInputFocusLost: if (h.focusLost) h.focusLost(); break;
-    case kEngInputFocusGained: if (h.focusGained) h.focusGained(); break;
-    case kEngInputMinimised: if (h.minimised) h.minimised(); break;
-    case kEngInputRestored: if (h.restored) h.restored(); break;
-    default: break;
-  }
 }
 
 }  // namespace
@@ -219,53 +115,15 @@ void Input_Install() {
   emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, OnResize);
 }
 
-void Input_Reset() {
-  g_head = g_count = 0;
-  g_queueFullLogged = false;
-  g_fingerCount = 0;
-  g_mouseDown = false;
-  g_observer = nullptr;
-  g_padHandlers = EngPadHandlers{};
-}
-
-void Input_Deliver() {
-  int n = g_count;
-  while (n-- > 0 && g_count > 0) {
-    const QueuedEvent e = g_queue[g_head];
-    g_head = (g_head + 1) % kQueueSize;
-    --g_count;
-    g_delivering = true;
-    Deliver(e);
-    g_delivering = false;
-  }
-  g_queueFullLogged = false;
-}
-
 }  // namespace eng::web
 
-void Eng_SetHandlers(const EngHandlers& handlers) { eng::g_backend.handlers = handlers; }
-EngHandlers Eng_GetHandlers() { return eng::g_backend.handlers; }
-
-void Eng_InjectTouches(int phase, const EngTouch* t, int n) {
-  if (phase < kEngTouchBegan || phase > kEngTouchEnded) return;
-  eng::web::PushTouches(phase, t, n);
+namespace eng {
+void Input_Reset() {
+  Input_ResetQueue();
+  web::g_padHandlers = EngPadHandlers{};
 }
-
-void Eng_InjectKey(EngKey key, char ch) {
-  eng::web::QueuedEvent* e = eng::web::Push(kEngInputKey);
-  if (!e) return;
-  e->key = key;
-  e->ch = ch;
-}
-
-void Eng_InjectBack() { eng::web::Push(kEngInputBack); }
-
-void Eng_InjectWindowEvent(int kind) {
-  if (kind < kEngInputFocusLost || kind > kEngInputRestored) return;
-  eng::web::Push(kind);
-}
-
-void Eng_SetInputObserver(EngInputObserver observer) { eng::web::g_observer = observer; }
+void Input_PollWindow() {}  // the page's events come through the callbacks
+}  // namespace eng
 
 // The page takes no game controllers (the browser's gamepad API is not
 // wired); the game sees none attached.

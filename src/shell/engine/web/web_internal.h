@@ -35,29 +35,18 @@ long Batch_DrawCalls();  // draw calls of the last pass
 // Draws the display list into the bound framebuffer of this size.
 void RenderDisplayList(int targetW, int targetH);
 
-// web_textures.cpp
+// web_textures.cpp (its reset is the seam's Textures_Reset)
 void Textures_Draw(const Viewport& view, const EngSprite& s);
-void Textures_ResetAll();
 
-// web_labels.cpp
+// web_labels.cpp (the cache and reset are label_cache.cpp's)
 void Labels_Draw(const Viewport& view, const EngLabel& label);
-int Labels_PrepareAll(const Viewport& view);
-void Labels_EndPass();
-void Labels_ResetAll();
 
-// web_input.cpp
+// web_input.cpp: the page's event callbacks into the input queue.
 void Input_Install();
-void Input_Reset();
-void Input_Deliver();
 
-// web_audio.cpp
-void Audio_Open();
-void Audio_Close();
-
-// web_gl.cpp
+// web_gl.cpp (its offscreen release is the seam's Offscreen_Release)
 bool Gl_Open();
 void Gl_Close();
 void Gl_CanvasSize(int* w, int* h);
-void Offscreen_Release();
 
 }  // namespace eng::web

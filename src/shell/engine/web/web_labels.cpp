@@ -1,7 +1,9 @@
-// web_labels.cpp — text labels in the browser: the same font names, aliases
-// and fallback as the desktop, laid out and rasterised by stb_truetype at the
-// pixel size of the current scale, and the same cache of rasterised labels
-// so an unchanged label is not drawn by the font engine again every frame.
+// web_labels.cpp — the browser's label pictures: the same font files as
+// the desktop read whole and laid out and rasterised by stb_truetype at the
+// pixel size of the current scale (lines broken as the desktop's text engine
+// breaks them), each cached label's picture as a GL texture, and the drawing
+// of a placed label into the sprite batch. Names, the cache and the
+// placement are label_cache.cpp's.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -14,146 +16,24 @@
 
 #include "shell/engine/web/web_internal.h"
 
-namespace eng::web {
-namespace {
+namespace eng {
 
-constexpr int kMaxAliases = 16;
-constexpr int kNameCap = 128;
-constexpr int kMaxFonts = 16;
-constexpr int kMaxCachedLabels = 256;
-constexpr long kLabelIdlePasses = 8;
-constexpr int kMaxMissingFonts = 16;
-constexpr int kMaxLines = 64;
-
-struct FontAlias {
-  char name[kNameCap];
-  char file[kNameCap];
-};
-
-struct FontFile {
-  char file[kNameCap];
+struct LabelFont {
+  char file[128];
   unsigned char* data;   // the whole file; stb_truetype reads it in place
   stbtt_fontinfo info;
   bool ok;
 };
 
-struct CachedLabel {
-  bool used;
-  uint64_t hash;
-  char* text;
-  char file[kNameCap];
-  int pixelSize, wrapPx, hAlign;
-  GlTexture tex;          // white text; colour and opacity come at draw time
-  bool drawn;             // false: nothing to show (a failure is cached too)
-  long lastUsed;
-};
+namespace web {
+namespace {
 
-FontAlias g_aliases[kMaxAliases];
-int g_aliasCount = 0;
-char g_fallback[kNameCap] = {};
-FontFile g_fonts[kMaxFonts];
+constexpr int kMaxFonts = 16;
+constexpr int kMaxLines = 64;
+
+LabelFont g_fonts[kMaxFonts];
 int g_fontCount = 0;
-CachedLabel g_labels[kMaxCachedLabels];
-CachedLabel g_uncached;
-char g_missing[kMaxMissingFonts][kNameCap];
-int g_missingCount = 0;
-long g_pass = 0;
-long g_rasterCount = 0;
-bool g_cacheEnabled = true;
-
-void NoteMissingFont(const char* name) {
-  for (int i = 0; i < g_missingCount; ++i) {
-    if (std::strcmp(g_missing[i], name) == 0) return;
-  }
-  Eng_Log("no font file for \"%s\" under the data directory; its labels are not drawn", name);
-  if (g_missingCount < kMaxMissingFonts) std::snprintf(g_missing[g_missingCount++], kNameCap, "%s", name);
-}
-
-const char* FaceNameAsFile(const char* name) {
-  static char face[kNameCap];
-  if (!name[0] || std::strchr(name, '/') || std::strchr(name, '.')) return nullptr;
-  const char* kinds[] = {".otf", ".ttf"};
-  for (const char* kind : kinds) {
-    const int n = std::snprintf(face, sizeof(face), "fonts/%s%s", name, kind);
-    if (n > 0 && n < kNameCap && DataFileExists(face)) return face;
-  }
-  return nullptr;
-}
-
-// Same order as the desktop: the alias, the name as a file, a face name in
-// the fonts folder, then any alias or the fallback that exists.
-const char* ResolveFont(const char* name) {
-  for (int i = 0; i < g_aliasCount; ++i) {
-    if (std::strcmp(g_aliases[i].name, name) == 0 && DataFileExists(g_aliases[i].file)) return g_aliases[i].file;
-  }
-  if (name[0] && DataFileExists(name)) return name;
-  if (const char* face = FaceNameAsFile(name)) return face;
-  for (int i = 0; i < g_aliasCount; ++i) {
-    if (DataFileExists(g_aliases[i].file)) return g_aliases[i].file;
-  }
-  if (g_fallback[0] && DataFileExists(g_fallback)) return g_fallback;
-  NoteMissingFont(name);
-  return nullptr;
-}
-
-FontFile* FontFor(const char* file) {
-  for (int i = 0; i < g_fontCount; ++i) {
-    if (std::strcmp(g_fonts[i].file, file) == 0) return g_fonts[i].ok ? &g_fonts[i] : nullptr;
-  }
-  if (g_fontCount >= kMaxFonts) return nullptr;
-  FontFile& f = g_fonts[g_fontCount++];
-  std::snprintf(f.file, sizeof(f.file), "%s", file);
-  long size = 0;
-  f.data = Eng_ReadFile(file, &size);
-  f.ok = f.data && stbtt_InitFont(&f.info, f.data, stbtt_GetFontOffsetForIndex(f.data, 0)) != 0;
-  if (!f.ok) NoteMissingFont(file);
-  return f.ok ? &f : nullptr;
-}
-
-uint32_t NextCodepoint(const unsigned char*& p) {
-  const uint32_t c = *p++;
-  int extra = 0;
-  uint32_t cp = c;
-  if ((c & 0xE0) == 0xC0) { extra = 1; cp = c & 0x1F; }
-  else if ((c & 0xF0) == 0xE0) { extra = 2; cp = c & 0x0F; }
-  else if ((c & 0xF8) == 0xF0) { extra = 3; cp = c & 0x07; }
-  for (int i = 0; i < extra; ++i) {
-    if ((*p & 0xC0) != 0x80) return c;
-    cp = (cp << 6) | (*p++ & 0x3F);
-  }
-  return cp;
-}
-
-bool FontShowsText(const FontFile& font, const char* text) {
-  const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
-  while (*p) {
-    const uint32_t cp = NextCodepoint(p);
-    if (cp <= 0x20) continue;
-    if (stbtt_FindGlyphIndex(&font.info, static_cast<int>(cp)) == 0) return false;
-  }
-  return true;
-}
-
-FontFile* FaceFor(const char* file, const char* text) {
-  FontFile* font = FontFor(file);
-  if (!font || !g_fallback[0] || std::strcmp(file, g_fallback) == 0 || FontShowsText(*font, text)) return font;
-  FontFile* fallback = DataFileExists(g_fallback) ? FontFor(g_fallback) : nullptr;
-  return fallback ? fallback : font;
-}
-
-uint64_t HashLabel(const char* text, const char* file, int pixelSize, int wrapPx, int hAlign) {
-  uint64_t h = 1469598103934665603ull;
-  auto mix = [&h](const void* data, size_t n) {
-    const unsigned char* b = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
-  };
-  mix(text, std::strlen(text) + 1);
-  mix(file, std::strlen(file) + 1);
-  mix(&pixelSize, sizeof(pixelSize));
-  mix(&wrapPx, sizeof(wrapPx));
-  mix(&hAlign, sizeof(hAlign));
-  return h;
-}
+GlTexture g_pictures[kLabelEntries];   // white text; colour and opacity come at draw time
 
 // One laid-out line: a byte range of the text and its width in pixels.
 struct Line {
@@ -174,9 +54,9 @@ float RangeWidth(const stbtt_fontinfo& info, float scale, const char* text, int 
   const unsigned char* stop = reinterpret_cast<const unsigned char*>(text) + end;
   float w = 0;
   while (p < stop) {
-    const uint32_t cp = NextCodepoint(p);
+    const uint32_t cp = Labels_NextCodepoint(p);
     const unsigned char* q = p;
-    const uint32_t next = q < stop ? NextCodepoint(q) : 0;
+    const uint32_t next = q < stop ? Labels_NextCodepoint(q) : 0;
     w += Advance(info, scale, cp, next);
   }
   return w;
@@ -209,11 +89,11 @@ int LayOut(const stbtt_fontinfo& info, float scale, const char* text, int wrapPx
       } else {
         // No space fits: cut at the last character that fits (one at least).
         const unsigned char* p = reinterpret_cast<const unsigned char*>(text) + lineStart;
-        NextCodepoint(p);
+        Labels_NextCodepoint(p);
         cut = static_cast<int>(p - reinterpret_cast<const unsigned char*>(text));
         while (cut < end) {
           const unsigned char* q = reinterpret_cast<const unsigned char*>(text) + cut;
-          NextCodepoint(q);
+          Labels_NextCodepoint(q);
           const int after = static_cast<int>(q - reinterpret_cast<const unsigned char*>(text));
           if (RangeWidth(info, scale, text, lineStart, after) > static_cast<float>(wrapPx)) break;
           cut = after;
@@ -231,8 +111,7 @@ int LayOut(const stbtt_fontinfo& info, float scale, const char* text, int wrapPx
 }
 
 // White text on clear pixels, lines aligned inside the widest line.
-bool Rasterise(const FontFile& font, const char* text, int pixelSize, int wrapPx, int hAlign, GlTexture* out) {
-  ++g_rasterCount;
+bool Rasterise(const LabelFont& font, const char* text, int pixelSize, int wrapPx, int hAlign, GlTexture* out) {
   const stbtt_fontinfo& info = font.info;
   const float scale = stbtt_ScaleForMappingEmToPixels(&info, static_cast<float>(pixelSize));
   int ascent = 0, descent = 0, gap = 0;
@@ -261,9 +140,9 @@ bool Rasterise(const FontFile& font, const char* text, int pixelSize, int wrapPx
     const unsigned char* p = reinterpret_cast<const unsigned char*>(text) + lines[li].begin;
     const unsigned char* stop = reinterpret_cast<const unsigned char*>(text) + lines[li].end;
     while (p < stop) {
-      const uint32_t cp = NextCodepoint(p);
+      const uint32_t cp = Labels_NextCodepoint(p);
       const unsigned char* q = p;
-      const uint32_t next = q < stop ? NextCodepoint(q) : 0;
+      const uint32_t next = q < stop ? Labels_NextCodepoint(q) : 0;
       int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
       const float shift = x - std::floor(x);
       stbtt_GetCodepointBitmapBoxSubpixel(&info, static_cast<int>(cp), scale, scale, shift, 0, &x0, &y0, &x1, &y1);
@@ -300,166 +179,70 @@ bool Rasterise(const FontFile& font, const char* text, int pixelSize, int wrapPx
   return out->id != 0;
 }
 
-void FreeEntry(CachedLabel& e) {
-  FreeTexture(e.tex);
-  std::free(e.text);
-  e = CachedLabel{};
-}
-
-CachedLabel* LabelRaster(const char* text, const char* file, int pixelSize, int wrapPx, int hAlign) {
-  if (!g_cacheEnabled) {
-    FreeEntry(g_uncached);
-    FontFile* font = FaceFor(file, text);
-    if (!font) return nullptr;
-    g_uncached.drawn = Rasterise(*font, text, pixelSize, wrapPx, hAlign, &g_uncached.tex);
-    return g_uncached.drawn ? &g_uncached : nullptr;
-  }
-  const uint64_t hash = HashLabel(text, file, pixelSize, wrapPx, hAlign);
-  for (CachedLabel& e : g_labels) {
-    if (e.used && e.hash == hash && e.pixelSize == pixelSize && e.wrapPx == wrapPx && e.hAlign == hAlign &&
-        std::strcmp(e.file, file) == 0 && std::strcmp(e.text, text) == 0) {
-      e.lastUsed = g_pass;
-      return e.drawn ? &e : nullptr;
-    }
-  }
-  FontFile* font = FaceFor(file, text);
-  if (!font) return nullptr;
-  CachedLabel* slot = &g_labels[0];
-  for (CachedLabel& e : g_labels) {
-    if (!e.used) {
-      slot = &e;
-      break;
-    }
-    if (e.lastUsed < slot->lastUsed) slot = &e;
-  }
-  FreeEntry(*slot);
-  CachedLabel& e = *slot;
-  e.text = strdup(text);
-  if (!e.text) return nullptr;
-  e.used = true;
-  e.hash = hash;
-  std::snprintf(e.file, sizeof(e.file), "%s", file);
-  e.pixelSize = pixelSize;
-  e.wrapPx = wrapPx;
-  e.hAlign = hAlign;
-  e.lastUsed = g_pass;
-  e.drawn = Rasterise(*font, text, pixelSize, wrapPx, hAlign, &e.tex);
-  return e.drawn ? &e : nullptr;
-}
-
-CachedLabel* PrepareLabel(const Viewport& view, const EngLabel& label) {
-  if (!label.text || !label.text[0] || label.opacity == 0) return nullptr;
-  const char* file = ResolveFont(label.font ? label.font : "");
-  if (!file) return nullptr;
-  const int pixelSize = static_cast<int>(std::lround((label.size > 0 ? label.size : 14) * view.scale));
-  if (pixelSize <= 0) return nullptr;
-  const int wrapPx = label.boxW > 0 ? static_cast<int>(label.boxW * view.scale) : 0;
-  return LabelRaster(label.text, file, pixelSize, wrapPx, label.hAlign);
-}
-
-void ForgetResolvedFonts() {
-  for (CachedLabel& e : g_labels) FreeEntry(e);
-}
-
 }  // namespace
+}  // namespace web
 
-void Labels_ResetAll() {
-  for (CachedLabel& e : g_labels) FreeEntry(e);
-  FreeEntry(g_uncached);
+using namespace web;
+
+bool LabelFont_Ready() { return true; }
+
+// One face a file, whatever the pixel size: stb_truetype scales at drawing.
+LabelFont* LabelFont_Open(const char* file, int /*pixelSize*/) {
+  for (int i = 0; i < g_fontCount; ++i) {
+    if (std::strcmp(g_fonts[i].file, file) == 0) return g_fonts[i].ok ? &g_fonts[i] : nullptr;
+  }
+  if (g_fontCount >= kMaxFonts) return nullptr;
+  LabelFont& f = g_fonts[g_fontCount++];
+  std::snprintf(f.file, sizeof(f.file), "%s", file);
+  long size = 0;
+  f.data = Eng_ReadFile(file, &size);
+  f.ok = f.data && stbtt_InitFont(&f.info, f.data, stbtt_GetFontOffsetForIndex(f.data, 0)) != 0;
+  if (!f.ok) Labels_NoteMissingFont(file);
+  return f.ok ? &f : nullptr;
+}
+
+bool LabelFont_HasGlyph(LabelFont* font, uint32_t codepoint) {
+  return stbtt_FindGlyphIndex(&font->info, static_cast<int>(codepoint)) != 0;
+}
+
+void LabelFont_CloseAll() {
   for (int i = 0; i < g_fontCount; ++i) {
     std::free(g_fonts[i].data);
-    g_fonts[i] = FontFile{};
+    g_fonts[i] = LabelFont{};
   }
   g_fontCount = 0;
-  g_aliasCount = 0;
-  g_fallback[0] = '\0';
-  g_missingCount = 0;
-  g_pass = 0;
-  g_rasterCount = 0;
-  g_cacheEnabled = true;
 }
 
-void Labels_EndPass() {
-  for (CachedLabel& e : g_labels) {
-    if (e.used && g_pass - e.lastUsed > kLabelIdlePasses) FreeEntry(e);
-  }
-  ++g_pass;
+bool LabelPicture_Make(int entry, LabelFont* font, const char* text, int pixelSize, int wrapPx, int hAlign,
+                       int* w, int* h) {
+  GlTexture& tex = g_pictures[entry];
+  if (!Rasterise(*font, text, pixelSize, wrapPx, hAlign, &tex)) return false;
+  *w = tex.w;
+  *h = tex.h;
+  return true;
 }
 
-int Labels_PrepareAll(const Viewport& view) {
-  int ready = 0;
-  const int count = Eng_DisplayCount();
-  for (int i = 0; i < count; ++i) {
-    const EngDisplayItem* item = Eng_DisplayItem(i);
-    if (item->isLabel && PrepareLabel(view, item->label)) ++ready;
-  }
-  return ready;
-}
+void LabelPicture_Free(int entry) { FreeTexture(g_pictures[entry]); }
 
-// The box centred on the label's position, the text aligned in it and cut
-// to it, and the label's clip rectangle, as on the desktop.
+namespace web {
+
+// The placed picture as one quad of the batch, its texture coordinates cut
+// with it, inside the label's clip rectangle.
 void Labels_Draw(const Viewport& view, const EngLabel& label) {
-  CachedLabel* raster = PrepareLabel(view, label);
-  if (!raster) return;
-  const float textW = static_cast<float>(raster->tex.w), textH = static_cast<float>(raster->tex.h);
-  const float boxW = label.boxW > 0 ? label.boxW * view.scale : textW;
-  const float boxH = label.boxH > 0 ? label.boxH * view.scale : textH;
-  const float boxX = ToPixelX(view, label.x) - boxW * 0.5f, boxY = ToPixelY(view, label.y) - boxH * 0.5f;
-  const float inX = label.hAlign == 1 ? (boxW - textW) * 0.5f : label.hAlign == 2 ? boxW - textW : 0;
-  const float inY = label.vAlign == 1 ? (boxH - textH) * 0.5f : label.vAlign == 2 ? boxH - textH : 0;
-  float x0 = boxX + inX, y0 = boxY + inY, x1 = x0 + textW, y1 = y0 + textH;
-  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
-  // Cut to the box, moving the texture coordinates with it.
-  if (x0 < boxX) { u0 = (boxX - x0) / textW; x0 = boxX; }
-  if (y0 < boxY) { v0 = (boxY - y0) / textH; y0 = boxY; }
-  if (x1 > boxX + boxW) { u1 = 1 - (x1 - (boxX + boxW)) / textW; x1 = boxX + boxW; }
-  if (y1 > boxY + boxH) { v1 = 1 - (y1 - (boxY + boxH)) / textH; y1 = boxY + boxH; }
-  if (x1 <= x0 || y1 <= y0) return;
-  if (label.clip) {
-    const int cw = static_cast<int>(std::lround(label.clipW * view.scale));
-    const int ch = static_cast<int>(std::lround(label.clipH * view.scale));
-    if (cw <= 0 || ch <= 0) return;
-    Batch_SetClip(static_cast<int>(std::lround(ToPixelX(view, label.clipX))),
-                  static_cast<int>(std::lround(ToPixelY(view, label.clipY + label.clipH))), cw, ch);
-  }
+  int w = 0, h = 0;
+  const int entry = Labels_Find(view, label, &w, &h);
+  if (entry < 0) return;
+  LabelPlacement at;
+  if (!Labels_Place(view, label, w, h, &at)) return;
+  const float tw = static_cast<float>(w), th = static_cast<float>(h);
+  const float x0 = at.x, y0 = at.y, x1 = at.x + at.w, y1 = at.y + at.h;
+  const float u0 = at.cutL / tw, v0 = at.cutT / th, u1 = 1 - at.cutR / tw, v1 = 1 - at.cutB / th;
+  if (at.clip) Batch_SetClip(at.clipX, at.clipY, at.clipW, at.clipH);
   const Quad q = {{x0, x1, x1, x0}, {y0, y0, y1, y1}, {u0, u1, u1, u0}, {v0, v0, v1, v1}};
   const float rgba[4] = {label.r / 255.0f, label.g / 255.0f, label.b / 255.0f, label.opacity / 255.0f};
-  Batch_Add(raster->tex, q, rgba, false);
-  if (label.clip) Batch_SetClip(0, 0, 0, 0);
+  Batch_Add(g_pictures[entry], q, rgba, false);
+  if (at.clip) Batch_SetClip(0, 0, 0, 0);
 }
 
-}  // namespace eng::web
-
-void Eng_SetFontAlias(const char* name, const char* file) {
-  using namespace eng::web;
-  if (!name || !file) return;
-  ForgetResolvedFonts();
-  for (int i = 0; i < g_aliasCount; ++i) {
-    if (std::strcmp(g_aliases[i].name, name) == 0) {
-      std::snprintf(g_aliases[i].file, kNameCap, "%s", file);
-      return;
-    }
-  }
-  if (g_aliasCount >= kMaxAliases) {
-    Eng_Log("font alias table full; \"%s\" not added", name);
-    return;
-  }
-  std::snprintf(g_aliases[g_aliasCount].name, kNameCap, "%s", name);
-  std::snprintf(g_aliases[g_aliasCount].file, kNameCap, "%s", file);
-  ++g_aliasCount;
-}
-
-void Eng_SetFallbackFont(const char* file) {
-  using namespace eng::web;
-  ForgetResolvedFonts();
-  std::snprintf(g_fallback, sizeof(g_fallback), "%s", file ? file : "");
-}
-
-long Eng_LabelRasterCount() { return eng::web::g_rasterCount; }
-
-void Eng_SetLabelCacheEnabled(bool enabled) {
-  if (!enabled) {
-    for (eng::web::CachedLabel& e : eng::web::g_labels) eng::web::FreeEntry(e);
-  }
-  eng::web::g_cacheEnabled = enabled;
-}
+}  // namespace web
+}  // namespace eng

@@ -36,14 +36,20 @@ TextureEntry g_textures[kMaxTextures];
 int g_textureCount = 0;
 
 }  // namespace
+}  // namespace eng::web
 
-void Textures_ResetAll() {
+namespace eng {
+void Textures_Reset() {
+  using namespace web;
   for (int i = 0; i < g_textureCount; ++i) {
     FreeTexture(g_textures[i].gl);
     g_textures[i] = TextureEntry{};
   }
   g_textureCount = 0;
 }
+}  // namespace eng
+
+namespace eng::web {
 
 // The quad is srcW x srcH design units times the scale, placed so that the
 // anchor lands on (x, y) and turned clockwise about the anchor; a negative
