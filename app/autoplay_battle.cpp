@@ -7,6 +7,7 @@
 // when the champion is down. Defending a gate, it lets the enemy come to
 // its frontmost flag and fights there, where the flag heals and the troops
 // gather, rather than running out to meet every wave.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -46,6 +47,10 @@ constexpr float kDropReach = 420.0f;     // drops farther than this from the cha
 constexpr int kDropMinLife = 12;         // a drop about to vanish is not walked to
 constexpr float kHealBelow = 0.35f;      // a heal item is used below this share of the champion's HP
 constexpr float kPushReach = 200.0f;     // storming a gate, enemies farther than this are left to the troops
+constexpr float kBehindMargin = 60.0f;   // an enemy this far behind the champion has slipped past him
+constexpr float kHomeGuardX = 400.0f;    // storming a gate, an enemy past the champion nearer home than this is gone after
+constexpr float kSweepWidth = 480.0f;    // a hunt sweeps this much of the open field behind the frontier
+constexpr float kSweepSlack = 40.0f;     // near enough to a sweep's end to turn
 
 enum FlagStep : int { FLAG_IDLE = 0, FLAG_WALK, FLAG_BAR, FLAG_PICKED };
 
@@ -60,6 +65,7 @@ struct BattlePlayer {
   int holdSince;         // battle second the champion began waiting, -1 when not
   int lastRevivalTap;
   int dropWalk;          // the drop walked to, index + 1; 0 none
+  int sweepLeg;          // the leg of the hunt's sweep under way
 };
 BattlePlayer battle;
 
@@ -67,10 +73,21 @@ BattlePlayer battle;
 // Looking at the field
 // ---------------------------------------------------------------------------
 
-// The enemy to go for: the nearest one, or when defending the gate the one
-// closest to it. *distance is how far it is from the champion.
+// The enemy to go for: the nearest one, or when defending the gate (or
+// when one has slipped past toward it) the one closest to the home gate. *distance is how far it is from the champion.
+// An enemy that has got past the champion and come near the home gate, in
+// a battle that storms the enemy's gate.
+bool IsEnemyBehind(const _AVATAR* from) {
+  if (stBattle.mode != Attack) return false;
+  for (const _UNIT& u : stUnit) {
+    if (!IsUnitTargetable(&u) || u.avt.team != kTeamEnemy) continue;
+    if (u.avt.obj.x < from->obj.x - kBehindMargin && u.avt.obj.x < kHomeGuardX) return true;
+  }
+  return false;
+}
+
 const _UNIT* ChooseEnemy(const _AVATAR* from, float* distance) {
-  const bool guardGate = stBattle.mode == Defense;
+  const bool guardGate = stBattle.mode == Defense || IsEnemyBehind(from);
   const _UNIT* best = nullptr;
   float bestKey = 0.0f;
   for (const _UNIT& u : stUnit) {
@@ -365,6 +382,24 @@ bool TryHold(const _AVATAR* c, const _UNIT* enemy) {
   return true;
 }
 
+// Enemies are left but none is in sight (an assassin shows only to a
+// champion close by, and bodies wander): the open part of the field (in a
+// hunt, the part behind the frontier) is walked from end to end, on one
+// line of depth and then the other, until one shows.
+bool TrySweep(const _AVATAR* c, float width) {
+  const float frontier = static_cast<float>(stBattle.frontier);
+  const float right = frontier - kEdgeMargin - kSweepSlack;
+  const float left = std::max(kEdgeMargin + kSweepSlack, frontier - width);
+  const float depth = static_cast<float>(stBattle.fieldDepth);
+  const float x = battle.sweepLeg % 2 == 0 ? left : right;
+  const float z = battle.sweepLeg % 4 < 2 ? depth / 4.0f : 3.0f * depth / 4.0f;
+  if (std::fabs(c->obj.x - x) <= kSweepSlack && std::fabs(c->obj.z - z) <= kSweepSlack) {
+    ++battle.sweepLeg;
+    return true;
+  }
+  return TapGround(x, z);
+}
+
 // With nobody to fight: strike the enemy's structures, else walk on toward
 // the enemy's end of the field.
 bool TryAdvance(const _AVATAR* c, bool pushing) {
@@ -387,9 +422,18 @@ bool TryAdvance(const _AVATAR* c, bool pushing) {
     }
   }
   if (best != nullptr) return TapObject(best->object);
+  if (stBattle.mode == Champion && stBattle.sectionLeft > 0) return TrySweep(c, kSweepWidth);
   const float ahead = c->obj.x + 200.0f;
   const float limit = static_cast<float>(stBattle.frontier > 0 ? stBattle.frontier : swMapW) - 40.0f;
   return TapGround(ahead < limit ? ahead : limit, c->obj.z);
+}
+
+// An assassin on the field that nobody can see.
+bool IsAssassinHidden() {
+  for (const _UNIT& u : stUnit) {
+    if (u.inUse && u.active && u.avt.team == kTeamEnemy && u.avt.hp > 0.0f && u.invisible) return true;
+  }
+  return false;
 }
 
 void PlayChampionDown() {
@@ -490,10 +534,11 @@ void Think(long frame) {
   // and otherwise walks on to the enemy's flags and gate: the waves keep
   // coming, and chasing each of them leaves the gate standing until the
   // enemy's blows grow too strong.
-  const bool pushing = stBattle.mode == Attack && (!enemyNear || distance > kPushReach);
+  const bool pushing = stBattle.mode == Attack && (!enemyNear || distance > kPushReach) && !IsEnemyBehind(c);
   if (pushing && TryAdvance(c, true)) return;
   if (TryTarget(enemy)) return;
-  if (!enemyNear) TryAdvance(c, false);
+  if (!enemyNear && TryAdvance(c, false)) return;
+  if (!enemyNear && !pm.moving && IsAssassinHidden()) TrySweep(c, static_cast<float>(stBattle.frontier));
 }
 
 }  // namespace

@@ -273,7 +273,9 @@ bool EnemyBookkeeping(_UNIT* u) {
   // A Champion-mode enemy knocked past the open part of the field would
   // stand hidden in the clouds, out of every search, and its section could
   // never be finished: like the player's side, it is kept at the frontier.
-  if (Field().mode == Champion && u->avt.obj.x > static_cast<float>(Field().frontier)) {
+  // The leader is the exception: it waits at the far end until the last
+  // section opens.
+  if (Field().mode == Champion && !u->isBoss && u->avt.obj.x > static_cast<float>(Field().frontier)) {
     u->avt.obj.x = static_cast<float>(Field().frontier);
   }
   u->fogged = UnitHk().inFog(&u->avt) ? 1 : 0;

@@ -124,6 +124,10 @@ TEST_F(UnitStepTest, AChampionModeEnemyPastTheFrontierIsHeldAtIt) {
   EXPECT_LE(e->avt.obj.x, 600.0f);
   EXPECT_GE(e->avt.obj.x, 590.0f);
   EXPECT_LT(inside->avt.obj.x, 440.0f) << "a body inside the open field is left where it walks";
+  _UNIT* leader = Make(kTeamEnemy, 0, 1500, 100);
+  leader->isBoss = 1;
+  Frame();
+  EXPECT_FLOAT_EQ(leader->avt.obj.x, 1500.0f) << "the leader waits at the far end";
   stBattle.mode = Defense;
   _UNIT* d = Make(kTeamEnemy, 0, 700, 100);
   Frame();
