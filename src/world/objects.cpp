@@ -491,15 +491,24 @@ void SortObjPtr() {
   s.blocksUsed = 0;
   s.shelvesUsed = 0;
   s.first = -1;
+  // The registered objects in slot order, moved into the sort nodes, with
+  // their feet kept side by side for the votes below.
+  static float feet[kMaxObjects];
+  int used = 0;
+  for (int i = 0; i < kMaxObjects; i++) {
+    if (pObject[i] == nullptr) continue;
+    SortObj[used].obj = pObject[i];
+    feet[used++] = FootY(pObject[i]);
+    pObject[i] = nullptr;
+  }
   // The grounds most objects stand on, each found by a majority vote among
   // the objects not on an earlier one: any choice keeps the bounds exact,
   // the commonest feet keep them tight.
   for (int g = 0; g < kGroups - 1; ++g) {
     int votes = 0;
     s.groupFoot[g] = 0.0f;
-    for (const _OBJECT* o : pObject) {
-      if (o == nullptr) continue;
-      const float foot = FootY(o);
+    for (int k = 0; k < used; ++k) {
+      const float foot = feet[k];
       if (GroupOf(foot) < g) continue;
       if (votes == 0) {
         s.groupFoot[g] = foot;
@@ -509,13 +518,7 @@ void SortObjPtr() {
       }
     }
   }
-  int used = 0;
-  for (int i = 0; i < kMaxObjects; i++) {
-    if (pObject[i] == nullptr) continue;
-    SortObj[used].obj = pObject[i];
-    pObject[i] = nullptr;
-    PlaceSorted(used++);
-  }
+  for (int k = 0; k < used; k++) PlaceSorted(k);
   g_sortUsed = used;
   _SORTOBJ* prev = nullptr;
   for (int i = s.first; i >= 0; i = s.shelf[i].next) {
