@@ -55,26 +55,38 @@ _UNIT* ScanNearest(int team, const _OBJECT* own, int r, Sight sight, int amount)
   return best;
 }
 
-_UNIT* SearchNearest(int team, const _OBJECT* own, int r, Sight sight, int amount) {
-  if (own == nullptr) return nullptr;
-  int16_t near[kMaxUnits];
-  const int n = amount != 0 ? -1 : UnitsNear(team, own->x, r, false, near);
-  if (n < 0) return ScanNearest(team, own, r, sight, amount);
-  // The nearest of the window; a tie goes to the earlier record, as in a
-  // walk of the table.
-  _UNIT* best = nullptr;
-  float bestDistance = 0.0f;
-  for (int k = 0; k < n; ++k) {
-    _UNIT& u = stUnit[near[k]];
-    if (!IsCandidate(u, team, own) || !Passes(u, sight, own, r)) continue;
-    const float d = ObjDistance(own, &u.avt.obj);
-    if (Nearer(u, d, best, bestDistance)) {
-      best = &u;
-      bestDistance = d;
+struct NearestSearch {
+  int team;
+  const _OBJECT* own;
+  int r;
+  Sight sight;
+  _UNIT* best;
+  float bestDistance;
+};
+
+float ConsiderNearest(int index, void* context) {
+  NearestSearch& s = *static_cast<NearestSearch*>(context);
+  _UNIT& u = stUnit[index];
+  if (IsCandidate(u, s.team, s.own) && Passes(u, s.sight, s.own, s.r)) {
+    const float d = ObjDistance(s.own, &u.avt.obj);
+    if (Nearer(u, d, s.best, s.bestDistance)) {
+      s.best = &u;
+      s.bestDistance = d;
     }
   }
-  assert(best == ScanNearest(team, own, r, sight, 0) && "the window holds every body in reach");
-  return best;
+  return s.best != nullptr ? s.bestDistance : -1.0f;
+}
+
+_UNIT* SearchNearest(int team, const _OBJECT* own, int r, Sight sight, int amount) {
+  if (own == nullptr) return nullptr;
+  // The nearest of the bodies around, looked at from the nearest outward;
+  // a tie goes to the earlier record, as in a walk of the table.
+  NearestSearch s{team, own, r, sight, nullptr, 0.0f};
+  if (amount != 0 || VisitUnitsOutward(team, own->x, r, ConsiderNearest, &s) < 0) {
+    return ScanNearest(team, own, r, sight, amount);
+  }
+  assert(s.best == ScanNearest(team, own, r, sight, 0) && "the window holds every body in reach");
+  return s.best;
 }
 
 bool IsFrontCandidate(const _UNIT& u, int team, const _OBJECT* own, int r) {

@@ -144,3 +144,35 @@ int UnitsNear(int team, float x, int reach, bool inRosterOrder, int16_t* out) {
   if (inRosterOrder) std::sort(out, out + n);
   return n;
 }
+
+int VisitUnitsOutward(int team, float x, int reach, UnitVisit visit, void* context) {
+  if (!g_open || team < 0 || team >= kTeams) return -1;
+  Place(g_stepping);
+  Place(GetChampionUnit());
+  const float half = static_cast<float>(std::max(reach, 0)) + g_widest + kRoundingSlack;
+  const TeamList& l = g_lists[team];
+  // A distance measured between centres is at least the gap along x; the
+  // slack covers its rounding.
+  const int from = LowerBound(l, x);
+  int left = from - 1, right = from;
+  float best = -1.0f;
+  auto open = [&](int p) {
+    if (p < 0 || p >= l.count) return false;
+    const float gap = std::abs(g_key[l.order[p]] - x);
+    return gap <= half && (best < 0.0f || gap <= best + kRoundingSlack);
+  };
+  for (;;) {
+    const bool canLeft = open(left), canRight = open(right);
+    if (!canLeft && !canRight) break;
+    int p = 0;
+    if (canLeft && (!canRight || x - g_key[l.order[left]] <= g_key[l.order[right]] - x)) {
+      p = left--;
+    } else {
+      p = right++;
+    }
+    const int i = l.order[p];
+    if (!g_isFresh[i]) best = visit(i, context);
+  }
+  for (int f = 0; f < g_freshCount; ++f) visit(g_fresh[f], context);
+  return 0;
+}

@@ -88,3 +88,9 @@ void NoteUnitMade(int index);
 // field (reach plus any body's box), in roster order when asked, written to
 // out (room for kMaxUnits); their count, or -1 outside the unit step.
 int UnitsNear(int team, float x, int reach, bool inRosterOrder, int16_t* out);
+// The same bodies as UnitsNear, visited from the nearest x outward, the
+// fresh ones last. `visit` returns the best distance found so far (negative
+// while there is none); a side stops once every body further out along it
+// lies farther than that. 0 when done, -1 outside the unit step.
+using UnitVisit = float (*)(int index, void* context);
+int VisitUnitsOutward(int team, float x, int reach, UnitVisit visit, void* context);

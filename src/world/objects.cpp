@@ -7,6 +7,7 @@
 #include "world/objects.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "shell/engine/engine.h"
@@ -43,9 +44,25 @@ bool DrawsBefore(const _OBJECT* n, const _OBJECT* r) {
   return false;
 }
 
+// The sort nodes in use: those past it are empty.
+int g_sortUsed = 0;
+
 bool InSortList(const _OBJECT* obj) {
-  for (const _SORTOBJ& node : SortObj) {
-    if (node.obj == obj) return true;
+  for (int i = 0; i < g_sortUsed; i++) {
+    if (SortObj[i].obj == obj) return true;
+  }
+  return false;
+}
+
+// Whether any registry slot holds the object: a whole pass without an early
+// exit, so the compiler runs it over several slots at once.
+bool InRegistry(const _OBJECT* obj) {
+  const uintptr_t want = reinterpret_cast<uintptr_t>(obj);
+  uintptr_t miss = ~uintptr_t{0};
+  for (const _OBJECT* p : pObject) miss &= reinterpret_cast<uintptr_t>(p) ^ want;
+  if (miss != 0) return false;
+  for (const _OBJECT* p : pObject) {
+    if (p == obj) return true;
   }
   return false;
 }
@@ -57,6 +74,7 @@ void InitObjPtr() {
   std::memset(SortObj, 0, sizeof(SortObj));
   pFirstObj = nullptr;
   g_inDrawPass = false;
+  g_sortUsed = 0;
 }
 
 /*
@@ -126,15 +144,13 @@ drawn and the first such loss is logged.
 */
 void InsertObjPtr(_OBJECT* obj) {
   if (obj == nullptr) return;
-  int freeSlot = -1;
-  for (int i = 0; i < kMaxObjects; i++) {
-    if (pObject[i] == obj) return;
-    if (pObject[i] == nullptr && freeSlot < 0) freeSlot = i;
-  }
+  if (InRegistry(obj)) return;
   if (g_inDrawPass && InSortList(obj)) return;
-  if (freeSlot >= 0) {
-    pObject[freeSlot] = obj;
-    return;
+  for (int i = 0; i < kMaxObjects; i++) {
+    if (pObject[i] == nullptr) {
+      pObject[i] = obj;
+      return;
+    }
   }
   static bool logged = false;
   if (!logged) Eng_Log("world objects: the registry of %d drawn objects is full; an object is not drawn", kMaxObjects);
@@ -145,8 +161,12 @@ void InsertObjPtr(_OBJECT* obj) {
 // pass under way, so an object that ends in its own draw is not kept.
 void DelObjPtr(const _OBJECT* obj) {
   if (obj == nullptr) return;
-  for (int i = 0; i < kMaxObjects; i++) {
-    if (pObject[i] == obj) pObject[i] = nullptr;
+  if (InRegistry(obj)) {
+    for (_OBJECT*& p : pObject) {
+      if (p == obj) p = nullptr;
+    }
+  }
+  for (int i = 0; i < g_sortUsed; i++) {
     if (SortObj[i].obj == obj) SortObj[i].obj = nullptr;
   }
 }
@@ -208,7 +228,8 @@ namespace {
 // on the lowest ground of the frame and one for the rest (in the air or on
 // higher ground), so a few bodies in the air do not make a stretch of
 // walkers look as if anything could be drawn after it.
-constexpr int kBlock = 32;
+constexpr int kBlock = 32;  // a block's members fit one 32-bit mask
+constexpr int kGroups = 4;
 constexpr int kMaxBlocks = kMaxObjects / (kBlock / 2) + 2;
 constexpr int kShelf = 8;
 constexpr int kMaxShelves = kMaxBlocks / (kShelf / 2) + 2;
@@ -225,14 +246,15 @@ struct Block {
   float farZ[kBlock];
   int16_t node[kBlock];
   int count;
-  Bounds group[2];  // [0]: feet on the frame's lowest ground, [1]: the others
+  Bounds group[kGroups];
+  uint32_t members[kGroups];  // bit p: the object at place p is in that group
 };
 
 struct Shelf {
   int block[kShelf];  // indices into the block store, in drawing order
   int count;
   int next;           // the following shelf, -1 at the end
-  Bounds group[2];
+  Bounds group[kGroups];
 };
 
 struct SortBlocks {
@@ -241,11 +263,20 @@ struct SortBlocks {
   int blocksUsed;
   int shelvesUsed;
   int first;         // the first shelf in drawing order, -1 when empty
-  float lowestFoot;  // the largest foot of the frame's objects
+  float groupFoot[kGroups - 1];  // the feet of the frame's commonest grounds
 };
 SortBlocks g_sort;
 
-int GroupOf(float foot) { return foot == g_sort.lowestFoot ? 0 : 1; }
+int GroupOf(float foot) {
+  for (int g = 0; g < kGroups - 1; ++g) {
+    if (foot == g_sort.groupFoot[g]) return g;
+  }
+  return kGroups - 1;
+}
+
+void ClearGroups(Bounds (&group)[kGroups]) {
+  for (Bounds& b : group) b.any = false;
+}
 
 void WidenBounds(Bounds& w, float foot, float top, float nearZ, float farZ) {
   if (!w.any) {
@@ -275,18 +306,20 @@ void MergeBounds(Bounds& w, const Bounds& b) {
 }
 
 void RecomputeBlock(Block& b) {
-  b.group[0].any = b.group[1].any = false;
+  ClearGroups(b.group);
+  for (uint32_t& m : b.members) m = 0;
   for (int p = 0; p < b.count; ++p) {
-    WidenBounds(b.group[GroupOf(b.foot[p])], b.foot[p], b.top[p], b.nearZ[p], b.farZ[p]);
+    const int g = GroupOf(b.foot[p]);
+    WidenBounds(b.group[g], b.foot[p], b.top[p], b.nearZ[p], b.farZ[p]);
+    b.members[g] |= 1u << p;
   }
 }
 
 void RecomputeShelf(Shelf& sh) {
-  sh.group[0].any = sh.group[1].any = false;
+  ClearGroups(sh.group);
   for (int i = 0; i < sh.count; ++i) {
     const Block& b = g_sort.block[sh.block[i]];
-    MergeBounds(sh.group[0], b.group[0]);
-    MergeBounds(sh.group[1], b.group[1]);
+    for (int g = 0; g < kGroups; ++g) MergeBounds(sh.group[g], b.group[g]);
   }
 }
 
@@ -297,18 +330,30 @@ bool MayDrawBefore(const Bounds& b, float fn, float tn, float nn, float farn) {
   return b.maxFoot > fn && fn >= b.minTop && b.maxFar > nn;
 }
 
-bool GroupsMayDrawBefore(const Bounds (&group)[2], float fn, float tn, float nn, float farn) {
-  return MayDrawBefore(group[0], fn, tn, nn, farn) || MayDrawBefore(group[1], fn, tn, nn, farn);
+bool GroupsMayDrawBefore(const Bounds (&group)[kGroups], float fn, float tn, float nn, float farn) {
+  for (const Bounds& b : group) {
+    if (MayDrawBefore(b, fn, tn, nn, farn)) return true;
+  }
+  return false;
 }
 
 // Within one block, the first place whose object the new one is drawn
-// before (DrawsBefore over the arrays), or the block's count.
+// before (DrawsBefore over the arrays), or the block's count. Only the
+// members of groups whose bounds allow it are tried.
 int FirstDrawnAfterIn(const Block& b, float fn, float tn, float nn, float farn) {
-  for (int p = 0; p < b.count; ++p) {
+  uint32_t candidates = 0;
+  for (int g = 0; g < kGroups; ++g) {
+    if (MayDrawBefore(b.group[g], fn, tn, nn, farn)) candidates |= b.members[g];
+  }
+  // The three cases of DrawsBefore without branches: most tries fail, and
+  // which test fails first is unpredictable.
+  for (; candidates != 0; candidates &= candidates - 1) {
+    const int p = std::countr_zero(candidates);
     const float fr = b.foot[p], nr = b.nearZ[p];
-    if (fr < fn && fr <= tn && nr <= nn && nr > farn) return p;
-    if (fr == fn && nr > nn) return p;
-    if (fr > fn && fn >= b.top[p] && b.farZ[p] > nn) return p;
+    const bool under = (fr < fn) & (fr <= tn) & (nr <= nn) & (nr > farn);
+    const bool level = (fr == fn) & (nr > nn);
+    const bool over = (fr > fn) & (fn >= b.top[p]) & (b.farZ[p] > nn);
+    if (under | level | over) return p;
   }
   return b.count;
 }
@@ -316,7 +361,8 @@ int FirstDrawnAfterIn(const Block& b, float fn, float tn, float nn, float farn) 
 int NewBlock() {
   Block& b = g_sort.block[g_sort.blocksUsed];
   b.count = 0;
-  b.group[0].any = b.group[1].any = false;
+  ClearGroups(b.group);
+  for (uint32_t& m : b.members) m = 0;
   return g_sort.blocksUsed++;
 }
 
@@ -371,6 +417,8 @@ void PutInBlock(Block& b, int p, float fn, float tn, float nn, float farn, int n
   b.farZ[p] = farn;
   b.node[p] = static_cast<int16_t>(nodeIndex);
   ++b.count;
+  const uint32_t below = (1u << p) - 1u;
+  for (uint32_t& m : b.members) m = (m & below) | ((m & ~below) << 1);
 }
 
 void PlaceSorted(int nodeIndex) {
@@ -382,7 +430,7 @@ void PlaceSorted(int nodeIndex) {
     Shelf& sh = s.shelf[s.first];
     sh.count = 1;
     sh.next = -1;
-    sh.group[0].any = sh.group[1].any = false;
+    ClearGroups(sh.group);
     sh.block[0] = NewBlock();
   }
   // The first place the object goes before; else the end of the last block.
@@ -427,6 +475,7 @@ void PlaceSorted(int nodeIndex) {
   PutInBlock(b, p, fn, tn, nn, farn, nodeIndex);
   const int group = GroupOf(fn);
   WidenBounds(b.group[group], fn, tn, nn, farn);
+  b.members[group] |= 1u << p;
   WidenBounds(sh.group[group], fn, tn, nn, farn);
 }
 
@@ -435,26 +484,42 @@ void PlaceSorted(int nodeIndex) {
 // Moves every registered object into the sorted list and empties pObject.
 // Each object goes where AddSortObj would put it.
 void SortObjPtr() {
-  std::memset(SortObj, 0, sizeof(SortObj));
+  std::memset(SortObj, 0, static_cast<size_t>(g_sortUsed) * sizeof(SortObj[0]));
+  g_sortUsed = 0;
   pFirstObj = nullptr;
   SortBlocks& s = g_sort;
   s.blocksUsed = 0;
   s.shelvesUsed = 0;
   s.first = -1;
-  s.lowestFoot = 0;
-  bool anyObject = false;
-  for (const _OBJECT* o : pObject) {
-    if (o == nullptr) continue;
-    s.lowestFoot = anyObject ? std::max(s.lowestFoot, FootY(o)) : FootY(o);
-    anyObject = true;
-  }
+  // The registered objects in slot order, moved into the sort nodes, with
+  // their feet kept side by side for the votes below.
+  static float feet[kMaxObjects];
   int used = 0;
   for (int i = 0; i < kMaxObjects; i++) {
     if (pObject[i] == nullptr) continue;
     SortObj[used].obj = pObject[i];
+    feet[used++] = FootY(pObject[i]);
     pObject[i] = nullptr;
-    PlaceSorted(used++);
   }
+  // The grounds most objects stand on, each found by a majority vote among
+  // the objects not on an earlier one: any choice keeps the bounds exact,
+  // the commonest feet keep them tight.
+  for (int g = 0; g < kGroups - 1; ++g) {
+    int votes = 0;
+    s.groupFoot[g] = 0.0f;
+    for (int k = 0; k < used; ++k) {
+      const float foot = feet[k];
+      if (GroupOf(foot) < g) continue;
+      if (votes == 0) {
+        s.groupFoot[g] = foot;
+        votes = 1;
+      } else {
+        votes += foot == s.groupFoot[g] ? 1 : -1;
+      }
+    }
+  }
+  for (int k = 0; k < used; k++) PlaceSorted(k);
+  g_sortUsed = used;
   _SORTOBJ* prev = nullptr;
   for (int i = s.first; i >= 0; i = s.shelf[i].next) {
     for (int k = 0; k < s.shelf[i].count; ++k) {
