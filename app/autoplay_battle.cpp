@@ -49,6 +49,8 @@ constexpr float kHealBelow = 0.35f;      // a heal item is used below this share
 constexpr float kPushReach = 200.0f;     // storming a gate, enemies farther than this are left to the troops
 constexpr float kBehindMargin = 60.0f;   // an enemy this far behind the champion has slipped past him
 constexpr float kHomeGuardX = 400.0f;    // storming a gate, an enemy past the champion nearer home than this is gone after
+constexpr float kInterceptLead = 24.0f;  // the champion steps this far ahead of an under skeleton's dirt
+constexpr float kGateFallingShare = 0.3f; // an enemy gate below this share of its HP is finished off
 constexpr float kSweepWidth = 480.0f;    // a hunt sweeps this much of the open field behind the frontier
 constexpr float kSweepSlack = 40.0f;     // near enough to a sweep's end to turn
 
@@ -428,6 +430,27 @@ bool TryAdvance(const _AVATAR* c, bool pushing) {
   return TapGround(ahead < limit ? ahead : limit, c->obj.z);
 }
 
+// The under skeleton travelling nearest the home gate, or none. Under the
+// ground it shows only as moving dirt and no blow reaches it.
+const _UNIT* LeadingBurrower() {
+  const _UNIT* best = nullptr;
+  for (const _UNIT& u : stUnit) {
+    if (!u.inUse || !u.active || u.avt.team != kTeamEnemy || u.avt.hp <= 0.0f || !u.underground) continue;
+    if (best == nullptr || u.avt.obj.x < best->avt.obj.x) best = &u;
+  }
+  return best;
+}
+
+// An under skeleton comes up when the champion stands in its way: he walks
+// into the path of the one nearest the gate, unless an enemy he can strike
+// is nearer the gate still.
+bool TryIntercept(const _UNIT* enemy) {
+  if (stBattle.mode != Defense && stBattle.mode != Attack) return false;
+  const _UNIT* b = LeadingBurrower();
+  if (b == nullptr || (enemy != nullptr && enemy->avt.obj.x <= b->avt.obj.x)) return false;
+  return TapGround(b->avt.obj.x - kInterceptLead, b->avt.obj.z);
+}
+
 // An assassin on the field that nobody can see.
 bool IsAssassinHidden() {
   for (const _UNIT& u : stUnit) {
@@ -529,12 +552,18 @@ void Think(long frame) {
   if (armySmall && TrySkill(c, distance, enemyNear)) return;
   if (TryFlag(frame)) return;
   if (TryCollectDrop(c, enemy, distance)) return;
+  if (TryIntercept(enemy)) return;
   if (TryHold(c, enemy)) return;
   // Storming the enemy's gate, the champion fights what stands in his way
   // and otherwise walks on to the enemy's flags and gate: the waves keep
   // coming, and chasing each of them leaves the gate standing until the
   // enemy's blows grow too strong.
-  const bool pushing = stBattle.mode == Attack && (!enemyNear || distance > kPushReach) && !IsEnemyBehind(c);
+  // The enemy's gate near its fall is struck whatever stands around it:
+  // it mends while it is left alone.
+  const bool gateFalling = stBattle.mode == Attack && stBattle.enemyGateMaxHP > 0 &&
+                           stBattle.enemyGateHP < kGateFallingShare * stBattle.enemyGateMaxHP;
+  const bool pushing =
+      stBattle.mode == Attack && (gateFalling || ((!enemyNear || distance > kPushReach) && !IsEnemyBehind(c)));
   if (pushing && TryAdvance(c, true)) return;
   if (TryTarget(enemy)) return;
   if (!enemyNear && TryAdvance(c, false)) return;
