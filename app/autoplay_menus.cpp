@@ -42,6 +42,7 @@ constexpr int kBattleReserve = 200;
 // The share of the spendable gold the champion's skills may take; the
 // troops get the rest.
 constexpr int kSkillSharePercent = 50;
+constexpr int kStatWeighPercent = 50;
 
 // The shop on the world map takes at most this share of the gold above the
 // battle reserve, so that the skills and troops keep the most of it.
@@ -290,9 +291,12 @@ int NextSkillToBuy() {
     if (level == 0 && IsChampActiveSkill(s) && !roomForNew) continue;
     const int price = GetChampSkillPrice(s);
     if (price <= 0 || GetGold() - price < menus.skillFloor) continue;
-    if (best < 0 || price < bestPrice) {
+    // The champion's stats (health, attack, troop places, spirit) carry
+    // every battle, so they are weighed at a share of their price.
+    const int weighed = s < kStatSkills ? price * kStatWeighPercent / 100 : price;
+    if (best < 0 || weighed < bestPrice) {
       best = s;
-      bestPrice = price;
+      bestPrice = weighed;
     }
   }
   return best;
