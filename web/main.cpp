@@ -21,6 +21,7 @@
 #include "bench/stress_field.h"
 #include "flow/flow.h"
 #include "render/screen.h"
+#include "render/touch.h"
 #include "shell/engine/engine.h"
 #include "shell/host/host.h"
 #include "shell/layer.h"
@@ -98,6 +99,21 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE int Web_GameState() { return g.state; }
 EMSCRIPTEN_KEEPALIVE void Web_StartAutoplay() { Autoplay_Start(); }
 EMSCRIPTEN_KEEPALIVE int Web_BodiesOnField() { return StressField_Count(); }
+// The game's design area the taps of the browser test are given in.
+EMSCRIPTEN_KEEPALIVE int Web_DesignWidth() { return scrWidth; }
+EMSCRIPTEN_KEEPALIVE int Web_DesignHeight() { return scrHeight; }
+// The popups over the screen: 1 the daily gift's dialog, 2 the reward popup.
+EMSCRIPTEN_KEEPALIVE int Web_PopupsOpen() { return (g.dailyBonusDue ? 1 : 0) | (g.rewardOpen ? 2 : 0); }
+// The centre of the last drawn frame's topmost button with this key, in
+// design units (x * 65536 + y), or -1 when no such button shows: the
+// browser test taps a dialog's button where the player sees it.
+EMSCRIPTEN_KEEPALIVE int Web_ButtonCentre(int key) {
+  for (int i = kMaxMBtn - 1; i >= 0; --i) {
+    const MBtnEntry& b = MBtn[i];
+    if (b.used && b.key == key && b.image != nullptr) return (b.x + b.w / 2) * 65536 + (b.y + b.h / 2);
+  }
+  return -1;
+}
 }
 
 int main(int argc, char** argv) {

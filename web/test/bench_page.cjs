@@ -44,7 +44,7 @@ async function main() {
     args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'] });
   try {
     for (const [name, query] of scenes) {
-      const page = await browser.newPage({ viewport: { width: 960, height: 640 } });
+      const page = await browser.newPage({ viewport: { width: 960, height: 700 } });
       page.on('pageerror', e => console.log('page error: ' + e.message));
       await page.goto(base + query);
       await page.waitForFunction(() => window.benchResult, null, { timeout: (+a.seconds + 120) * 1000, polling: 250 });
