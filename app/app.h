@@ -154,6 +154,8 @@ int Campaign_FormatBattle(const CampaignBattle& battle, char* out, int cap);
 // The last line: how far the run got, e.g. "campaign: reached the ending
 // after 31 stages, 34 battles".
 int Campaign_FormatLastLine(char* out, int cap);
+// The lessons the save marks finished, e.g. "lessons: finished 1 2 3 (3 of 14)".
+int Campaign_FormatLessons(char* out, int cap);
 // Closes the report (a run stopped by the frame limit).
 void Campaign_Finish();
 

@@ -334,6 +334,22 @@ int Campaign_FormatLastLine(char* out, int cap) {
   return n < cap ? n : cap - 1;
 }
 
+int Campaign_FormatLessons(char* out, int cap) {
+  if (out == nullptr || cap <= 0) return 0;
+  int n = std::snprintf(out, static_cast<size_t>(cap), "lessons: finished");
+  int finished = 0;
+  for (int lesson = kFirstLesson; lesson <= kLastLesson && n > 0 && n < cap; ++lesson) {
+    if (gm.tutorialDone[lesson] == 0) continue;
+    ++finished;
+    n += std::snprintf(out + n, static_cast<size_t>(cap - n), " %d", lesson);
+  }
+  if (n > 0 && n < cap) {
+    n += std::snprintf(out + n, static_cast<size_t>(cap - n), " (%d of %d)", finished, kLastLesson - kFirstLesson + 1);
+  }
+  if (n < 0) return 0;
+  return n < cap ? n : cap - 1;
+}
+
 int Campaign_FormatBattle(const CampaignBattle& b, char* out, int cap) {
   if (out == nullptr || cap <= 0) return 0;
   const int n = std::snprintf(out, static_cast<size_t>(cap),

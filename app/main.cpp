@@ -336,6 +336,11 @@ int main(int argc, char** argv) {
   // Leaving writes the research file. When the game quit itself it has
   // already done so; writing it again is harmless.
   ExitShell();
+  if (options.campaign) {
+    char lessons[128];
+    Campaign_FormatLessons(lessons, sizeof(lessons));
+    std::printf("%s\n", lessons);
+  }
   std::printf("frames %ld, 1s-ticks %ld, 0.2s-ticks %ld, state %d (%s)\n", frames, GetSecTickCount(),
               GetSysSecTickCount(), GetGameState(), GameStateName(GetGameState()));
   if (options.campaign) {
