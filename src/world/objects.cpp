@@ -328,16 +328,8 @@ struct SortBlocks {
 };
 SortBlocks g_sort;
 
-int GroundOf(float foot) {
-  for (int g = 0; g < kGrounds; ++g) {
-    if (foot == g_sort.groupFoot[g]) return g;
-  }
-  return kGrounds;
-}
-
-int GroupOf(float foot, float nearZ) {
-  const int g = GroundOf(foot);
-  if (g < kGrounds) return g;
+// The band of depth of an object on none of the commonest grounds.
+int BandOf(float nearZ) {
   const float band = (nearZ - g_sort.restNear0) * g_sort.restScale;
   // Written so that a NaN lands in the first band.
   if (!(band >= 1.0f)) return kGrounds;
@@ -379,13 +371,14 @@ void MergeBounds(Bounds& w, const Bounds& b) {
   }
 }
 
+// The block's bounds from its members, whose groups it keeps.
 void RecomputeBlock(Block& b) {
   ClearGroups(b.group);
-  for (uint32_t& m : b.members) m = 0;
-  for (int p = 0; p < b.count; ++p) {
-    const int g = GroupOf(b.foot[p], b.nearZ[p]);
-    WidenBounds(b.group, g, b.foot[p], b.top[p], b.nearZ[p], b.farZ[p]);
-    b.members[g] |= 1u << p;
+  for (int g = 0; g < kGroups; ++g) {
+    for (uint32_t m = b.members[g]; m != 0; m &= m - 1) {
+      const int p = std::countr_zero(m);
+      WidenBounds(b.group, g, b.foot[p], b.top[p], b.nearZ[p], b.farZ[p]);
+    }
   }
 }
 
@@ -406,7 +399,7 @@ Lanes LoadLanes(const float* p) {
   return v;
 }
 
-uint32_t GroupsMayDrawBefore(const Bounds& b, float fn, float tn, float nn, float farn) {
+[[gnu::always_inline]] inline uint32_t GroupsMayDrawBefore(const Bounds& b, float fn, float tn, float nn, float farn) {
   const Lanes f = {fn, fn, fn, fn}, t = {tn, tn, tn, tn}, n = {nn, nn, nn, nn}, fa = {farn, farn, farn, farn};
   uint32_t hit = 0;
   for (int q = 0; q < kGroups; q += 4) {
@@ -484,6 +477,11 @@ void SplitBlock(Shelf& sh, int slot) {
   std::memcpy(n.node, &b.node[kBlock / 2], moved * sizeof(int16_t));
   n.count = static_cast<int>(moved);
   b.count = kBlock / 2;
+  constexpr uint32_t kLowHalf = (1u << (kBlock / 2)) - 1u;
+  for (int g = 0; g < kGroups; ++g) {
+    n.members[g] = b.members[g] >> (kBlock / 2);
+    b.members[g] &= kLowHalf;
+  }
   RecomputeBlock(b);
   RecomputeBlock(n);
   std::memmove(&sh.block[slot + 2], &sh.block[slot + 1], static_cast<size_t>(sh.count - slot - 1) * sizeof(int));
@@ -508,7 +506,7 @@ void PutInBlock(Block& b, int p, float fn, float tn, float nn, float farn, int n
   for (uint32_t& m : b.members) m = (m & below) | ((m & ~below) << 1);
 }
 
-void PlaceSorted(int nodeIndex) {
+void PlaceSorted(int nodeIndex, int group) {
   const _OBJECT* o = SortObj[nodeIndex].obj;
   const float fn = FootY(o), tn = TopY(o), nn = NearZ(o), farn = FarZ(o);
   SortBlocks& s = g_sort;
@@ -561,7 +559,6 @@ void PlaceSorted(int nodeIndex) {
   Shelf& sh = s.shelf[at];
   Block& b = s.block[sh.block[slot]];
   PutInBlock(b, p, fn, tn, nn, farn, nodeIndex);
-  const int group = GroupOf(fn, nn);
   WidenBounds(b.group, group, fn, tn, nn, farn);
   b.members[group] |= 1u << p;
   WidenBounds(sh.group, group, fn, tn, nn, farn);
@@ -591,6 +588,7 @@ void SortObjPtr() {
   // their feet kept side by side for the votes below.
   static float feet[kMaxObjects];
   static float nears[kMaxObjects];
+  static int8_t ground[kMaxObjects];   // the ground each stands on, kGrounds for none
   int used = 0;
   for (int i = 0; i < kMaxObjects; i++) {
     if (pObject[i] == nullptr) continue;
@@ -599,6 +597,7 @@ void SortObjPtr() {
     e->node = static_cast<int16_t>(used);
     SortObj[used].obj = pObject[i];
     feet[used] = FootY(pObject[i]);
+    ground[used] = kGrounds;
     nears[used++] = NearZ(pObject[i]);
     pObject[i] = nullptr;
   }
@@ -610,8 +609,8 @@ void SortObjPtr() {
     int votes = 0;
     s.groupFoot[g] = 0.0f;
     for (int k = 0; k < used; ++k) {
+      if (ground[k] < kGrounds) continue;
       const float foot = feet[k];
-      if (GroundOf(foot) < g) continue;
       if (votes == 0) {
         s.groupFoot[g] = foot;
         votes = 1;
@@ -619,19 +618,22 @@ void SortObjPtr() {
         votes += foot == s.groupFoot[g] ? 1 : -1;
       }
     }
+    for (int k = 0; k < used; ++k) {
+      if (ground[k] == kGrounds && feet[k] == s.groupFoot[g]) ground[k] = static_cast<int8_t>(g);
+    }
   }
   // The depth the rest spans, cut into equal bands.
   float lo = 0.0f, hi = 0.0f;
   bool anyRest = false;
   for (int k = 0; k < used; ++k) {
-    if (GroundOf(feet[k]) < kGrounds || !(nears[k] == nears[k])) continue;
+    if (ground[k] < kGrounds || !(nears[k] == nears[k])) continue;
     lo = anyRest ? std::min(lo, nears[k]) : nears[k];
     hi = anyRest ? std::max(hi, nears[k]) : nears[k];
     anyRest = true;
   }
   s.restNear0 = lo;
   s.restScale = hi > lo ? static_cast<float>(kRestBands) / (hi - lo) : 0.0f;
-  for (int k = 0; k < used; k++) PlaceSorted(k);
+  for (int k = 0; k < used; k++) PlaceSorted(k, ground[k] < kGrounds ? ground[k] : BandOf(nears[k]));
   g_sortUsed = used;
   _SORTOBJ* prev = nullptr;
   for (int i = s.first; i >= 0; i = s.shelf[i].next) {
