@@ -5,6 +5,9 @@
 // Callers work in design units with the origin at the top-left and y down;
 // the flip into the engine's y-up space happens here and nowhere else.
 #include "render/draw_internal.h"
+
+#include <algorithm>
+#include <cmath>
 #include "render/render.h"
 #include "resources/image.h"
 #include "shell/engine/engine.h"
@@ -14,6 +17,32 @@ int8_t g_alpha4 = 0;
 int32_t g_ImageLayer = 0;
 
 namespace {
+
+// The visible area while culling is on, with a margin for rounding.
+struct CullArea {
+  bool on;
+  float x0, y0, x1, y1;
+};
+CullArea g_cull = {false, 0, 0, 0, 0};
+constexpr float kCullMargin = 2.0f;
+
+// Whether every point of the sprite's quad, however it is mirrored or
+// turned about its anchor, lies outside the area: the quad stays within
+// the anchor's distance to its farthest corner. A NaN is never culled.
+bool OffView(const EngSprite& s) {
+  if (!g_cull.on) return false;
+  const float w = static_cast<float>(s.srcW) * std::fabs(s.scaleX);
+  const float h = static_cast<float>(s.srcH) * std::fabs(s.scaleY);
+  const float reach = std::max({1.0f, std::fabs(s.anchorX), std::fabs(1.0f - s.anchorX), std::fabs(s.anchorY),
+                                std::fabs(1.0f - s.anchorY)});
+  const float r = reach * std::sqrt(w * w + h * h);
+  return s.x + r < g_cull.x0 || s.x - r > g_cull.x1 || s.y + r < g_cull.y0 || s.y - r > g_cull.y1;
+}
+
+void AddSprite(const EngSprite& s) {
+  if (OffView(s)) return;
+  Eng_AddSprite(s, g_ImageLayer);
+}
 
 // How the flags of M_CopyImageDir / M_CopyImageEx mirror and turn a picture.
 struct FlagPose {
@@ -96,7 +125,7 @@ void M_CopyImage(float x, float y, int32_t sx, int32_t sy, int32_t sw, int32_t s
   s.anchorX = ax;
   s.anchorY = ay;
   s.scaleX = s.scaleY = z;
-  Eng_AddSprite(s, g_ImageLayer);
+  AddSprite(s);
 }
 
 /*
@@ -118,7 +147,7 @@ void M_CopyImageDir(float x, float y, int32_t sx, int32_t sy, int32_t sw, int32_
   s.flipY = pose.flipY;
   s.rotation = pose.rotation;
   s.scaleX = s.scaleY = z;
-  Eng_AddSprite(s, g_ImageLayer);
+  AddSprite(s);
 }
 
 /*
@@ -142,7 +171,7 @@ void M_CopyImageEx(float x, float y, int32_t sx, int32_t sy, int32_t sw, int32_t
   s.scaleX = z * (scaleX != 0.0f ? scaleX : 1.0f);
   s.scaleY = z * (scaleY != 0.0f ? scaleY : 1.0f);
   s.opacityModifiesColor = s.tinted;
-  Eng_AddSprite(s, g_ImageLayer);
+  AddSprite(s);
 }
 
 /*
@@ -229,6 +258,15 @@ void SetColorRGB(int red, int green, int blue) {
 
 void M_SetImageLayer(int z) { g_ImageLayer = z; }
 void SetLookAt(int on) { mg.lookAt = on; }
+
+void SetOffViewCulling(bool on) {
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  g_cull.on = on && Eng_VisibleArea(&x0, &y0, &x1, &y1);
+  g_cull.x0 = x0 - kCullMargin;
+  g_cull.y0 = y0 - kCullMargin;
+  g_cull.x1 = x1 + kCullMargin;
+  g_cull.y1 = y1 + kCullMargin;
+}
 
 
 // ---------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <limits>
 
+#include "render/render.h"
 #include "shell/engine/engine.h"
 #include "world/map.h"
 
@@ -661,6 +662,9 @@ object registered by a draw callback keeps the slot it took.
 void DarwObjPtr() {
   SortObjPtr();
   g_inDrawPass = true;
+  // Every object is drawn, but what lands wholly beyond the window adds no
+  // child to the display list.
+  SetOffViewCulling(true);
   int slot = 0;
   for (_SORTOBJ* node = pFirstObj; node != nullptr; node = node->next) {
     _OBJECT* obj = node->obj;
@@ -674,5 +678,6 @@ void DarwObjPtr() {
       g_freeHint = ++slot;
     }
   }
+  SetOffViewCulling(false);
   g_inDrawPass = false;
 }
