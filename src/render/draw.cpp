@@ -27,16 +27,19 @@ CullArea g_cull = {false, 0, 0, 0, 0};
 constexpr float kCullMargin = 2.0f;
 
 // Whether every point of the sprite's quad, however it is mirrored or
-// turned about its anchor, lies outside the area: the quad stays within
-// the anchor's distance to its farthest corner. A NaN is never culled.
+// turned about its anchor, lies outside the area: no corner lies farther
+// from the anchor than its width plus its height, times the anchor's
+// farthest reach past the quad's middle. A NaN is never culled.
+bool OffViewAt(float x, float y, int32_t srcW, int32_t srcH, float ax, float ay, float scaleX, float scaleY) {
+  const float w = static_cast<float>(srcW) * std::fabs(scaleX);
+  const float h = static_cast<float>(srcH) * std::fabs(scaleY);
+  const float reach = std::max(std::fabs(ax - 0.5f), std::fabs(ay - 0.5f)) + 0.5f;
+  const float r = std::max(reach, 1.0f) * (w + h);
+  return x + r < g_cull.x0 || x - r > g_cull.x1 || y + r < g_cull.y0 || y - r > g_cull.y1;
+}
+
 bool OffView(const EngSprite& s) {
-  if (!g_cull.on) return false;
-  const float w = static_cast<float>(s.srcW) * std::fabs(s.scaleX);
-  const float h = static_cast<float>(s.srcH) * std::fabs(s.scaleY);
-  const float reach = std::max({1.0f, std::fabs(s.anchorX), std::fabs(1.0f - s.anchorX), std::fabs(s.anchorY),
-                                std::fabs(1.0f - s.anchorY)});
-  const float r = reach * std::sqrt(w * w + h * h);
-  return s.x + r < g_cull.x0 || s.x - r > g_cull.x1 || s.y + r < g_cull.y0 || s.y - r > g_cull.y1;
+  return g_cull.on && OffViewAt(s.x, s.y, s.srcW, s.srcH, s.anchorX, s.anchorY, s.scaleX, s.scaleY);
 }
 
 void AddSprite(const EngSprite& s) {
@@ -160,6 +163,13 @@ As M_CopyImageDir plus a free angle and a per-axis scale (0 counts as 1).
 void M_CopyImageEx(float x, float y, int32_t sx, int32_t sy, int32_t sw, int32_t sh, float ax, float ay,
                    int32_t tex, int32_t flags, float angle, float scaleX, float scaleY) {
   const float z = CurrentZoom();
+  // Culled before the sprite is built: where it would land and how large,
+  // as BeginSprite and the pose would make it (a mirror keeps the anchor's
+  // reach from the middle).
+  if (g_cull.on && OffViewAt(z * x, mg.screenH - z * y, sw, sh, ax, ay, z * (scaleX != 0.0f ? scaleX : 1.0f),
+                             z * (scaleY != 0.0f ? scaleY : 1.0f))) {
+    return;
+  }
   EngSprite s;
   if (!BeginSprite(&s, x, y, sx, sy, sw, sh, tex, z)) return;
   const FlagPose pose = PoseFromFlags(flags, ax, ay, angle);

@@ -338,7 +338,7 @@ TEST_F(CullTest, OnlyPicturesWhollyBeyondTheWindowAreLeftOut) {
       {"mirrored, reaching in from the right", 505, 160, 1, 0.0f, 1.0f, true},
       {"turned, reaching in from the right", 515, 160, 0, 90.0f, 1.0f, true},
       {"scaled up, reaching in from the right", 560, 160, 0, 0.0f, 4.0f, true},
-      {"scaled up, still beyond", 700, 160, 0, 0.0f, 4.0f, false},
+      {"scaled up, still beyond", 800, 160, 0, 0.0f, 4.0f, false},
   };
   for (const Case& c : cases) {
     Eng_RemoveAllChildren();
