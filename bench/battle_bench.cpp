@@ -27,6 +27,7 @@
 #include "render/touch.h"
 #include "shell/engine/engine.h"
 #include "shell/shell.h"
+#include "stress_field.h"
 #include "units/units.h"
 #include "world/world.h"
 
@@ -38,7 +39,6 @@ constexpr int kFramesPerTick = 3;
 constexpr int kBattleSecondsCap = 600;
 constexpr int kSettleFrames = 30;
 constexpr int kTimedFrames = 600;
-constexpr float kUnfallen = 1.0e7f;
 
 bool StartEngine() {
   if (!StartBuiltDataEngine()) return false;
@@ -55,48 +55,14 @@ double Median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-int FieldDepth() { return stBattle.fieldDepth > 0 ? stBattle.fieldDepth : 1; }
-
-int CountTeam(int team) {
-  int n = 0;
-  for (const _UNIT& u : stUnit) n += u.inUse && u.avt.team == team ? 1 : 0;
-  return n;
-}
-
-// Brings one side back to `want` bodies in the roster, entering over its
-// part of the field: the player's from its gate to past the middle, the
-// enemy's from before the middle to its own end.
-void TopUpTeam(int team, int want, int* next) {
-  const int kinds = team == kTeamPlayer ? kTroopKinds : (UnitNum > 0 ? UnitNum : 1);
-  const int span = swMapW * 3 / 5;
-  const int from = team == kTeamPlayer ? swMapW / 10 : swMapW * 3 / 10;
-  for (int have = CountTeam(team), tries = 0; have < want && tries < 2 * want; ++tries) {
-    const int i = (*next)++;
-    const int x = from + (i * 97) % span;
-    const int y = stBattle.fieldTop + (i * 53) % FieldDepth();
-    if (MakeUnit(team, i % kinds, x, y, 0, 0, 0) >= 0) ++have;
-  }
-}
-
-int g_nextPlayer = 0;
-int g_nextEnemy = 0;
-
-void TopUpField(int n) {
-  TopUpTeam(kTeamPlayer, n / 2, &g_nextPlayer);
-  TopUpTeam(kTeamEnemy, n - n / 2, &g_nextEnemy);
-}
-
-// The stage's battle with the champion and the gates made too strong to
-// fall, so the battle goes on as long as it is played.
+// The stage's battle held at n bodies: the champion and the gates made too
+// strong to fall, so the battle goes on as long as it is played, and both
+// sides topped up (see stress_field.h).
 void SetUpStage(int n) {
   StartStageBattle(kStage);
   stBattle.phase = Running;
   stBattle.objectiveShown = 1;
-  if (_AVATAR* c = GetChampionAvt()) c->hp = c->maxHp = kUnfallen;
-  for (_TOWER& t : stTower) {
-    if (t.inUse) t.hp = t.maxHp = kUnfallen;
-  }
-  TopUpField(n);
+  StressField_Start(n);
 }
 
 void BM_BattleScaling(benchmark::State& state) {
@@ -125,7 +91,7 @@ void BM_BattleScaling(benchmark::State& state) {
   };
   double drawS = 0.0;
   for (int i = 0; i < kSettleFrames; ++i) {
-    TopUpField(n);
+    StressField_TopUp();
     play(&drawS);
   }
 
@@ -140,8 +106,8 @@ void BM_BattleScaling(benchmark::State& state) {
       ++restarts;
       SetUpStage(n);
     }
-    TopUpField(n);
-    onField += CountTeam(kTeamPlayer) + CountTeam(kTeamEnemy);
+    StressField_TopUp();
+    onField += StressField_Count();
     const auto t0 = Clock::now();
     play(&drawS);
     const double frameS = Since(t0);

@@ -166,11 +166,18 @@ void DrawAvtFrame(const _AVATAR* a, float sx, float sy, int sprite, int frameFx,
     const _IMAGE* img = PiecePicture(rec, p.part, p.picture);
     if (img == nullptr) continue;
 
+    const float dx = static_cast<float>(flip ? -p.dx : p.dx);
+    const float px = sx + dx * ox, py = sy + static_cast<float>(p.dy) * oy;
+    if (frameFx == 0 && p.effect == 0 && bodyBrightness == 0) {
+      // Nothing to blend: the piece as it is. Putting the drawing state back
+      // afterwards leaves only the opacity set again from its level.
+      M_CopyImageEx(px, py, IMG_ARGS(*img), PieceFlags(p.placement, flip), 0.0f, scaleX, scaleY);
+      SetImageAlpha(GetImageAlpha());
+      continue;
+    }
     const PieceState before = SavePieceState();
     const int brightness = ApplyPieceBlending(frameFx, p.effect);
-    const float dx = static_cast<float>(flip ? -p.dx : p.dx);
-    CopyPiece(*img, sx + dx * ox, sy + static_cast<float>(p.dy) * oy, PieceFlags(p.placement, flip), 0.0f, scaleX,
-              scaleY, brightness);
+    CopyPiece(*img, px, py, PieceFlags(p.placement, flip), 0.0f, scaleX, scaleY, brightness);
     RestorePieceState(before);
   }
 }

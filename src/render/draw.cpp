@@ -5,6 +5,9 @@
 // Callers work in design units with the origin at the top-left and y down;
 // the flip into the engine's y-up space happens here and nowhere else.
 #include "render/draw_internal.h"
+
+#include <algorithm>
+#include <cmath>
 #include "render/render.h"
 #include "resources/image.h"
 #include "shell/engine/engine.h"
@@ -14,6 +17,35 @@ int8_t g_alpha4 = 0;
 int32_t g_ImageLayer = 0;
 
 namespace {
+
+// The visible area while culling is on, with a margin for rounding.
+struct CullArea {
+  bool on;
+  float x0, y0, x1, y1;
+};
+CullArea g_cull = {false, 0, 0, 0, 0};
+constexpr float kCullMargin = 2.0f;
+
+// Whether every point of the sprite's quad, however it is mirrored or
+// turned about its anchor, lies outside the area: no corner lies farther
+// from the anchor than its width plus its height, times the anchor's
+// farthest reach past the quad's middle. A NaN is never culled.
+bool OffViewAt(float x, float y, int32_t srcW, int32_t srcH, float ax, float ay, float scaleX, float scaleY) {
+  const float w = static_cast<float>(srcW) * std::fabs(scaleX);
+  const float h = static_cast<float>(srcH) * std::fabs(scaleY);
+  const float reach = std::max(std::fabs(ax - 0.5f), std::fabs(ay - 0.5f)) + 0.5f;
+  const float r = std::max(reach, 1.0f) * (w + h);
+  return x + r < g_cull.x0 || x - r > g_cull.x1 || y + r < g_cull.y0 || y - r > g_cull.y1;
+}
+
+bool OffView(const EngSprite& s) {
+  return g_cull.on && OffViewAt(s.x, s.y, s.srcW, s.srcH, s.anchorX, s.anchorY, s.scaleX, s.scaleY);
+}
+
+void AddSprite(const EngSprite& s) {
+  if (OffView(s)) return;
+  Eng_AddSprite(s, g_ImageLayer);
+}
 
 // How the flags of M_CopyImageDir / M_CopyImageEx mirror and turn a picture.
 struct FlagPose {
@@ -96,7 +128,7 @@ void M_CopyImage(float x, float y, int32_t sx, int32_t sy, int32_t sw, int32_t s
   s.anchorX = ax;
   s.anchorY = ay;
   s.scaleX = s.scaleY = z;
-  Eng_AddSprite(s, g_ImageLayer);
+  AddSprite(s);
 }
 
 /*
@@ -118,7 +150,7 @@ void M_CopyImageDir(float x, float y, int32_t sx, int32_t sy, int32_t sw, int32_
   s.flipY = pose.flipY;
   s.rotation = pose.rotation;
   s.scaleX = s.scaleY = z;
-  Eng_AddSprite(s, g_ImageLayer);
+  AddSprite(s);
 }
 
 /*
@@ -131,6 +163,13 @@ As M_CopyImageDir plus a free angle and a per-axis scale (0 counts as 1).
 void M_CopyImageEx(float x, float y, int32_t sx, int32_t sy, int32_t sw, int32_t sh, float ax, float ay,
                    int32_t tex, int32_t flags, float angle, float scaleX, float scaleY) {
   const float z = CurrentZoom();
+  // Culled before the sprite is built: where it would land and how large,
+  // as BeginSprite and the pose would make it (a mirror keeps the anchor's
+  // reach from the middle).
+  if (g_cull.on && OffViewAt(z * x, mg.screenH - z * y, sw, sh, ax, ay, z * (scaleX != 0.0f ? scaleX : 1.0f),
+                             z * (scaleY != 0.0f ? scaleY : 1.0f))) {
+    return;
+  }
   EngSprite s;
   if (!BeginSprite(&s, x, y, sx, sy, sw, sh, tex, z)) return;
   const FlagPose pose = PoseFromFlags(flags, ax, ay, angle);
@@ -142,7 +181,7 @@ void M_CopyImageEx(float x, float y, int32_t sx, int32_t sy, int32_t sw, int32_t
   s.scaleX = z * (scaleX != 0.0f ? scaleX : 1.0f);
   s.scaleY = z * (scaleY != 0.0f ? scaleY : 1.0f);
   s.opacityModifiesColor = s.tinted;
-  Eng_AddSprite(s, g_ImageLayer);
+  AddSprite(s);
 }
 
 /*
@@ -229,6 +268,15 @@ void SetColorRGB(int red, int green, int blue) {
 
 void M_SetImageLayer(int z) { g_ImageLayer = z; }
 void SetLookAt(int on) { mg.lookAt = on; }
+
+void SetOffViewCulling(bool on) {
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  g_cull.on = on && Eng_VisibleArea(&x0, &y0, &x1, &y1);
+  g_cull.x0 = x0 - kCullMargin;
+  g_cull.y0 = y0 - kCullMargin;
+  g_cull.x1 = x1 + kCullMargin;
+  g_cull.y1 = y1 + kCullMargin;
+}
 
 
 // ---------------------------------------------------------------------------

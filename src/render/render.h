@@ -45,6 +45,10 @@ void SetImageColor(int v);
 void SetColorRGB(int r, int g, int b);
 void M_SetImageLayer(int z);
 void SetLookAt(int on);
+// While on, a picture that would land wholly outside what the window shows
+// this frame adds nothing to the display list (the battlefield's objects,
+// most of which stand beyond the screen on a crowded field). Off by default.
+void SetOffViewCulling(bool on);
 
 // Zoom of the battlefield view.
 void SetZoom(float z);

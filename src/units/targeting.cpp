@@ -82,7 +82,7 @@ _UNIT* SearchNearest(int team, const _OBJECT* own, int r, Sight sight, int amoun
   // The nearest of the bodies around, looked at from the nearest outward;
   // a tie goes to the earlier record, as in a walk of the table.
   NearestSearch s{team, own, r, sight, nullptr, 0.0f};
-  if (amount != 0 || VisitUnitsOutward(team, own->x, r, ConsiderNearest, &s) < 0) {
+  if (amount != 0 || VisitUnitsOutward(team, own->x, own->z, r, ConsiderNearest, &s) < 0) {
     return ScanNearest(team, own, r, sight, amount);
   }
   assert(s.best == ScanNearest(team, own, r, sight, 0) && "the window holds every body in reach");

@@ -22,8 +22,12 @@ namespace {
 constexpr int kTeams = 2;
 constexpr float kRoundingSlack = 2.0f;   // a distance rounded to float may fall just inside a reach
 
+// The keys ride along with the indices, so a walk of a window reads the
+// list alone and touches a unit record only for the bodies it visits.
 struct TeamList {
   int16_t order[kMaxUnits];   // unit indices by key
+  float x[kMaxUnits];         // their keys
+  float z[kMaxUnits];         // their depths when last placed
   int count;
 };
 
@@ -34,13 +38,20 @@ int8_t g_listTeam[kMaxUnits];  // the list it is in, or -1
 uint8_t g_isFresh[kMaxUnits];
 int16_t g_fresh[kMaxUnits];    // bodies made since the lists were built
 int g_freshCount = 0;
+float g_depth[kMaxUnits];      // a listed body's depth when last placed
 float g_widest = 0.0f;         // the widest half box of any listed body
+float g_deepest = 0.0f;        // the deepest half box of any listed body
 bool g_open = false;
 const _UNIT* g_stepping = nullptr;
 
 float HalfBox(const _UNIT& u) {
   const _BOX& b = u.avt.obj.body;
   return static_cast<float>(std::max(std::max(std::abs(b.x0), std::abs(b.x1)), 0));
+}
+
+float HalfDepth(const _UNIT& u) {
+  const _BOX& b = u.avt.obj.body;
+  return static_cast<float>(std::max(std::max(std::abs(b.z0), std::abs(b.z1)), 0));
 }
 
 bool HasList(const _UNIT& u) { return u.avt.team >= 0 && u.avt.team < kTeams; }
@@ -51,17 +62,23 @@ void Reseat(int index) {
   TeamList& l = g_lists[g_listTeam[index]];
   int p = g_pos[index];
   const float k = g_key[index];
-  while (p > 0 && g_key[l.order[p - 1]] > k) {
-    l.order[p] = l.order[p - 1];
-    g_pos[l.order[p]] = static_cast<int16_t>(p);
+  auto take = [&l](int to, int from) {
+    l.order[to] = l.order[from];
+    l.x[to] = l.x[from];
+    l.z[to] = l.z[from];
+    g_pos[l.order[to]] = static_cast<int16_t>(to);
+  };
+  while (p > 0 && l.x[p - 1] > k) {
+    take(p, p - 1);
     --p;
   }
-  while (p + 1 < l.count && g_key[l.order[p + 1]] < k) {
-    l.order[p] = l.order[p + 1];
-    g_pos[l.order[p]] = static_cast<int16_t>(p);
+  while (p + 1 < l.count && l.x[p + 1] < k) {
+    take(p, p + 1);
     ++p;
   }
   l.order[p] = static_cast<int16_t>(index);
+  l.x[p] = k;
+  l.z[p] = g_depth[index];
   g_pos[index] = static_cast<int16_t>(p);
 }
 
@@ -70,7 +87,9 @@ void Place(const _UNIT* u) {
   const int index = GetUnitIndex(u);
   if (index < 0 || g_isFresh[index] || g_listTeam[index] < 0) return;
   g_key[index] = u->avt.obj.x;
+  g_depth[index] = u->avt.obj.z;
   g_widest = std::max(g_widest, HalfBox(*u));
+  g_deepest = std::max(g_deepest, HalfDepth(*u));
   Reseat(index);
 }
 
@@ -79,7 +98,7 @@ int LowerBound(const TeamList& l, float x) {
   int lo = 0, hi = l.count;
   while (lo < hi) {
     const int mid = (lo + hi) / 2;
-    if (g_key[l.order[mid]] < x) lo = mid + 1;
+    if (l.x[mid] < x) lo = mid + 1;
     else hi = mid;
   }
   return lo;
@@ -91,6 +110,7 @@ void OpenUnitIndex() {
   g_lists[0].count = g_lists[1].count = 0;
   g_freshCount = 0;
   g_widest = 0.0f;
+  g_deepest = 0.0f;
   g_stepping = nullptr;
   for (int i = 0; i < kMaxUnits; ++i) {
     const _UNIT& u = stUnit[i];
@@ -100,13 +120,20 @@ void OpenUnitIndex() {
     if (!u.inUse || !HasList(u)) continue;
     TeamList& l = g_lists[u.avt.team];
     g_key[i] = u.avt.obj.x;
+    g_depth[i] = u.avt.obj.z;
     g_listTeam[i] = static_cast<int8_t>(u.avt.team);
     g_widest = std::max(g_widest, HalfBox(u));
+    g_deepest = std::max(g_deepest, HalfDepth(u));
     l.order[l.count++] = static_cast<int16_t>(i);
   }
   for (TeamList& l : g_lists) {
     std::sort(l.order, l.order + l.count, [](int16_t a, int16_t b) { return g_key[a] < g_key[b]; });
-    for (int p = 0; p < l.count; ++p) g_pos[l.order[p]] = static_cast<int16_t>(p);
+    for (int p = 0; p < l.count; ++p) {
+      const int i = l.order[p];
+      g_pos[i] = static_cast<int16_t>(p);
+      l.x[p] = g_key[i];
+      l.z[p] = g_depth[i];
+    }
   }
   g_open = true;
 }
@@ -137,7 +164,7 @@ int UnitsNear(int team, float x, int reach, bool inRosterOrder, int16_t* out) {
   int n = 0;
   for (int p = LowerBound(l, x - half); p < l.count; ++p) {
     const int i = l.order[p];
-    if (g_key[i] > x + half) break;
+    if (l.x[p] > x + half) break;
     if (!g_isFresh[i]) out[n++] = static_cast<int16_t>(i);
   }
   for (int f = 0; f < g_freshCount; ++f) out[n++] = g_fresh[f];
@@ -145,11 +172,14 @@ int UnitsNear(int team, float x, int reach, bool inRosterOrder, int16_t* out) {
   return n;
 }
 
-int VisitUnitsOutward(int team, float x, int reach, UnitVisit visit, void* context) {
+int VisitUnitsOutward(int team, float x, float z, int reach, UnitVisit visit, void* context) {
   if (!g_open || team < 0 || team >= kTeams) return -1;
   Place(g_stepping);
   Place(GetChampionUnit());
   const float half = static_cast<float>(std::max(reach, 0)) + g_widest + kRoundingSlack;
+  // Across the field a body is visited only when its depth can pass a reach
+  // test: within the reach (either sign) and the deepest box listed.
+  const float deep = static_cast<float>(std::abs(reach)) + g_deepest + kRoundingSlack;
   const TeamList& l = g_lists[team];
   // A distance measured between centres is at least the gap along x; the
   // slack covers its rounding.
@@ -158,18 +188,19 @@ int VisitUnitsOutward(int team, float x, int reach, UnitVisit visit, void* conte
   float best = -1.0f;
   auto open = [&](int p) {
     if (p < 0 || p >= l.count) return false;
-    const float gap = std::abs(g_key[l.order[p]] - x);
+    const float gap = std::abs(l.x[p] - x);
     return gap <= half && (best < 0.0f || gap <= best + kRoundingSlack);
   };
   for (;;) {
     const bool canLeft = open(left), canRight = open(right);
     if (!canLeft && !canRight) break;
     int p = 0;
-    if (canLeft && (!canRight || x - g_key[l.order[left]] <= g_key[l.order[right]] - x)) {
+    if (canLeft && (!canRight || x - l.x[left] <= l.x[right] - x)) {
       p = left--;
     } else {
       p = right++;
     }
+    if (!(std::abs(l.z[p] - z) <= deep)) continue;
     const int i = l.order[p];
     if (!g_isFresh[i]) best = visit(i, context);
   }

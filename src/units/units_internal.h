@@ -91,6 +91,8 @@ int UnitsNear(int team, float x, int reach, bool inRosterOrder, int16_t* out);
 // The same bodies as UnitsNear, visited from the nearest x outward, the
 // fresh ones last. `visit` returns the best distance found so far (negative
 // while there is none); a side stops once every body further out along it
-// lies farther than that. 0 when done, -1 outside the unit step.
+// lies farther than that. A body whose depth lies farther from z than the
+// reach and its box can pass no reach test and is not visited. 0 when
+// done, -1 outside the unit step.
 using UnitVisit = float (*)(int index, void* context);
-int VisitUnitsOutward(int team, float x, int reach, UnitVisit visit, void* context);
+int VisitUnitsOutward(int team, float x, float z, int reach, UnitVisit visit, void* context);

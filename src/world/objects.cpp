@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <limits>
 
+#include "render/render.h"
 #include "shell/engine/engine.h"
 #include "world/map.h"
 
@@ -47,24 +49,72 @@ bool DrawsBefore(const _OBJECT* n, const _OBJECT* r) {
 // The sort nodes in use: those past it are empty.
 int g_sortUsed = 0;
 
-bool InSortList(const _OBJECT* obj) {
-  for (int i = 0; i < g_sortUsed; i++) {
-    if (SortObj[i].obj == obj) return true;
-  }
-  return false;
+// Where each known object sits: its registry slot and its node in the
+// frame's sort list, found by its address in an open-addressed table, so
+// registering and unregistering cost a few probes instead of a pass over
+// every slot. An entry is dropped once the object holds neither.
+struct Place {
+  const _OBJECT* obj;
+  int16_t slot;   // index into pObject, or -1
+  int16_t node;   // index into SortObj, or -1
+};
+constexpr int kIndexBits = 13;
+constexpr int kIndexSize = 1 << kIndexBits;   // more than twice the objects a slot or a node can hold
+static_assert(kIndexSize > 2 * kMaxObjects, "the object index needs room for every slot and every node");
+Place g_index[kIndexSize];
+int g_freeHint = 0;   // no slot below it is free
+
+uint32_t HashOf(const _OBJECT* obj) {
+  const uint64_t a = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(obj)) >> 3;
+  return static_cast<uint32_t>((a * 0x9E3779B97F4A7C15ull) >> (64 - kIndexBits));
 }
 
-// Whether any registry slot holds the object: a whole pass without an early
-// exit, so the compiler runs it over several slots at once.
-bool InRegistry(const _OBJECT* obj) {
-  const uintptr_t want = reinterpret_cast<uintptr_t>(obj);
-  uintptr_t miss = ~uintptr_t{0};
-  for (const _OBJECT* p : pObject) miss &= reinterpret_cast<uintptr_t>(p) ^ want;
-  if (miss != 0) return false;
-  for (const _OBJECT* p : pObject) {
-    if (p == obj) return true;
+Place* FindPlace(const _OBJECT* obj) {
+  for (uint32_t h = HashOf(obj);; h = (h + 1) & (kIndexSize - 1)) {
+    Place& e = g_index[h];
+    if (e.obj == obj) return &e;
+    if (e.obj == nullptr) return nullptr;
   }
-  return false;
+}
+
+Place* AddPlace(const _OBJECT* obj) {
+  for (uint32_t h = HashOf(obj);; h = (h + 1) & (kIndexSize - 1)) {
+    Place& e = g_index[h];
+    if (e.obj == obj) return &e;
+    if (e.obj == nullptr) {
+      e = {obj, -1, -1};
+      return &e;
+    }
+  }
+}
+
+// Empties an entry and shifts the entries after it back, so every probe
+// chain stays unbroken.
+void DropPlace(Place* e) {
+  uint32_t hole = static_cast<uint32_t>(e - g_index);
+  for (uint32_t h = (hole + 1) & (kIndexSize - 1); g_index[h].obj != nullptr; h = (h + 1) & (kIndexSize - 1)) {
+    const uint32_t home = HashOf(g_index[h].obj);
+    // The entry may fill the hole when its home is not within (hole, h].
+    if (((h - home) & (kIndexSize - 1)) >= ((h - hole) & (kIndexSize - 1))) {
+      g_index[hole] = g_index[h];
+      hole = h;
+    }
+  }
+  g_index[hole] = {nullptr, -1, -1};
+}
+
+void DropIfUnused(Place* e) {
+  if (e->slot < 0 && e->node < 0) DropPlace(e);
+}
+
+bool InSortList(const _OBJECT* obj) {
+  const Place* e = FindPlace(obj);
+  return e != nullptr && e->node >= 0;
+}
+
+bool InRegistry(const _OBJECT* obj) {
+  const Place* e = FindPlace(obj);
+  return e != nullptr && e->slot >= 0;
 }
 
 }  // namespace
@@ -75,6 +125,8 @@ void InitObjPtr() {
   pFirstObj = nullptr;
   g_inDrawPass = false;
   g_sortUsed = 0;
+  std::memset(g_index, 0, sizeof(g_index));
+  g_freeHint = 0;
 }
 
 /*
@@ -146,12 +198,15 @@ void InsertObjPtr(_OBJECT* obj) {
   if (obj == nullptr) return;
   if (InRegistry(obj)) return;
   if (g_inDrawPass && InSortList(obj)) return;
-  for (int i = 0; i < kMaxObjects; i++) {
+  for (int i = g_freeHint; i < kMaxObjects; i++) {
     if (pObject[i] == nullptr) {
       pObject[i] = obj;
+      AddPlace(obj)->slot = static_cast<int16_t>(i);
+      g_freeHint = i + 1;
       return;
     }
   }
+  g_freeHint = kMaxObjects;
   static bool logged = false;
   if (!logged) Eng_Log("world objects: the registry of %d drawn objects is full; an object is not drawn", kMaxObjects);
   logged = true;
@@ -161,14 +216,14 @@ void InsertObjPtr(_OBJECT* obj) {
 // pass under way, so an object that ends in its own draw is not kept.
 void DelObjPtr(const _OBJECT* obj) {
   if (obj == nullptr) return;
-  if (InRegistry(obj)) {
-    for (_OBJECT*& p : pObject) {
-      if (p == obj) p = nullptr;
-    }
+  Place* e = FindPlace(obj);
+  if (e == nullptr) return;
+  if (e->slot >= 0) {
+    pObject[e->slot] = nullptr;
+    g_freeHint = std::min(g_freeHint, static_cast<int>(e->slot));
   }
-  for (int i = 0; i < g_sortUsed; i++) {
-    if (SortObj[i].obj == obj) SortObj[i].obj = nullptr;
-  }
+  if (e->node >= 0) SortObj[e->node].obj = nullptr;
+  DropPlace(e);
 }
 
 void CopyObj(_OBJECT* dst, const _OBJECT* src) {
@@ -224,19 +279,24 @@ namespace {
 // object placed in a block stays in it until the block splits, and a block
 // stays on its shelf until the shelf splits, so the bounds are exact:
 // adding an object widens them by that object only, and a split recomputes
-// both halves. Each keeps two sets of bounds, one for the objects standing
-// on the lowest ground of the frame and one for the rest (in the air or on
-// higher ground), so a few bodies in the air do not make a stretch of
-// walkers look as if anything could be drawn after it.
+// both halves. Each keeps a set of bounds per group of objects: one for
+// each of the frame's commonest grounds, and the rest (in the air or on
+// other ground) split into bands of depth, so bodies in the air do not make
+// a stretch of walkers look as if anything could be drawn after it, and a
+// walker is tried only against those in the air over its own depth.
 constexpr int kBlock = 32;  // a block's members fit one 32-bit mask
-constexpr int kGroups = 4;
+constexpr int kGrounds = 3;
+constexpr int kRestBands = 5;
+constexpr int kGroups = kGrounds + kRestBands;
 constexpr int kMaxBlocks = kMaxObjects / (kBlock / 2) + 2;
 constexpr int kShelf = 8;
 constexpr int kMaxShelves = kMaxBlocks / (kShelf / 2) + 2;
 
+// The bounds of each group side by side, so one pass over the groups tests
+// them all at once. An empty group holds bounds no object can pass: +inf
+// for the lows and -inf for the highs, so it needs no flag of its own.
 struct Bounds {
-  bool any;
-  float minFoot, maxFoot, minTop, minNear, maxNear, maxFar;
+  float minFoot[kGroups], maxFoot[kGroups], minTop[kGroups], minNear[kGroups], maxNear[kGroups], maxFar[kGroups];
 };
 
 struct Block {
@@ -246,7 +306,7 @@ struct Block {
   float farZ[kBlock];
   int16_t node[kBlock];
   int count;
-  Bounds group[kGroups];
+  Bounds group;
   uint32_t members[kGroups];  // bit p: the object at place p is in that group
 };
 
@@ -254,7 +314,7 @@ struct Shelf {
   int block[kShelf];  // indices into the block store, in drawing order
   int count;
   int next;           // the following shelf, -1 at the end
-  Bounds group[kGroups];
+  Bounds group;
 };
 
 struct SortBlocks {
@@ -263,97 +323,118 @@ struct SortBlocks {
   int blocksUsed;
   int shelvesUsed;
   int first;         // the first shelf in drawing order, -1 when empty
-  float groupFoot[kGroups - 1];  // the feet of the frame's commonest grounds
+  float groupFoot[kGrounds];  // the feet of the frame's commonest grounds
+  float restNear0;            // where the first band of depth begins
+  float restScale;            // bands per unit of depth
 };
 SortBlocks g_sort;
 
-int GroupOf(float foot) {
-  for (int g = 0; g < kGroups - 1; ++g) {
-    if (foot == g_sort.groupFoot[g]) return g;
-  }
-  return kGroups - 1;
+// The band of depth of an object on none of the commonest grounds.
+int BandOf(float nearZ) {
+  const float band = (nearZ - g_sort.restNear0) * g_sort.restScale;
+  // Written so that a NaN lands in the first band.
+  if (!(band >= 1.0f)) return kGrounds;
+  if (band >= static_cast<float>(kRestBands - 1)) return kGroups - 1;
+  return kGrounds + static_cast<int>(band);
 }
 
-void ClearGroups(Bounds (&group)[kGroups]) {
-  for (Bounds& b : group) b.any = false;
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+void ClearGroups(Bounds& w) {
+  for (int g = 0; g < kGroups; ++g) {
+    w.minFoot[g] = w.minTop[g] = w.minNear[g] = kInf;
+    w.maxFoot[g] = w.maxNear[g] = w.maxFar[g] = -kInf;
+  }
 }
 
-void WidenBounds(Bounds& w, float foot, float top, float nearZ, float farZ) {
-  if (!w.any) {
-    w = {true, foot, foot, top, nearZ, nearZ, farZ};
-    return;
-  }
-  w.minFoot = std::min(w.minFoot, foot);
-  w.maxFoot = std::max(w.maxFoot, foot);
-  w.minTop = std::min(w.minTop, top);
-  w.minNear = std::min(w.minNear, nearZ);
-  w.maxNear = std::max(w.maxNear, nearZ);
-  w.maxFar = std::max(w.maxFar, farZ);
+// A NaN never widens a bound: each case of DrawsBefore fails on a NaN in
+// any field it reads, and reads the other fields only in conjunction.
+float Low(float bound, float v) { return v < bound ? v : bound; }
+float High(float bound, float v) { return v > bound ? v : bound; }
+
+void WidenBounds(Bounds& w, int g, float foot, float top, float nearZ, float farZ) {
+  w.minFoot[g] = Low(w.minFoot[g], foot);
+  w.maxFoot[g] = High(w.maxFoot[g], foot);
+  w.minTop[g] = Low(w.minTop[g], top);
+  w.minNear[g] = Low(w.minNear[g], nearZ);
+  w.maxNear[g] = High(w.maxNear[g], nearZ);
+  w.maxFar[g] = High(w.maxFar[g], farZ);
 }
 
 void MergeBounds(Bounds& w, const Bounds& b) {
-  if (!b.any) return;
-  if (!w.any) {
-    w = b;
-    return;
+  for (int g = 0; g < kGroups; ++g) {
+    w.minFoot[g] = Low(w.minFoot[g], b.minFoot[g]);
+    w.maxFoot[g] = High(w.maxFoot[g], b.maxFoot[g]);
+    w.minTop[g] = Low(w.minTop[g], b.minTop[g]);
+    w.minNear[g] = Low(w.minNear[g], b.minNear[g]);
+    w.maxNear[g] = High(w.maxNear[g], b.maxNear[g]);
+    w.maxFar[g] = High(w.maxFar[g], b.maxFar[g]);
   }
-  w.minFoot = std::min(w.minFoot, b.minFoot);
-  w.maxFoot = std::max(w.maxFoot, b.maxFoot);
-  w.minTop = std::min(w.minTop, b.minTop);
-  w.minNear = std::min(w.minNear, b.minNear);
-  w.maxNear = std::max(w.maxNear, b.maxNear);
-  w.maxFar = std::max(w.maxFar, b.maxFar);
 }
 
+// The block's bounds from its members, whose groups it keeps.
 void RecomputeBlock(Block& b) {
   ClearGroups(b.group);
-  for (uint32_t& m : b.members) m = 0;
-  for (int p = 0; p < b.count; ++p) {
-    const int g = GroupOf(b.foot[p]);
-    WidenBounds(b.group[g], b.foot[p], b.top[p], b.nearZ[p], b.farZ[p]);
-    b.members[g] |= 1u << p;
+  for (int g = 0; g < kGroups; ++g) {
+    for (uint32_t m = b.members[g]; m != 0; m &= m - 1) {
+      const int p = std::countr_zero(m);
+      WidenBounds(b.group, g, b.foot[p], b.top[p], b.nearZ[p], b.farZ[p]);
+    }
   }
 }
 
 void RecomputeShelf(Shelf& sh) {
   ClearGroups(sh.group);
-  for (int i = 0; i < sh.count; ++i) {
-    const Block& b = g_sort.block[sh.block[i]];
-    for (int g = 0; g < kGroups; ++g) MergeBounds(sh.group[g], b.group[g]);
-  }
+  for (int i = 0; i < sh.count; ++i) MergeBounds(sh.group, g_sort.block[sh.block[i]].group);
 }
 
-bool MayDrawBefore(const Bounds& b, float fn, float tn, float nn, float farn) {
-  if (!b.any) return false;
-  if (b.minFoot < fn && b.minFoot <= tn && b.minNear <= nn && b.maxNear > farn) return true;
-  if (b.minFoot <= fn && fn <= b.maxFoot && b.maxNear > nn) return true;
-  return b.maxFoot > fn && fn >= b.minTop && b.maxFar > nn;
+// The groups whose bounds allow one of the cases of DrawsBefore, one bit
+// each: four groups at a time, without branches.
+using Lanes = float __attribute__((vector_size(16)));
+using LaneMask = int32_t __attribute__((vector_size(16)));
+static_assert(kGroups % 4 == 0, "the groups are tested four at a time");
+
+Lanes LoadLanes(const float* p) {
+  Lanes v;
+  std::memcpy(&v, p, sizeof(v));
+  return v;
 }
 
-bool GroupsMayDrawBefore(const Bounds (&group)[kGroups], float fn, float tn, float nn, float farn) {
-  for (const Bounds& b : group) {
-    if (MayDrawBefore(b, fn, tn, nn, farn)) return true;
+[[gnu::always_inline]] inline uint32_t GroupsMayDrawBefore(const Bounds& b, float fn, float tn, float nn, float farn) {
+  const Lanes f = {fn, fn, fn, fn}, t = {tn, tn, tn, tn}, n = {nn, nn, nn, nn}, fa = {farn, farn, farn, farn};
+  uint32_t hit = 0;
+  for (int q = 0; q < kGroups; q += 4) {
+    const Lanes minFoot = LoadLanes(&b.minFoot[q]), maxFoot = LoadLanes(&b.maxFoot[q]);
+    const Lanes minNear = LoadLanes(&b.minNear[q]), maxNear = LoadLanes(&b.maxNear[q]);
+    const LaneMask under = (minFoot < f) & (minFoot <= t) & (minNear <= n) & (maxNear > fa);
+    const LaneMask level = (minFoot <= f) & (f <= maxFoot) & (maxNear > n);
+    const LaneMask over = (maxFoot > f) & (f >= LoadLanes(&b.minTop[q])) & (LoadLanes(&b.maxFar[q]) > n);
+    const LaneMask any = under | level | over;
+    const uint32_t bits = static_cast<uint32_t>((any[0] & 1) | (any[1] & 2) | (any[2] & 4) | (any[3] & 8));
+    hit |= bits << q;
   }
-  return false;
+  return hit;
 }
 
 // Within one block, the first place whose object the new one is drawn
 // before (DrawsBefore over the arrays), or the block's count. Only the
-// members of groups whose bounds allow it are tried.
-int FirstDrawnAfterIn(const Block& b, float fn, float tn, float nn, float farn) {
+// members of the groups given are tried.
+int FirstDrawnAfterIn(const Block& b, uint32_t groups, float fn, float tn, float nn, float farn) {
   uint32_t candidates = 0;
-  for (int g = 0; g < kGroups; ++g) {
-    if (MayDrawBefore(b.group[g], fn, tn, nn, farn)) candidates |= b.members[g];
-  }
-  // The three cases of DrawsBefore without branches: most tries fail, and
-  // which test fails first is unpredictable.
-  for (; candidates != 0; candidates &= candidates - 1) {
-    const int p = std::countr_zero(candidates);
-    const float fr = b.foot[p], nr = b.nearZ[p];
-    const bool under = (fr < fn) & (fr <= tn) & (nr <= nn) & (nr > farn);
-    const bool level = (fr == fn) & (nr > nn);
-    const bool over = (fr > fn) & (fn >= b.top[p]) & (b.farZ[p] > nn);
-    if (under | level | over) return p;
+  for (; groups != 0; groups &= groups - 1) candidates |= b.members[std::countr_zero(groups)];
+  // The three cases of DrawsBefore four places at a time, without branches:
+  // most tries fail, and which test fails first is unpredictable.
+  const Lanes f = {fn, fn, fn, fn}, t = {tn, tn, tn, tn}, n = {nn, nn, nn, nn}, fa = {farn, farn, farn, farn};
+  for (int q = 0; q < kBlock; q += 4) {
+    const uint32_t want = (candidates >> q) & 0xFu;
+    if (want == 0) continue;
+    const Lanes fr = LoadLanes(&b.foot[q]), nr = LoadLanes(&b.nearZ[q]);
+    const LaneMask under = (fr < f) & (fr <= t) & (nr <= n) & (nr > fa);
+    const LaneMask level = (fr == f) & (nr > n);
+    const LaneMask over = (fr > f) & (f >= LoadLanes(&b.top[q])) & (LoadLanes(&b.farZ[q]) > n);
+    const LaneMask any = under | level | over;
+    const uint32_t bits = static_cast<uint32_t>((any[0] & 1) | (any[1] & 2) | (any[2] & 4) | (any[3] & 8)) & want;
+    if (bits != 0) return q + std::countr_zero(bits);
   }
   return b.count;
 }
@@ -397,6 +478,11 @@ void SplitBlock(Shelf& sh, int slot) {
   std::memcpy(n.node, &b.node[kBlock / 2], moved * sizeof(int16_t));
   n.count = static_cast<int>(moved);
   b.count = kBlock / 2;
+  constexpr uint32_t kLowHalf = (1u << (kBlock / 2)) - 1u;
+  for (int g = 0; g < kGroups; ++g) {
+    n.members[g] = b.members[g] >> (kBlock / 2);
+    b.members[g] &= kLowHalf;
+  }
   RecomputeBlock(b);
   RecomputeBlock(n);
   std::memmove(&sh.block[slot + 2], &sh.block[slot + 1], static_cast<size_t>(sh.count - slot - 1) * sizeof(int));
@@ -421,7 +507,7 @@ void PutInBlock(Block& b, int p, float fn, float tn, float nn, float farn, int n
   for (uint32_t& m : b.members) m = (m & below) | ((m & ~below) << 1);
 }
 
-void PlaceSorted(int nodeIndex) {
+void PlaceSorted(int nodeIndex, int group) {
   const _OBJECT* o = SortObj[nodeIndex].obj;
   const float fn = FootY(o), tn = TopY(o), nn = NearZ(o), farn = FarZ(o);
   SortBlocks& s = g_sort;
@@ -438,11 +524,12 @@ void PlaceSorted(int nodeIndex) {
   for (int i = s.first; i >= 0 && at < 0; i = s.shelf[i].next) {
     last = i;
     const Shelf& sh = s.shelf[i];
-    if (!GroupsMayDrawBefore(sh.group, fn, tn, nn, farn)) continue;
+    if (GroupsMayDrawBefore(sh.group, fn, tn, nn, farn) == 0) continue;
     for (int k = 0; k < sh.count; ++k) {
       const Block& b = s.block[sh.block[k]];
-      if (!GroupsMayDrawBefore(b.group, fn, tn, nn, farn)) continue;
-      const int q = FirstDrawnAfterIn(b, fn, tn, nn, farn);
+      const uint32_t groups = GroupsMayDrawBefore(b.group, fn, tn, nn, farn);
+      if (groups == 0) continue;
+      const int q = FirstDrawnAfterIn(b, groups, fn, tn, nn, farn);
       if (q < b.count) {
         at = i;
         slot = k;
@@ -473,10 +560,9 @@ void PlaceSorted(int nodeIndex) {
   Shelf& sh = s.shelf[at];
   Block& b = s.block[sh.block[slot]];
   PutInBlock(b, p, fn, tn, nn, farn, nodeIndex);
-  const int group = GroupOf(fn);
-  WidenBounds(b.group[group], fn, tn, nn, farn);
+  WidenBounds(b.group, group, fn, tn, nn, farn);
   b.members[group] |= 1u << p;
-  WidenBounds(sh.group[group], fn, tn, nn, farn);
+  WidenBounds(sh.group, group, fn, tn, nn, farn);
 }
 
 }  // namespace
@@ -484,6 +570,14 @@ void PlaceSorted(int nodeIndex) {
 // Moves every registered object into the sorted list and empties pObject.
 // Each object goes where AddSortObj would put it.
 void SortObjPtr() {
+  // The last frame's nodes are let go.
+  for (int i = 0; i < g_sortUsed; i++) {
+    if (SortObj[i].obj == nullptr) continue;
+    if (Place* e = FindPlace(SortObj[i].obj)) {
+      e->node = -1;
+      DropIfUnused(e);
+    }
+  }
   std::memset(SortObj, 0, static_cast<size_t>(g_sortUsed) * sizeof(SortObj[0]));
   g_sortUsed = 0;
   pFirstObj = nullptr;
@@ -494,22 +588,30 @@ void SortObjPtr() {
   // The registered objects in slot order, moved into the sort nodes, with
   // their feet kept side by side for the votes below.
   static float feet[kMaxObjects];
+  static float nears[kMaxObjects];
+  static int8_t ground[kMaxObjects];   // the ground each stands on, kGrounds for none
   int used = 0;
   for (int i = 0; i < kMaxObjects; i++) {
     if (pObject[i] == nullptr) continue;
+    Place* e = AddPlace(pObject[i]);
+    e->slot = -1;
+    e->node = static_cast<int16_t>(used);
     SortObj[used].obj = pObject[i];
-    feet[used++] = FootY(pObject[i]);
+    feet[used] = FootY(pObject[i]);
+    ground[used] = kGrounds;
+    nears[used++] = NearZ(pObject[i]);
     pObject[i] = nullptr;
   }
+  g_freeHint = 0;
   // The grounds most objects stand on, each found by a majority vote among
   // the objects not on an earlier one: any choice keeps the bounds exact,
   // the commonest feet keep them tight.
-  for (int g = 0; g < kGroups - 1; ++g) {
+  for (int g = 0; g < kGrounds; ++g) {
     int votes = 0;
     s.groupFoot[g] = 0.0f;
     for (int k = 0; k < used; ++k) {
+      if (ground[k] < kGrounds) continue;
       const float foot = feet[k];
-      if (GroupOf(foot) < g) continue;
       if (votes == 0) {
         s.groupFoot[g] = foot;
         votes = 1;
@@ -517,8 +619,22 @@ void SortObjPtr() {
         votes += foot == s.groupFoot[g] ? 1 : -1;
       }
     }
+    for (int k = 0; k < used; ++k) {
+      if (ground[k] == kGrounds && feet[k] == s.groupFoot[g]) ground[k] = static_cast<int8_t>(g);
+    }
   }
-  for (int k = 0; k < used; k++) PlaceSorted(k);
+  // The depth the rest spans, cut into equal bands.
+  float lo = 0.0f, hi = 0.0f;
+  bool anyRest = false;
+  for (int k = 0; k < used; ++k) {
+    if (ground[k] < kGrounds || !(nears[k] == nears[k])) continue;
+    lo = anyRest ? std::min(lo, nears[k]) : nears[k];
+    hi = anyRest ? std::max(hi, nears[k]) : nears[k];
+    anyRest = true;
+  }
+  s.restNear0 = lo;
+  s.restScale = hi > lo ? static_cast<float>(kRestBands) / (hi - lo) : 0.0f;
+  for (int k = 0; k < used; k++) PlaceSorted(k, ground[k] < kGrounds ? ground[k] : BandOf(nears[k]));
   g_sortUsed = used;
   _SORTOBJ* prev = nullptr;
   for (int i = s.first; i >= 0; i = s.shelf[i].next) {
@@ -546,6 +662,9 @@ object registered by a draw callback keeps the slot it took.
 void DarwObjPtr() {
   SortObjPtr();
   g_inDrawPass = true;
+  // Every object is drawn, but what lands wholly beyond the window adds no
+  // child to the display list.
+  SetOffViewCulling(true);
   int slot = 0;
   for (_SORTOBJ* node = pFirstObj; node != nullptr; node = node->next) {
     _OBJECT* obj = node->obj;
@@ -553,7 +672,12 @@ void DarwObjPtr() {
     if (obj->draw != nullptr) obj->draw(obj->owner);
     if (node->obj == nullptr) continue;   // unregistered by its own draw
     while (slot < kMaxObjects && pObject[slot] != nullptr) slot++;
-    if (slot < kMaxObjects) pObject[slot++] = obj;
+    if (slot < kMaxObjects) {
+      pObject[slot] = obj;
+      AddPlace(obj)->slot = static_cast<int16_t>(slot);
+      g_freeHint = ++slot;
+    }
   }
+  SetOffViewCulling(false);
   g_inDrawPass = false;
 }

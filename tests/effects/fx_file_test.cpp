@@ -134,7 +134,10 @@ TEST_F(FiredWithTheEffectFile, AFireShotFliesDrawsAndBurnsItsTarget) {
   DoBulletAll();
   ASSERT_TRUE(b->inUse) << "the shot died at its first update";
   EXPECT_GT(b->object.x, 600.0f);
-  DarwObjPtr();
+  // The shot's own drawing: the field's draw pass would leave out a shot
+  // this far beyond the fixture's view.
+  ASSERT_NE(b->object.draw, nullptr);
+  b->object.draw(b->object.owner);
   EXPECT_FALSE(TakeSprites().empty()) << "the shot is not drawn";
 
   FlyOut(40);

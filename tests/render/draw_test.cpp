@@ -309,3 +309,48 @@ TEST_F(DrawTest, PinchStepHonoursLockRangeAndMapWidth) {
 }
 
 }  // namespace
+
+namespace {
+
+class CullTest : public DrawTest {};
+
+// With culling on, a picture wholly beyond the window adds no sprite; one
+// that reaches into it by a corner, turned or not, still does. Off, every
+// picture is kept wherever it lands.
+TEST_F(CullTest, OnlyPicturesWhollyBeyondTheWindowAreLeftOut) {
+  struct Case {
+    const char* what;
+    float x, y;
+    int flags;
+    float angle, scale;
+    bool kept;
+  };
+  // The picture spans 10 texels left and 30 right of its pivot, 15 up and
+  // 5 down; the window shows 480 x 320 design units.
+  const Case cases[] = {
+      {"in the middle", 240, 160, 0, 0.0f, 1.0f, true},
+      {"far right", 700, 160, 0, 0.0f, 1.0f, false},
+      {"far left", -300, 160, 0, 0.0f, 1.0f, false},
+      {"far below", 240, 600, 0, 0.0f, 1.0f, false},
+      {"far above", 240, -300, 0, 0.0f, 1.0f, false},
+      {"its right edge just inside the left side", -29, 160, 0, 0.0f, 1.0f, true},
+      {"its top just inside the bottom", 240, 334, 0, 0.0f, 1.0f, true},
+      {"mirrored, reaching in from the right", 505, 160, 1, 0.0f, 1.0f, true},
+      {"turned, reaching in from the right", 515, 160, 0, 90.0f, 1.0f, true},
+      {"scaled up, reaching in from the right", 560, 160, 0, 0.0f, 4.0f, true},
+      {"scaled up, still beyond", 800, 160, 0, 0.0f, 4.0f, false},
+  };
+  for (const Case& c : cases) {
+    Eng_RemoveAllChildren();
+    SetOffViewCulling(true);
+    M_CopyImageEx(c.x, c.y, IMG_ARGS(Picture()), c.flags, c.angle, c.scale, c.scale);
+    SetOffViewCulling(false);
+    EXPECT_EQ(Sprites().size(), c.kept ? 1u : 0u) << c.what;
+
+    Eng_RemoveAllChildren();
+    M_CopyImageEx(c.x, c.y, IMG_ARGS(Picture()), c.flags, c.angle, c.scale, c.scale);
+    EXPECT_EQ(Sprites().size(), 1u) << c.what << ", culling off";
+  }
+}
+
+}  // namespace

@@ -91,14 +91,44 @@ TEST_F(ObjectsTest, PlacingOnTheMapCentresTheObjectInItsPlot) {
 TEST_F(ObjectsTest, AnObjectIsRegisteredOnceAndUnregisteredEverywhere) {
   _OBJECT* o = Body(0, 0, 266, 0);
   InsertObjPtr(o);
+  InsertObjPtr(o);    // already registered: not twice
   EXPECT_EQ(Registered(o), 1);
-  pObject[200] = o;   // a stray second entry
   DelObjPtr(o);
   EXPECT_EQ(Registered(o), 0);
   DelObjPtr(o);       // not registered: nothing happens
   DelObjPtr(nullptr);
   InsertObjPtr(nullptr);
   EXPECT_EQ(Registered(nullptr), kMaxObjects);
+}
+
+// Random churn against a plain model of the registry: each new object takes
+// the first free slot, an unregistered one frees exactly its own, and every
+// object is found again after many others came and went.
+TEST_F(ObjectsTest, ChurnKeepsEveryObjectInTheFirstFreeSlot) {
+  static const _OBJECT* model[kMaxObjects];
+  std::memset(model, 0, sizeof(model));
+  uint32_t seed = 7;
+  auto next = [&seed](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<unsigned>(n));
+  };
+  for (int step = 0; step < 20000; ++step) {
+    _OBJECT* o = &g_objs[next(kMaxObjects)];
+    if (next(3) != 0) {
+      InsertObjPtr(o);
+      if (std::find(std::begin(model), std::end(model), o) == std::end(model)) {
+        *std::find(std::begin(model), std::end(model), nullptr) = o;
+      }
+    } else {
+      DelObjPtr(o);
+      std::replace(std::begin(model), std::end(model), static_cast<const _OBJECT*>(o),
+                   static_cast<const _OBJECT*>(nullptr));
+    }
+    if (step % 997 == 0) {
+      for (int i = 0; i < kMaxObjects; ++i) ASSERT_EQ(pObject[i], model[i]) << "slot " << i << " step " << step;
+    }
+  }
+  for (int i = 0; i < kMaxObjects; ++i) ASSERT_EQ(pObject[i], model[i]) << "slot " << i;
 }
 
 TEST_F(ObjectsTest, AFullRegistryDropsTheNextObject) {
@@ -272,7 +302,7 @@ TEST_F(SortMatchesInsertionTest, CrowdsInTheAirAndOnTheGround) {
         AddSortObj(&expected[used++]);
         first = pFirstObj;
       }
-      SortObjPtr();
+      DarwObjPtr();   // sorts, draws, and refills the registry in drawing order
       const _SORTOBJ* got = pFirstObj;
       int checked = 0;
       for (const _SORTOBJ* want = first; want != nullptr; want = want->next, got = got->next, ++checked) {
@@ -281,9 +311,7 @@ TEST_F(SortMatchesInsertionTest, CrowdsInTheAirAndOnTheGround) {
       }
       EXPECT_EQ(got, nullptr);
       EXPECT_EQ(checked, c.count);
-      // Back into the registry in drawing order, then everyone drifts.
-      int slot = 0;
-      for (const _SORTOBJ* n = pFirstObj; n != nullptr; n = n->next) pObject[slot++] = n->obj;
+      // Everyone drifts before the next frame.
       for (int i = 0; i < c.count; ++i) {
         g_objs[i].x += static_cast<float>(next(9) - 4);
         g_objs[i].z = static_cast<float>(std::max(0, std::min(79, static_cast<int>(g_objs[i].z) + next(5) - 2)));

@@ -21,6 +21,24 @@ char g_arena[kArenaBytes];
 int g_arenaUsed = 0;
 bool g_overflowLogged = false;
 
+// What of the design plane the window shows (y up), taken when the frame's
+// children are cleared; unknown until then.
+struct VisibleArea {
+  bool known;
+  float x0, y0, x1, y1;
+};
+VisibleArea g_visible = {false, 0, 0, 0, 0};
+
+void TakeVisibleArea() {
+  const Viewport v = MakeViewport(Eng_PixelWidth(), Eng_PixelHeight());
+  g_visible.known = v.scale > 0.0f && v.pixelW > 0 && v.pixelH > 0;
+  if (!g_visible.known) return;
+  g_visible.x0 = -v.offsetX / v.scale;
+  g_visible.x1 = (static_cast<float>(v.pixelW) - v.offsetX) / v.scale;
+  g_visible.y0 = v.designH - (static_cast<float>(v.pixelH) - v.offsetY) / v.scale;
+  g_visible.y1 = v.designH + v.offsetY / v.scale;
+}
+
 // Copies s into the frame's arena; nullptr when the arena is full.
 const char* ArenaCopy(const char* s) {
   if (!s) s = "";
@@ -56,6 +74,7 @@ void SortDrawOrder() {
 }  // namespace
 
 void DisplayList_Reset() {
+  g_visible.known = false;
   g_count = 0;
   g_arenaUsed = 0;
   g_orderValid = true;
@@ -72,7 +91,20 @@ int DisplayList_PrepareLabels(const Viewport& view) {
 
 }  // namespace eng
 
-void Eng_RemoveAllChildren() { eng::DisplayList_Reset(); }
+void Eng_RemoveAllChildren() {
+  eng::DisplayList_Reset();
+  eng::TakeVisibleArea();
+}
+
+bool Eng_VisibleArea(float* x0, float* y0, float* x1, float* y1) {
+  const eng::VisibleArea& a = eng::g_visible;
+  if (!a.known) return false;
+  *x0 = a.x0;
+  *y0 = a.y0;
+  *x1 = a.x1;
+  *y1 = a.y1;
+  return true;
+}
 
 void Eng_AddSprite(const EngSprite& sprite, int z) {
   EngDisplayItem* item = eng::NewItem();

@@ -255,6 +255,9 @@ void Eng_RemoveAllChildren();
 // order they were added.
 void Eng_AddSprite(const EngSprite& sprite, int z);
 void Eng_AddLabel(const EngLabel& label, int z);
+// The part of the design plane the window shows this frame (y up, as the
+// children are placed), taken by Eng_RemoveAllChildren; false before it.
+bool Eng_VisibleArea(float* x0, float* y0, float* x1, float* y1);
 void Eng_SetClearColor(float r, float g, float b, float a);
 
 // What this frame holds so far (tests and tools read it).
