@@ -156,8 +156,14 @@ void MoveToAim(_AVATAR* a, const Aim& aim, float pace) {
     Arrive(a, aim.x, aim.z);
     return;
   }
+  // At the field's ends the champion walks no farther out, but still along
+  // the depth: an enemy standing past the end at another depth is reached
+  // by lining up with it, instead of being stared at for ever.
   const float right = static_cast<float>(swMapW) - kFieldEndMargin;
-  if ((o->vx < 0.0f && o->x <= kFieldEndMargin) || (o->vx > 0.0f && o->x >= right)) Arrive(a, o->x, o->z);
+  if ((o->vx < 0.0f && o->x <= kFieldEndMargin) || (o->vx > 0.0f && o->x >= right)) {
+    o->vx = 0.0f;
+    if (o->vz == 0.0f || pm.target == nullptr) Arrive(a, o->x, o->z);
+  }
 }
 
 void FaceObject(_AVATAR* a, const _OBJECT* o) { FaceAvt(a, o->x < a->obj.x ? kFaceLeft : kFaceRight); }

@@ -171,4 +171,25 @@ TEST_F(Orders, TheChampionStopsAtTheFieldsEnds) {
   EXPECT_EQ(pm.moving, 0);
 }
 
+// An enemy standing past the field's end at another depth: the champion
+// walks no farther out but lines up with it along the depth and strikes,
+// instead of standing still in front of it.
+TEST_F(Orders, AtTheFieldsEndTheChampionStillLinesUpWithItsTarget) {
+  _UNIT* u = PlaceChampion();
+  _UNIT* e = PlaceEnemy(kMapW - 8.0f, 60.0f);
+  ASSERT_NE(e, nullptr);
+  u->avt.obj.x = kMapW - 40.0f;
+  u->avt.obj.z = 130.0f;
+  Frame();
+  pm.target = e;
+  const float hp = e->avt.hp;
+  bool struck = false;
+  for (int i = 0; i < 200 && !struck; ++i) {
+    Frame();
+    struck = e->avt.hp < hp;
+  }
+  EXPECT_TRUE(struck) << "champion at x " << u->avt.obj.x << " depth " << u->avt.obj.z;
+  EXPECT_LT(u->avt.obj.x, kMapW - 24.0f) << "no farther out than the field's end, give or take a step";
+}
+
 }  // namespace
