@@ -2,7 +2,8 @@
 // it looks at the field and the buttons the last frame registered and makes
 // one tap: a heal item when the champion is low, a skill slot when an enemy
 // is near and spirit allows, a troop slot when a call would be accepted, a
-// flag on the free spot nearest the front now and then, the nearest enemy,
+// flag on the free spot nearest the front now and then (not while storming
+// a gate, and only with gold to spare beyond a few revivals), the nearest enemy,
 // a coin, orb or box on the ground when no enemy is near, and the revival
 // when the champion is down. Defending a gate, it lets the enemy come to
 // its frontmost flag and fights there, where the flag heals and the troops
@@ -40,8 +41,11 @@ constexpr float kHoldReach = 200.0f;     // enemies this far past the frontmost 
 constexpr float kHoldOffset = 40.0f;     // where the champion waits, just ahead of that flag
 constexpr float kHoldSlack = 48.0f;      // near enough to the waiting place not to walk again
 constexpr int kMaxHoldSeconds = 30;      // an enemy that will not come is gone after in the end
-constexpr int kFlagStepFrames = 150;      // how long one step of planting may take
+constexpr int kRevivalsKept = 3;         // revivals' gold that flags leave untouched
+constexpr int kFlagStepFrames = 150;
+constexpr int kFlagBarFullSlide = 8;     // the flag bar's slide once it has risen      // how long one step of planting may take
 constexpr float kEdgeMargin = 12.0f;
+constexpr float kBesideReach = 64.0f;    // short of a body that cannot be tapped, within the champion's search
 constexpr float kDropSafeReach = 260.0f; // with no enemy this near, drops on the ground are picked up
 constexpr float kDropReach = 420.0f;     // drops farther than this from the champion are left
 constexpr int kDropMinLife = 12;         // a drop about to vanish is not walked to
@@ -134,8 +138,9 @@ bool TapGround(float worldX, float depth) {
   return true;
 }
 
-// A tap on the middle of an object, where the touch picks it; one off the
-// screen is walked toward along the champion's own depth first.
+// A tap on the middle of an object, where the touch picks it; one that
+// cannot be tapped is walked up to, one off the screen along the champion's
+// own depth first.
 bool TapObject(const _OBJECT& o) {
   const float mid = o.y + o.z + static_cast<float>(o.body.y0 + o.body.y1) / 2.0f;
   float sx = 0.0f, sy = 0.0f;
@@ -143,6 +148,9 @@ bool TapObject(const _OBJECT& o) {
     Bot_Tap(sx, sy);
     return true;
   }
+  // Under a button (the shop's, in the corner): the ground just short of it
+  // at its depth, from where the champion finds it himself.
+  if (TapGround(o.x - kBesideReach, o.z)) return true;
   const _AVATAR* c = GetChampionAvt();
   return c != nullptr && TapGround(o.x, c->obj.z);
 }
@@ -213,6 +221,15 @@ bool TryTroops(const _AVATAR* c) {
 // spirit pays for every call and skill, then troop places, then healing.
 constexpr int kFlagPlan[] = {TOWER_SPIRIT, TOWER_COMMAND, TOWER_HEAL};
 
+// A button standing wholly on the screen: the flag bar's take a tap only
+// once the bar has risen.
+bool IsWholeOnScreen(const MBtnEntry* b) { return b != nullptr && b->y >= 0 && b->y + b->h <= scrHeight; }
+
+// The gold flags may take: the price of a few revivals is kept back, since
+// a champion down with nothing to pay loses the battle more surely than a
+// flag wins it.
+int FlagGold() { return GetGold() - kRevivalsKept * kRevivalPrice; }
+
 // The dearest flag of a type the gold pays for, among those the bar shows;
 // type -1 takes any type.
 int AffordableFlagOfType(int type) {
@@ -222,7 +239,7 @@ int AffordableFlagOfType(int type) {
     const int row = kind + kRowFirstPlantable;
     const int price = GetTowerDBGold(row);
     if (type >= 0 && dbTower[row].type != type) continue;
-    if (price <= 0 || price > GetGold() || Bot_FindButton(KEY_FLAG_KIND + kind) == nullptr) continue;
+    if (price <= 0 || price > FlagGold() || !IsWholeOnScreen(Bot_FindButton(KEY_FLAG_KIND + kind))) continue;
     if (price > bestPrice) {
       best = kind;
       bestPrice = price;
@@ -335,7 +352,8 @@ bool TryFlag(long frame) {
     }
     case FLAG_BAR: {
       const int kind = AffordableFlag();
-      if (kind < 0) return false;
+      // The bar still rising: the champion stays on the spot meanwhile.
+      if (kind < 0) return stBattle.flagBarOpen != 0 && pm.flagBarSlide < kFlagBarFullSlide;
       if (!Bot_TapButton(KEY_FLAG_KIND + kind)) return false;
       NextFlagStep(FLAG_PICKED, frame);
       return true;
@@ -348,8 +366,10 @@ bool TryFlag(long frame) {
       break;
   }
 
+  // Storming a gate, the champion keeps moving on; flags are for holding.
+  if (stBattle.mode == Attack) return false;
   const int cheapest = CheapestFlagPrice();
-  if (cheapest == 0 || GetGold() < cheapest) return false;
+  if (cheapest == 0 || FlagGold() < cheapest) return false;
   // The first try is made at once; later ones (and a try again after one
   // that came to nothing) now and then.
   if (battle.flagTried && stBattle.seconds - battle.lastFlagSecond < kFlagEverySeconds) return false;

@@ -137,8 +137,9 @@ void DrawBattleUI() {
   DrawBattleUI_Slots();
   DrawBattleUI_Items();
 
-  MakeMBtn(scrWidth - kShopW + g_hud.shiftX, scrHeight - kShopH + g_hud.shiftY, kShopW, kShopH, KEY_SHOP,
-           &imgPlay[pic::play::kShopButton], nullptr);
+  // The shop button sinks with the slot bars while the flag bar is out.
+  MakeMBtn(scrWidth - kShopW + g_hud.shiftX, scrHeight - kShopH + g_hud.shiftY + kFlagBarRise * pm.flagBarSlide,
+           kShopW, kShopH, KEY_SHOP, &imgPlay[pic::play::kShopButton], nullptr);
 
   if (stBattle.championDown) {
     DrawChampionDown();

@@ -7,6 +7,7 @@
 #include "battle/hud_kit.h"
 #include "player/army.h"
 #include "player/champion.h"
+#include "player/flags.h"
 #include "progress/progress.h"
 #include "render/render.h"
 #include "resources/image.h"
@@ -33,7 +34,6 @@ constexpr int kAlignCentre = 1;
 constexpr int kBarH = 54;
 constexpr int kTroopBarDx = -240;
 constexpr int kSkillBarDx = -34;
-constexpr int kCounterRise = 7;       // per step of the flag bar's slide
 
 using Rgb = HudRgb;
 constexpr Rgb kMissing = kHudMissing;
@@ -106,7 +106,7 @@ void DrawClock() {
 bool IsFirstLesson() { return gm.campaign == 1 && gm.stage == 0; }
 
 void DrawTroopCounter(int x, int y) {
-  const int top = y - kCounterRise * pm.flagBarSlide;
+  const int top = y - kFlagBarRise * pm.flagBarSlide;
   M_CopyImage(static_cast<float>(x + 18), static_cast<float>(top - 10), IMG_ARGS(imgPlay[pic::play::kTroopIcon]));
   DrawNumSlot(x + 30, top - 17, GetTroopLimit(), stBattle.troopLimit, kSlash, kCountFont, kAlignLeft);
 }
@@ -152,13 +152,17 @@ The endless mode and the very first lesson fight with skills alone.
 */
 void DrawBattleUI_Slots() {
   const int y = scrHeight - kBarH + g_hud.shiftY;
+  // The flag bar rises over the place of the slot bars: they sink below the
+  // screen's edge by as much, so the bar is never hidden behind them and no
+  // slot takes a tap meant for a flag. The troop counter rises above it.
+  const int slotY = y + kFlagBarRise * pm.flagBarSlide;
   const int skillX = scrCx + kSkillBarDx;
   if (stBattle.mode == Infinity || (stBattle.mode == Champion && IsFirstLesson())) {
-    DrawChampSkillSlot(skillX, y, 0);
+    DrawChampSkillSlot(skillX, slotY, 0);
     return;
   }
   const int troopX = scrCx + kTroopBarDx;
   DrawTroopCounter(troopX, y);
-  DrawChampSkillSlot(skillX, y, 0);
-  DrawTroopSlot(troopX, y, 0);
+  DrawChampSkillSlot(skillX, slotY, 0);
+  DrawTroopSlot(troopX, slotY, 0);
 }

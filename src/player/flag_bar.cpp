@@ -19,7 +19,6 @@
 namespace {
 
 constexpr int kSlotW = 36, kSlotH = 54;
-constexpr int kBarRise = 7;          // pixels per step of the slide
 constexpr float kFlagIconScale = 0.34f;
 constexpr int kPriceFont = 7;
 constexpr int kAlignCentre = 1;
@@ -81,7 +80,7 @@ The bar of plantable flags along the bottom, risen by the HUD's slide.
 */
 void DrawTowerSlot() {
   if (pm.flagBarSlide <= 0) return;
-  const int y = scrHeight - kBarRise * pm.flagBarSlide - 2;
+  const int y = scrHeight - kFlagBarRise * pm.flagBarSlide - 2;
   const int left = scrCx - kPlantableKinds * kSlotW / 2;
   for (int kind = 0; kind < kPlantableKinds; ++kind) DrawFlagSlot(kind, left + kind * kSlotW, y);
 }

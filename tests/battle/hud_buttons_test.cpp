@@ -10,6 +10,7 @@
 #include "player/champion.h"
 #include "player/flags.h"
 #include "progress/progress.h"
+#include "render/button_keys.h"
 #include "render/render.h"
 #include "resources/image.h"
 #include "resources/resources.h"
@@ -241,6 +242,31 @@ TEST_F(HudButtonsTest, TheFlagBarRisesOnTheSpotAndClosesOffIt) {
   }
   EXPECT_EQ(slides, (std::vector<int>{7, 6, 5, 4, 3, 2, 1, 0, 0}));
   EXPECT_EQ(stBattle.flagBarOpen, 0);
+}
+
+// The flag bar rises where the slot bars stand: once it is out, a tap on
+// each flag reaches that flag, the slot bars and the shop button have sunk
+// below the screen's edge, and the troop counter stands above the bar.
+TEST_F(HudButtonsTest, TheRisenFlagBarIsNeverCoveredByTheSlotBarsOrTheShop) {
+  SpotWithFlag(-1);
+  stBattle.flagBarOpen = 1;
+  for (int i = 0; i < 8; ++i) Frame();
+  ASSERT_EQ(pm.flagBarSlide, 8);
+  for (int kind = 0; kind < kPlantableKinds; ++kind) {
+    const Rect r = RectOf(KEY_FLAG_KIND + kind);
+    ASSERT_GE(r.w, 0) << "flag kind " << kind;
+    EXPECT_EQ(TapKey(r.x + r.w / 2, r.y + r.h / 2), KEY_FLAG_KIND + kind) << "flag kind " << kind;
+  }
+  for (const int key : {KEY_SKILL_SLOT, KEY_TROOP_SLOT, KEY_SHOP}) {
+    const Rect r = RectOf(key);
+    if (r.w >= 0) EXPECT_GE(r.y, scrHeight) << "key " << key << " stays on the screen";
+  }
+
+  // Back down, the slots come back where they were.
+  pm.spotUnderChampion = nullptr;
+  for (int i = 0; i < 9; ++i) Frame();
+  EXPECT_LT(RectOf(KEY_TROOP_SLOT).y, scrHeight);
+  EXPECT_LT(RectOf(KEY_SHOP).y, scrHeight);
 }
 
 TEST_F(HudButtonsTest, TheInfoBoxSlidesInWithAPickAndForgetsItOnceOut) {
