@@ -2,7 +2,9 @@
 // from auras, blows on barricades and bodies with their abnormal states,
 // hit feedback and sounds, and, when no body was struck, the structures of
 // the other side.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "avatar/avatar.h"
 #include "magic/magic.h"
@@ -40,10 +42,45 @@ bool IsCandidate(const _MAGIC* m, const _UNIT& u) {
 // state turns into a shove away from it.
 int PushFrom(const _MAGIC* m, const _AVATAR& a) { return a.obj.x < m->obj.x ? 2 : -2; }
 
-void GiveAuraBuff(const _MAGIC* m) {
+// The units a magic's attack boxes can reach along x, in roster order: the
+// few near it while the magic step has the roster in columns, else all.
+struct Reachable {
+  int16_t index[kMaxUnits];
+  int count;
+};
+
+void FindReachable(const _MAGIC* m, Reachable* r) {
+  const _OBJECT& o = m->obj;
+  const int boxes = std::min(static_cast<int>(o.attNum), kMaxAttBoxes);
+  float lo = 0.0f, hi = 0.0f;
+  for (int b = 0; b < boxes; ++b) {
+    const _BOX& a = o.att[b];
+    const float l = o.flip ? o.x - static_cast<float>(a.x1) : o.x + static_cast<float>(a.x0);
+    const float h = o.flip ? o.x - static_cast<float>(a.x0) : o.x + static_cast<float>(a.x1);
+    lo = b == 0 ? l : std::min(lo, l);
+    hi = b == 0 ? h : std::max(hi, h);
+  }
+  r->count = boxes > 0 && std::isfinite(lo) && std::isfinite(hi) ? UnitsTouchingSpan(lo, hi, r->index) : -1;
+  if (r->count < 0) {
+    for (int i = 0; i < kMaxUnits; ++i) r->index[i] = static_cast<int16_t>(i);
+    r->count = kMaxUnits;
+  }
+#ifndef NDEBUG
+  // Every unit left out must be beyond the boxes' reach.
+  int k = 0;
+  for (int i = 0; i < kMaxUnits; ++i) {
+    while (k < r->count && r->index[k] < i) ++k;
+    if (k < r->count && r->index[k] == i) continue;
+    if (stUnit[i].inUse && IsAttObj(&o, &stUnit[i].avt.obj)) __builtin_trap();
+  }
+#endif
+}
+
+void GiveAuraBuff(const _MAGIC* m, const Reachable& near) {
   const int value = Trunc(GetSkillArg(&m->skill));
   const int seconds = GetSkillBuffSec(&m->skill);
-  for (_UNIT& u : stUnit) {
+  for (int k = 0; k < near.count; ++k) {
+    _UNIT& u = stUnit[near.index[k]];
     if (!u.inUse || !u.active || u.avt.team != m->team || u.castOnce) continue;
     if (!IsAttObj(&m->obj, &u.avt.obj)) continue;
     SetAvtBuff(&u.avt, m->skill.order, value, seconds);
@@ -51,9 +88,10 @@ void GiveAuraBuff(const _MAGIC* m) {
 }
 
 // A barricade in the way takes the blow and stops the magic.
-bool StrikeBarricade(_MAGIC* m) {
+bool StrikeBarricade(_MAGIC* m, const Reachable& near) {
   const _SKILL& s = m->skill;
-  for (_UNIT& u : stUnit) {
+  for (int k = 0; k < near.count; ++k) {
+    _UNIT& u = stUnit[near.index[k]];
     if (!u.barricade || !IsCandidate(m, u)) continue;
     const float d = GetMagicDamage(m, &u.avt);
     if (d <= 0.0f) continue;
@@ -89,8 +127,9 @@ bool IsOnlyTarget(const _MAGIC* m, const _UNIT& u) {
   return &u.avt.obj == m->targetObj;
 }
 
-int StrikeBodies(_MAGIC* m) {
-  for (_UNIT& u : stUnit) {
+int StrikeBodies(_MAGIC* m, const Reachable& near) {
+  for (int k = 0; k < near.count; ++k) {
+    _UNIT& u = stUnit[near.index[k]];
     if (!IsCandidate(m, u) || !IsOnlyTarget(m, u)) continue;
     const float d = GetMagicDamage(m, &u.avt);
     if (d <= 0.0f) continue;
@@ -135,12 +174,14 @@ int CheckMagicCol(int i) {
   TakeSpriteBoxes(m);
   if (m->obj.attNum == 0) return kMagicHitNone;
 
+  Reachable near;
+  FindReachable(m, &near);
   if (m->skill.skillKind == kSkillKindAura) {
-    GiveAuraBuff(m);
+    GiveAuraBuff(m, near);
     return kMagicHitNone;
   }
-  if (StrikeBarricade(m)) return kMagicHitStop;
-  const int r = StrikeBodies(m);
+  if (StrikeBarricade(m, near)) return kMagicHitStop;
+  const int r = StrikeBodies(m, near);
   if (r != kMagicHitNone) return r;
   return StrikeStructures(m);
 }

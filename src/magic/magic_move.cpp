@@ -343,9 +343,13 @@ the next frame on, in a low record or a high one alike.
 */
 void MoveMagicAll() {
   const uint32_t madeBefore = g_magicMade;
+  // No body moves while magic steps, so the hit tests may look up the
+  // roster by column.
+  OpenUnitSpans();
   for (int i = 0; i < kMaxMagic; ++i) {
     if (Magic[i].inUse && Magic[i].madeNo <= madeBefore) MoveMagic(i);
   }
+  CloseUnitSpans();
 }
 
 /*

@@ -132,6 +132,7 @@ int MakeUnit(int team, int kind, int x, int y, int zOff, int, int isBoss) {
   u->inUse = 1;
   u->madeNo = ++g_unitsMade;
   NoteUnitMade(index);
+  NoteUnitMadeForSpans(index);
   u->isBoss = isBoss ? 1 : 0;
   _AVATAR* a = &u->avt;
   a->team = team;

@@ -223,6 +223,14 @@ void SetAllUnitAction(int team, int action);
 void AnimateUnitAll();
 
 int GetUnitIndex(const _UNIT* u);
+// The roster in columns of the field by x, for a step in which no body
+// moves (the magic step): between OpenUnitSpans and CloseUnitSpans,
+// UnitsTouchingSpan writes to out (room for kMaxUnits) the indices, in
+// roster order, of every unit whose body box can reach into [lo, hi] along
+// x (and some that cannot); their count, or -1 when not open.
+void OpenUnitSpans();
+void CloseUnitSpans();
+int UnitsTouchingSpan(float lo, float hi, int16_t* out);
 _UNIT* GetUnitFromAvt(const _AVATAR* a);
 _AVATAR* GetAvtFromObj(const _OBJECT* obj);
 void SetUnitLinkAvtObj(const _OBJECT* obj, _AVATAR* a);

@@ -84,6 +84,7 @@ void OpenUnitIndex();
 void CloseUnitIndex();
 void SetSteppingUnit(const _UNIT* u);
 void NoteUnitMade(int index);
+void NoteUnitMadeForSpans(int index);
 // The indices of a team's bodies that can lie within reach of x along the
 // field (reach plus any body's box), in roster order when asked, written to
 // out (room for kMaxUnits); their count, or -1 outside the unit step.
