@@ -17,6 +17,7 @@
 #include "render/touch.h"
 #include "shell/engine/engine.h"
 #include "shell/shell.h"
+#include "stress_field.h"
 #include "units/units.h"
 #include "world/camera.h"
 #include "world/world.h"
@@ -25,31 +26,7 @@ namespace {
 
 constexpr int kStage = 15;
 constexpr int kFrames = 45;  // the last 8 without new bodies, so every one has entered
-constexpr float kUnfallen = 1.0e7f;
-
-int CountTeam(int team) {
-  int n = 0;
-  for (const _UNIT& u : stUnit) n += u.inUse && u.avt.team == team ? 1 : 0;
-  return n;
-}
-
-// Both sides enter over the 480 world pixels the camera shows, the player's
-// on the left two thirds and the enemy's on the right two thirds, at every
-// depth of the ground band.
-void TopUpTeam(int team, int want, int* next) {
-  const int kinds = team == kTeamPlayer ? kTroopKinds : (UnitNum > 0 ? UnitNum : 1);
-  const int depth = stBattle.fieldDepth > 0 ? stBattle.fieldDepth : 1;
-  const int from = GetCamX() + (team == kTeamPlayer ? 20 : 160);
-  for (int have = CountTeam(team), tries = 0; have < want && tries < 2 * want; ++tries) {
-    const int i = (*next)++;
-    const int x = from + (i * 97) % 300;
-    const int y = stBattle.fieldTop + (i * 53) % depth;
-    const int made = MakeUnit(team, i % kinds, x, y, 0, 0, 0);
-    if (made < 0) continue;
-    stUnit[made].avt.hp = stUnit[made].avt.maxHp = kUnfallen;  // the crowd stays whole
-    ++have;
-  }
-}
+constexpr int kCrowdSpan = 300;
 
 }  // namespace
 
@@ -68,17 +45,16 @@ int main(int argc, char** argv) {
   StartStageBattle(kStage);
   stBattle.phase = Running;
   stBattle.objectiveShown = 1;
-  if (_AVATAR* c = GetChampionAvt()) c->hp = c->maxHp = kUnfallen;
-  for (_TOWER& t : stTower) {
-    if (t.inUse) t.hp = t.maxHp = kUnfallen;
-  }
+  StressField_HoldTheGates();
   SetCamLock(1);
   SetCamPos(swMapW / 2 - GetCamW() / 2, GetCamY());
   int nextPlayer = 0, nextEnemy = 0;
   for (int frame = 1; frame <= kFrames; ++frame) {
     if (frame <= kFrames - 8) {
-      TopUpTeam(kTeamPlayer, bodies / 2, &nextPlayer);
-      TopUpTeam(kTeamEnemy, bodies - bodies / 2, &nextEnemy);
+      // Both sides enter over the 480 world pixels the camera shows, the
+      // player's on the left and the enemy's on the right, at every depth.
+      StressField_FillTeam(kTeamPlayer, bodies / 2, &nextPlayer, GetCamX() + 20, kCrowdSpan, true);
+      StressField_FillTeam(kTeamEnemy, bodies - bodies / 2, &nextEnemy, GetCamX() + 160, kCrowdSpan, true);
     }
     Eng_RemoveAllChildren();
     InitMBtn();

@@ -12,3 +12,12 @@ void StressField_Start(int bodies);
 void StressField_TopUp();
 // Bodies on the field now, both sides.
 int StressField_Count();
+
+// The pieces, for a scene of its own: bodies of a team (every kind in turn)
+// made until it has `want` on the field, at x from `from` over `span`
+// pixels and every depth of the ground band, `next` counting the bodies
+// made so far; unfallen ones keep their health for ever.
+int StressField_CountTeam(int team);
+void StressField_FillTeam(int team, int want, int* next, int from, int span, bool unfallen);
+// The champion and every gate made too strong to fall.
+void StressField_HoldTheGates();
