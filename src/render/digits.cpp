@@ -23,7 +23,23 @@ bool IsFont(int font) { return font >= 0 && font < kFontCount; }
 
 const _IMAGE& Glyph(int font, char c) { return imgNum[numFont[font] + (c - '0')]; }
 
-void FormatNumber(int n, char* out) { std::snprintf(out, kNumTextCap, "%d", n); }
+// The decimal text of n, as "%d" writes it. Written out by hand: a number
+// is drawn for every blow that lands, many times a frame on a full field.
+void FormatNumber(int n, char* out) {
+  char reversed[kNumTextCap];
+  int len = 0;
+  long long v = n;   // the lowest int has no positive int
+  const bool negative = v < 0;
+  if (negative) v = -v;
+  do {
+    reversed[len++] = static_cast<char>('0' + v % 10);
+    v /= 10;
+  } while (v > 0);
+  int at = 0;
+  if (negative) out[at++] = '-';
+  while (len > 0) out[at++] = reversed[--len];
+  out[at] = '\0';
+}
 
 int TextWidth(const char* text, int font) {
   int width = 0;

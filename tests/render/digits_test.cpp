@@ -1,10 +1,13 @@
 // digits_test.cpp — numbers from digit pictures, on a small fixture font
 // whose glyphs are told apart by their source x.
+#include <limits>
+#include <string>
 #include <vector>
 
 #include "render/render.h"
 #include "render_fixture.h"
 #include "resources/image.h"
+#include "shell/engine/engine.h"
 #include "shell/shell.h"
 
 namespace {
@@ -58,6 +61,15 @@ TEST_F(DigitsTest, WidthCountsOverlapOfDigitsButNotOfTheMinus) {
   EXPECT_EQ(GetNumWidth(-12, 0), 6 + 4 + 7);
   EXPECT_EQ(GetNumWidth(12, 3), 18);
   EXPECT_EQ(GetNumWidth(12, 11), 0);   // not a font
+}
+
+TEST_F(DigitsTest, EveryNumberIsDrawnWithItsDecimalDigits) {
+  for (const int n : {0, 7, -7, 10, -100, 1234567890, std::numeric_limits<int>::max(),
+                      std::numeric_limits<int>::min()}) {
+    Eng_RemoveAllChildren();
+    DrawNum(0, 0, n, 0, 0);
+    EXPECT_EQ(Text(), std::to_string(n));
+  }
 }
 
 TEST_F(DigitsTest, DrawNumAlignments) {
