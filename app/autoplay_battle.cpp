@@ -92,8 +92,8 @@ bool IsEnemyBehind(const _AVATAR* from) {
   return false;
 }
 
-const _UNIT* ChooseEnemy(const _AVATAR* from, float* distance) {
-  const bool guardGate = stBattle.mode == Defense || IsEnemyBehind(from);
+const _UNIT* ChooseEnemy(const _AVATAR* from, bool enemyBehind, float* distance) {
+  const bool guardGate = stBattle.mode == Defense || enemyBehind;
   const _UNIT* best = nullptr;
   float bestKey = 0.0f;
   for (const _UNIT& u : stUnit) {
@@ -559,7 +559,8 @@ void Think(long frame) {
   if (champion->reviveSec > 0 || c->hp <= 0.0f) return;
 
   float distance = 0.0f;
-  const _UNIT* enemy = ChooseEnemy(c, &distance);
+  const bool enemyBehind = IsEnemyBehind(c);
+  const _UNIT* enemy = ChooseEnemy(c, enemyBehind, &distance);
   const bool enemyNear = enemy != nullptr;
   if (TryAimedSkill(enemy)) return;
   if (TryHealItem(c)) return;
@@ -583,7 +584,7 @@ void Think(long frame) {
   const bool gateFalling = stBattle.mode == Attack && stBattle.enemyGateMaxHP > 0 &&
                            stBattle.enemyGateHP < kGateFallingShare * stBattle.enemyGateMaxHP;
   const bool pushing =
-      stBattle.mode == Attack && (gateFalling || ((!enemyNear || distance > kPushReach) && !IsEnemyBehind(c)));
+      stBattle.mode == Attack && (gateFalling || ((!enemyNear || distance > kPushReach) && !enemyBehind));
   if (pushing && TryAdvance(c, true)) return;
   if (TryTarget(enemy)) return;
   if (!enemyNear && TryAdvance(c, false)) return;
@@ -612,7 +613,7 @@ bool Field_TapGround(float worldX, float depth) { return TapGround(worldX, depth
 bool Field_TapNearestEnemy() {
   const _AVATAR* c = GetChampionAvt();
   if (c == nullptr) return false;
-  const _UNIT* enemy = ChooseEnemy(c, nullptr);
+  const _UNIT* enemy = ChooseEnemy(c, IsEnemyBehind(c), nullptr);
   return enemy != nullptr && TapBody(&enemy->avt);
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/parse_args.h"
 #include "support/run_command.h"
 #include "tools/campaign_chart/campaign_csv.h"
 
@@ -22,14 +23,6 @@ namespace apptest {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool ParseArgs(std::vector<std::string> args, AppOptions* o, std::string* error) {
-  std::vector<char*> argv;
-  static char program[] = "zuruza";
-  argv.push_back(program);
-  for (std::string& a : args) argv.push_back(a.data());
-  return ParseAppOptions(static_cast<int>(argv.size()), argv.data(), o, error);
-}
 
 TEST(CampaignOptions, TheCampaignIsPlayedByTheBuiltInPlayerFromTheTitle) {
   AppOptions o;

@@ -12,20 +12,13 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/parse_args.h"
 #include "support/run_command.h"
 
 namespace apptest {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool ParseArgs(std::vector<std::string> args, AppOptions* o, std::string* error) {
-  std::vector<char*> argv;
-  static char program[] = "zuruza";
-  argv.push_back(program);
-  for (std::string& a : args) argv.push_back(a.data());
-  return ParseAppOptions(static_cast<int>(argv.size()), argv.data(), o, error);
-}
 
 TEST(ClockOption, AMinuteOfUtcBecomesMillisecondsSince1970) {
   struct Case {

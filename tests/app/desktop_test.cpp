@@ -3,7 +3,6 @@
 // window kept between runs and letterboxed, and an install that runs from
 // any prefix with valid desktop files.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -15,30 +14,12 @@
 
 #include "app/app.h"
 #include "shell/engine/engine.h"
+#include "support/run_command.h"
 
 namespace apptest {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct ProgramOutput {
-  int exitCode = -1;
-  std::string out;   // stdout and stderr together
-};
-
-ProgramOutput Shell(const std::string& command) {
-  ProgramOutput r;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return r;
-  char buffer[4096];
-  size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof(buffer), pipe)) > 0) r.out.append(buffer, n);
-  const int status = pclose(pipe);
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
-
-bool Have(const char* name) { return std::system(("command -v " + std::string(name) + " >/dev/null 2>&1").c_str()) == 0; }
 
 std::string LastLineStarting(const std::string& text, const std::string& prefix) {
   std::istringstream lines(text);
@@ -80,25 +61,25 @@ class Desktop : public ::testing::Test {
 
 TEST_F(Desktop, AHeadlessBattlePrintsNoDebugLineUnlessAskedTo) {
   const std::string battle = " --headless --stage 0 --loadout --autoplay --frames 200";
-  const ProgramOutput quiet = Shell(Program() + battle);
-  ASSERT_EQ(quiet.exitCode, 0) << quiet.out;
+  const CommandRun quiet = RunCommand(Program() + battle);
+  ASSERT_EQ(quiet.exitCode, 0) << quiet.output;
   for (const char* debug : {"sound ", "GESTURE_", "host: ", "play log: "}) {
-    EXPECT_EQ(quiet.out.find(std::string("zuruza: ") + debug), std::string::npos) << debug << "\n" << quiet.out;
+    EXPECT_EQ(quiet.output.find(std::string("zuruza: ") + debug), std::string::npos) << debug << "\n" << quiet.output;
   }
   // The summary and the result stay on stdout as they were.
-  EXPECT_NE(quiet.out.find("frames 200, "), std::string::npos) << quiet.out;
-  EXPECT_NE(quiet.out.find("autoplay: stage 0 "), std::string::npos) << quiet.out;
+  EXPECT_NE(quiet.output.find("frames 200, "), std::string::npos) << quiet.output;
+  EXPECT_NE(quiet.output.find("autoplay: stage 0 "), std::string::npos) << quiet.output;
 
   for (const std::string& ask : {Program() + " --verbose" + battle, "ZURUZA_LOG=debug " + Program() + battle}) {
-    const ProgramOutput loud = Shell(ask);
-    ASSERT_EQ(loud.exitCode, 0) << loud.out;
-    EXPECT_NE(loud.out.find("zuruza: sound "), std::string::npos) << ask;
-    EXPECT_NE(loud.out.find("zuruza: GESTURE_TAB"), std::string::npos) << ask;
-    EXPECT_EQ(LastLineStarting(loud.out, "autoplay:"), LastLineStarting(quiet.out, "autoplay:"));
+    const CommandRun loud = RunCommand(ask);
+    ASSERT_EQ(loud.exitCode, 0) << loud.output;
+    EXPECT_NE(loud.output.find("zuruza: sound "), std::string::npos) << ask;
+    EXPECT_NE(loud.output.find("zuruza: GESTURE_TAB"), std::string::npos) << ask;
+    EXPECT_EQ(LastLineStarting(loud.output, "autoplay:"), LastLineStarting(quiet.output, "autoplay:"));
   }
-  const ProgramOutput bad = Shell("ZURUZA_LOG=chatty " + Program() + " --headless --frames 5");
-  EXPECT_EQ(bad.exitCode, 0) << bad.out;
-  EXPECT_NE(bad.out.find("ZURUZA_LOG=chatty is not a log level"), std::string::npos) << bad.out;
+  const CommandRun bad = RunCommand("ZURUZA_LOG=chatty " + Program() + " --headless --frames 5");
+  EXPECT_EQ(bad.exitCode, 0) << bad.output;
+  EXPECT_NE(bad.output.find("ZURUZA_LOG=chatty is not a log level"), std::string::npos) << bad.output;
 }
 
 // ---------------------------------------------------------------------------
@@ -148,18 +129,18 @@ TEST(Recorder, EveryEventKindBecomesALineTheScriptReadsBack) {
 TEST_F(Desktop, AHeadlessRecordingReplaysToTheSameEnd) {
   const fs::path rec = dir_ / "battle.txt";
   const std::string common = " --headless --stage 2 --loadout --frames 600 --report-units --screenshot-every 600";
-  const ProgramOutput first = Shell(Program("save1") + common + " --autoplay --screenshot-dir '" + (dir_ / "a").string() +
+  const CommandRun first = RunCommand(Program("save1") + common + " --autoplay --screenshot-dir '" + (dir_ / "a").string() +
                           "' --record '" + rec.string() + "'");
-  ASSERT_EQ(first.exitCode, 0) << first.out;
+  ASSERT_EQ(first.exitCode, 0) << first.output;
   const std::string script = ReadFile(rec);
   EXPECT_NE(script.find("seed "), std::string::npos);
   EXPECT_NE(script.find(" touch-down "), std::string::npos) << script.substr(0, 400);
 
-  const ProgramOutput replay = Shell(Program("save2") + common + " --screenshot-dir '" + (dir_ / "b").string() + "' --input '" +
+  const CommandRun replay = RunCommand(Program("save2") + common + " --screenshot-dir '" + (dir_ / "b").string() + "' --input '" +
                            rec.string() + "'");
-  ASSERT_EQ(replay.exitCode, 0) << replay.out;
-  EXPECT_EQ(LastLineStarting(replay.out, "frames "), LastLineStarting(first.out, "frames "));
-  EXPECT_EQ(LastLineStarting(replay.out, "field: "), LastLineStarting(first.out, "field: "));
+  ASSERT_EQ(replay.exitCode, 0) << replay.output;
+  EXPECT_EQ(LastLineStarting(replay.output, "frames "), LastLineStarting(first.output, "frames "));
+  EXPECT_EQ(LastLineStarting(replay.output, "field: "), LastLineStarting(first.output, "field: "));
   const std::string a = ReadFile(dir_ / "a" / "frame_000600.png");
   ASSERT_FALSE(a.empty());
   EXPECT_TRUE(a == ReadFile(dir_ / "b" / "frame_000600.png")) << "the last frames differ";
@@ -169,7 +150,7 @@ TEST_F(Desktop, AHeadlessRecordingReplaysToTheSameEnd) {
 // The window, under Xvfb
 // ---------------------------------------------------------------------------
 
-bool CanOpenWindows() { return Have("xvfb-run") && Have("xdotool") && Have("xauth"); }
+bool CanOpenWindows() { return HaveCommand("xvfb-run") && HaveCommand("xdotool") && HaveCommand("xauth"); }
 
 std::string LeakCheck() {
   std::string s = "LSAN_OPTIONS=suppressions='" + std::string(ZURUZA_LSAN_WINDOW_SUPPRESSIONS) + "':print_suppressions=0 ";
@@ -177,9 +158,9 @@ std::string LeakCheck() {
   return s;
 }
 
-ProgramOutput InXvfb(const fs::path& script) {
+CommandRun InXvfb(const fs::path& script) {
   fs::permissions(script, fs::perms::owner_all);
-  return Shell("env -u WAYLAND_DISPLAY timeout 180 xvfb-run -a -s '-screen 0 1600x1000x24' '" + script.string() + "'");
+  return RunCommand("env -u WAYLAND_DISPLAY timeout 180 xvfb-run -a -s '-screen 0 1600x1000x24' '" + script.string() + "'");
 }
 
 // The title's start button is at (348, 235) of the 480 x 320 design; in a
@@ -210,10 +191,10 @@ TEST_F(Desktop, AResizedWindowIsLetterboxedAndKeptForTheNextStart) {
                         << "  sleep 0.7\n"
                         << "done\n"
                         << "wait $pid\n";
-  const ProgramOutput r = InXvfb(driver);
-  ASSERT_EQ(r.exitCode, 0) << r.out;
-  EXPECT_NE(r.out.find("GESTURE_TAB"), std::string::npos) << "no click reached the game\n" << r.out;
-  EXPECT_EQ(r.out.find("state 2 (title)"), std::string::npos) << "the start button was not pressed\n" << r.out;
+  const CommandRun r = InXvfb(driver);
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_NE(r.output.find("GESTURE_TAB"), std::string::npos) << "no click reached the game\n" << r.output;
+  EXPECT_EQ(r.output.find("state 2 (title)"), std::string::npos) << "the start button was not pressed\n" << r.output;
   const std::string settings = ReadFile(dir_ / "config" / "zuruza" / "settings.ini");
   EXPECT_NE(settings.find("window-size = 1200x600"), std::string::npos) << settings;
 
@@ -225,9 +206,9 @@ TEST_F(Desktop, AResizedWindowIsLetterboxedAndKeptForTheNextStart) {
                        << "wid=$(timeout 60 xdotool search --sync --onlyvisible --name Zuruza | head -n 1)\n"
                        << "xdotool getwindowgeometry \"$wid\"\n"
                        << "wait $pid\n";
-  const ProgramOutput second = InXvfb(again);
-  ASSERT_EQ(second.exitCode, 0) << second.out;
-  EXPECT_NE(second.out.find("Geometry: 1200x600"), std::string::npos) << second.out;
+  const CommandRun second = InXvfb(again);
+  ASSERT_EQ(second.exitCode, 0) << second.output;
+  EXPECT_NE(second.output.find("Geometry: 1200x600"), std::string::npos) << second.output;
 }
 
 TEST_F(Desktop, ADamagedSettingsFileNeverStopsTheStart) {
@@ -236,10 +217,10 @@ TEST_F(Desktop, ADamagedSettingsFileNeverStopsTheStart) {
   std::ofstream(dir_ / "config" / "zuruza" / "settings.ini") << "window-size = 99999x-3\nfullscreen = perhaps\n\x01\x02garbage\n";
   const fs::path driver = dir_ / "damaged.sh";
   std::ofstream(driver) << "#!/bin/sh\nSDL_VIDEODRIVER=x11 " << LeakCheck() << Program() << " --frames 20\n";
-  const ProgramOutput r = InXvfb(driver);
-  ASSERT_EQ(r.exitCode, 0) << r.out;
-  EXPECT_NE(r.out.find("damaged line"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("frames 20, "), std::string::npos) << r.out;
+  const CommandRun r = InXvfb(driver);
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_NE(r.output.find("damaged line"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("frames 20, "), std::string::npos) << r.output;
 }
 
 // A battle played by clicks in the window, recorded, replays headless to
@@ -262,18 +243,18 @@ TEST_F(Desktop, AWindowRecordingReplaysHeadlessToTheSameEnd) {
                         << "  sleep 0.4\n"
                         << "done\n"
                         << "wait $pid\n";
-  const ProgramOutput window = InXvfb(driver);
-  ASSERT_EQ(window.exitCode, 0) << window.out;
+  const CommandRun window = InXvfb(driver);
+  ASSERT_EQ(window.exitCode, 0) << window.output;
   const std::string script = ReadFile(rec);
-  ASSERT_NE(script.find(" touch-down "), std::string::npos) << "no click was recorded\n" << script << window.out;
+  ASSERT_NE(script.find(" touch-down "), std::string::npos) << "no click was recorded\n" << script << window.output;
 
-  const ProgramOutput replay = Shell(Program("s2") + " --headless" + common + " --screenshot-dir '" + (dir_ / "b").string() +
+  const CommandRun replay = RunCommand(Program("s2") + " --headless" + common + " --screenshot-dir '" + (dir_ / "b").string() +
                            "' --input '" + rec.string() + "'");
-  ASSERT_EQ(replay.exitCode, 0) << replay.out;
-  EXPECT_EQ(LastLineStarting(replay.out, "frames "), LastLineStarting(window.out, "frames "));
-  EXPECT_EQ(LastLineStarting(replay.out, "field: "), LastLineStarting(window.out, "field: "));
+  ASSERT_EQ(replay.exitCode, 0) << replay.output;
+  EXPECT_EQ(LastLineStarting(replay.output, "frames "), LastLineStarting(window.output, "frames "));
+  EXPECT_EQ(LastLineStarting(replay.output, "field: "), LastLineStarting(window.output, "field: "));
   const std::string a = ReadFile(dir_ / "a" / "frame_000150.png");
-  ASSERT_FALSE(a.empty()) << window.out;
+  ASSERT_FALSE(a.empty()) << window.output;
   EXPECT_TRUE(a == ReadFile(dir_ / "b" / "frame_000150.png")) << "the last frames differ";
 }
 
@@ -283,14 +264,14 @@ TEST_F(Desktop, AWindowRecordingReplaysHeadlessToTheSameEnd) {
 
 TEST_F(Desktop, AnInstallIntoAnyPrefixRunsAndItsDesktopFilesAreValid) {
   const fs::path prefix = dir_ / "some where" / "prefix";
-  const ProgramOutput install = Shell("'" + std::string(ZURUZA_CMAKE_COMMAND) + "' --install '" + ZURUZA_BUILD_DIR +
+  const CommandRun install = RunCommand("'" + std::string(ZURUZA_CMAKE_COMMAND) + "' --install '" + ZURUZA_BUILD_DIR +
                             "' --prefix '" + prefix.string() + "'");
-  ASSERT_EQ(install.exitCode, 0) << install.out;
+  ASSERT_EQ(install.exitCode, 0) << install.output;
   // Run from elsewhere, with no --data: the program finds its share/zuruza.
-  const ProgramOutput run = Shell("cd / && SDL_AUDIODRIVER=dummy '" + (prefix / "bin" / "zuruza").string() +
+  const CommandRun run = RunCommand("cd / && SDL_AUDIODRIVER=dummy '" + (prefix / "bin" / "zuruza").string() +
                         "' --headless --frames 45 --save-dir '" + (dir_ / "save").string() + "'");
-  ASSERT_EQ(run.exitCode, 0) << run.out;
-  EXPECT_NE(run.out.find("frames 45, 1s-ticks 3, 0.2s-ticks 15, state 0 (logo)"), std::string::npos) << run.out;
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("frames 45, 1s-ticks 3, 0.2s-ticks 15, state 0 (logo)"), std::string::npos) << run.output;
 
   const fs::path share = prefix / "share";
   for (int size : {16, 32, 48, 64, 128, 256}) {
@@ -307,15 +288,15 @@ TEST_F(Desktop, AnInstallIntoAnyPrefixRunsAndItsDesktopFilesAreValid) {
     EXPECT_NE(man.find(flag), std::string::npos) << flag;
   }
 
-  if (!Have("desktop-file-validate") || !Have("appstreamcli")) {
+  if (!HaveCommand("desktop-file-validate") || !HaveCommand("appstreamcli")) {
     GTEST_SKIP() << "desktop-file-validate and appstreamcli are needed (deps.sh installs them)";
   }
   const fs::path desktop = share / "applications" / "org.zuruza.Zuruza.desktop";
-  const ProgramOutput entry = Shell("desktop-file-validate '" + desktop.string() + "'");
-  EXPECT_EQ(entry.exitCode, 0) << entry.out;
-  EXPECT_EQ(entry.out, "") << entry.out;
-  const ProgramOutput meta = Shell("appstreamcli validate --no-net '" + (share / "metainfo" / "org.zuruza.Zuruza.metainfo.xml").string() + "'");
-  EXPECT_EQ(meta.exitCode, 0) << meta.out;
+  const CommandRun entry = RunCommand("desktop-file-validate '" + desktop.string() + "'");
+  EXPECT_EQ(entry.exitCode, 0) << entry.output;
+  EXPECT_EQ(entry.output, "") << entry.output;
+  const CommandRun meta = RunCommand("appstreamcli validate --no-net '" + (share / "metainfo" / "org.zuruza.Zuruza.metainfo.xml").string() + "'");
+  EXPECT_EQ(meta.exitCode, 0) << meta.output;
 }
 
 // The Debian package in a fresh Debian root: slow and needs the Debian
@@ -323,11 +304,11 @@ TEST_F(Desktop, AnInstallIntoAnyPrefixRunsAndItsDesktopFilesAreValid) {
 TEST_F(Desktop, TheDebianPackageInstallsOnACleanDebianAndRuns) {
   const char* wanted = std::getenv("ZURUZA_DEB_TEST");
   if (wanted == nullptr || std::string(wanted) != "1") GTEST_SKIP() << "set ZURUZA_DEB_TEST=1 to build and try the .deb";
-  if (getuid() != 0 || !Have("debootstrap")) GTEST_SKIP() << "needs root and debootstrap";
+  if (getuid() != 0 || !HaveCommand("debootstrap")) GTEST_SKIP() << "needs root and debootstrap";
   const std::string script = std::string(ZURUZA_SOURCE_DIR) + "/tests/app/deb_check.sh";
-  const ProgramOutput r = Shell("bash '" + script + "' '" + ZURUZA_SOURCE_DIR + "' '" + (dir_ / "deb").string() + "'");
-  EXPECT_EQ(r.exitCode, 0) << r.out;
-  EXPECT_NE(r.out.find("frames 45, 1s-ticks 3, 0.2s-ticks 15, state 0 (logo)"), std::string::npos) << r.out;
+  const CommandRun r = RunCommand("bash '" + script + "' '" + ZURUZA_SOURCE_DIR + "' '" + (dir_ / "deb").string() + "'");
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_NE(r.output.find("frames 45, 1s-ticks 3, 0.2s-ticks 15, state 0 (logo)"), std::string::npos) << r.output;
 }
 
 }  // namespace

@@ -1,10 +1,6 @@
 // items_fixture.cpp — see items_fixture.h.
 #include "items/items_fixture.h"
 
-#include <unistd.h>
-
-#include <filesystem>
-
 #include "avatar/avatar.h"
 #include "battle/battle.h"
 #include "items/items.h"
@@ -14,21 +10,13 @@
 #include "render/screen.h"
 #include "shell/engine/engine.h"
 #include "support/game_reset.h"
+#include "support/headless_engine.h"
 #include "support/test_log.h"
 #include "world/world.h"
 
 void ItemsTest::SetUp() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "zuruza-items-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  saveDir = pattern;
-  EngineConfig config;
-  config.headless = true;
-  config.mute = true;
-  config.pixelW = 480;
-  config.pixelH = 320;
-  config.dataDir = ZURUZA_TEST_DATA_DIR;
-  config.saveDir = saveDir.c_str();
-  ASSERT_EQ(Eng_Init(config), 0);
+  ASSERT_TRUE(engine_.Open({.tag = "items", .builtData = true, .designW = 0, .designH = 0, .mute = true,
+                           .initGraphic = false}));
 
   ResetGameTo(RecordScope::Startup);
   scrWidth = 480;
@@ -75,8 +63,7 @@ void ItemsTest::TearDown() {
   ResetPlayer();
   SetChampionAvt(nullptr);
   ResetGameTo(RecordScope::Battle);
-  Eng_Shutdown();
-  if (!saveDir.empty()) std::filesystem::remove_all(saveDir);
+  engine_.Close();
 }
 
 _UNIT* ItemsTest::PlaceChampion(float x, float z, float hp, float mp) {

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "support/headless_engine.h"
 #include "units/units.h"
 
 class ItemsTest : public ::testing::Test {
@@ -33,5 +34,5 @@ class ItemsTest : public ::testing::Test {
   static int LogLinesWith(const std::string& text);
 
  private:
-  std::string saveDir;
+  TestEngine engine_;
 };

@@ -1,11 +1,7 @@
 // champion_fixture.cpp — see champion_fixture.h.
 #include "player/champion_fixture.h"
-#include "support/game_reset.h"
-
-#include <unistd.h>
 
 #include <cstring>
-#include <filesystem>
 
 #include "avatar/avatar.h"
 #include "battle/battle.h"
@@ -15,6 +11,7 @@
 #include "render/render.h"
 #include "shell/engine/engine.h"
 #include "shell/shell.h"
+#include "support/game_reset.h"
 #include "units/slots.h"
 #include "world/world.h"
 
@@ -22,17 +19,8 @@ bool ChampionTest::g_slotsFresh = false;
 
 void ChampionTest::SetUp() {
   g_slotsFresh = false;
-  std::string pattern = (std::filesystem::temp_directory_path() / "zuruza-player-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  saveDir = pattern;
-  EngineConfig config;
-  config.headless = true;
-  config.mute = true;
-  config.pixelW = 480;
-  config.pixelH = 320;
-  config.dataDir = ZURUZA_TEST_DATA_DIR;
-  config.saveDir = saveDir.c_str();
-  ASSERT_EQ(Eng_Init(config), 0);
+  ASSERT_TRUE(engine_.Open({.tag = "player", .builtData = true, .designW = 0, .designH = 0, .mute = true,
+                           .initGraphic = false}));
 
   ResetGameTo(RecordScope::Startup);
   scrWidth = 480;
@@ -81,8 +69,7 @@ void ChampionTest::TearDown() {
   ResetPlayer();
   SetChampionAvt(nullptr);
   ResetGameTo(RecordScope::Battle);
-  Eng_Shutdown();
-  if (!saveDir.empty()) std::filesystem::remove_all(saveDir);
+  engine_.Close();
 }
 
 _UNIT* ChampionTest::PlaceChampion(float mp) {

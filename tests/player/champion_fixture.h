@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "support/headless_engine.h"
 #include "units/units.h"
 
 class ChampionTest : public ::testing::Test {
@@ -37,5 +38,5 @@ class ChampionTest : public ::testing::Test {
 
  private:
   static bool g_slotsFresh;   // the slot changes of this test only
-  std::string saveDir;
+  TestEngine engine_;
 };

@@ -12,7 +12,6 @@
 namespace eng {
 namespace {
 
-constexpr int kTraceSize = 256;
 constexpr int kMaxSounds = 128;
 constexpr int kMaxMusic = 16;
 constexpr int kNameCap = 64;
@@ -33,8 +32,6 @@ struct Music {
   Mix_Music* music;
 };
 
-EngAudioEvent g_trace[kTraceSize];
-long g_traceTotal = 0;
 Sound g_sounds[kMaxSounds];
 int g_soundCount = 0;
 Music g_music[kMaxMusic];
@@ -44,15 +41,6 @@ bool g_mixerStarted = false;
 float g_musicVolume = 1;
 float g_effectsVolume = 1;
 int g_silentChannel = 0;
-
-void Trace(const char* kind, const char* name, float volume) {
-  EngAudioEvent& e = g_trace[g_traceTotal % kTraceSize];
-  e.kind = kind;
-  std::snprintf(e.name, sizeof(e.name), "%s", name ? name : "");
-  e.volume = volume;
-  e.frame = g_backend.frame;
-  ++g_traceTotal;
-}
 
 int ToMixVolume(float v) {
   if (!(v > 0)) return 0;
@@ -145,7 +133,7 @@ void Audio_Close() {
   if (g_mixerStarted) Mix_Quit();
   g_device = false;
   g_mixerStarted = false;
-  g_traceTotal = 0;
+  Eng_ClearAudioEvents();
   g_silentChannel = 0;
 }
 
@@ -155,13 +143,13 @@ using namespace eng;
 
 void Eng_PreloadMusic(const char* name) {
   if (!name) return;
-  Trace("preload-music", name, g_musicVolume);
+  AudioTrace_Add("preload-music", name, g_musicVolume);
   FindMusic(name);
 }
 
 void Eng_PlayMusic(const char* name, bool loop) {
   if (!name) return;
-  Trace(loop ? "music" : "music-once", name, g_musicVolume);
+  AudioTrace_Add(loop ? "music" : "music-once", name, g_musicVolume);
   Music* m = FindMusic(name);
   if (!g_device || !m || !m->music) return;
   Mix_VolumeMusic(ToMixVolume(g_musicVolume));
@@ -169,35 +157,35 @@ void Eng_PlayMusic(const char* name, bool loop) {
 }
 
 void Eng_StopMusic() {
-  Trace("stop-music", "", g_musicVolume);
+  AudioTrace_Add("stop-music", "", g_musicVolume);
   if (g_device) Mix_HaltMusic();
 }
 
 void Eng_PauseMusic() {
-  Trace("pause-music", "", g_musicVolume);
+  AudioTrace_Add("pause-music", "", g_musicVolume);
   if (g_device) Mix_PauseMusic();
 }
 
 void Eng_ResumeMusic() {
-  Trace("resume-music", "", g_musicVolume);
+  AudioTrace_Add("resume-music", "", g_musicVolume);
   if (g_device) Mix_ResumeMusic();
 }
 
 void Eng_SetMusicVolume(float v) {
   g_musicVolume = Clamp01(v);
-  Trace("music-volume", "", g_musicVolume);
+  AudioTrace_Add("music-volume", "", g_musicVolume);
   if (g_device) Mix_VolumeMusic(ToMixVolume(g_musicVolume));
 }
 
 void Eng_PreloadEffect(const char* name) {
   if (!name) return;
-  Trace("preload-effect", name, g_effectsVolume);
+  AudioTrace_Add("preload-effect", name, g_effectsVolume);
   FindSound(name);
 }
 
 int Eng_PlayEffect(const char* name) {
   if (!name) return -1;
-  Trace("effect", name, g_effectsVolume);
+  AudioTrace_Add("effect", name, g_effectsVolume);
   Sound* s = FindSound(name);
   if (!s || s->missing) return -1;
   if (!g_device) {
@@ -211,36 +199,23 @@ int Eng_PlayEffect(const char* name) {
 }
 
 void Eng_StopAllEffects() {
-  Trace("stop-effects", "", g_effectsVolume);
+  AudioTrace_Add("stop-effects", "", g_effectsVolume);
   if (g_device) Mix_HaltChannel(-1);
 }
 
 void Eng_PauseAllEffects() {
-  Trace("pause-effects", "", g_effectsVolume);
+  AudioTrace_Add("pause-effects", "", g_effectsVolume);
   if (g_device) Mix_Pause(-1);
 }
 
 void Eng_ResumeAllEffects() {
-  Trace("resume-effects", "", g_effectsVolume);
+  AudioTrace_Add("resume-effects", "", g_effectsVolume);
   if (g_device) Mix_Resume(-1);
 }
 
 void Eng_SetEffectsVolume(float v) {
   g_effectsVolume = Clamp01(v);
-  Trace("effects-volume", "", g_effectsVolume);
+  AudioTrace_Add("effects-volume", "", g_effectsVolume);
   if (g_device) Mix_Volume(-1, ToMixVolume(g_effectsVolume));
 }
 
-int Eng_AudioEventCount() {
-  return static_cast<int>(g_traceTotal < kTraceSize ? g_traceTotal : kTraceSize);
-}
-
-// Oldest kept event first.
-const EngAudioEvent* Eng_AudioEvent(int i) {
-  const int count = Eng_AudioEventCount();
-  if (i < 0 || i >= count) return nullptr;
-  const long first = g_traceTotal - count;
-  return &g_trace[(first + i) % kTraceSize];
-}
-
-void Eng_ClearAudioEvents() { g_traceTotal = 0; }

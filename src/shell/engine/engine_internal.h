@@ -3,6 +3,7 @@
 // offers the others. Only files in this folder include it.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "shell/engine/engine.h"
@@ -52,6 +53,10 @@ struct Backend {
 };
 extern Backend g_backend;
 
+// One audio request into the trace that Eng_AudioEvent reads
+// (audio_trace.cpp); every backend traces each request it is given.
+void AudioTrace_Add(const char* kind, const char* name, float volume);
+
 // Design units -> pixels for one render target: the design area is scaled to
 // fit and centred, bars outside it stay black.
 struct Viewport {
@@ -62,6 +67,30 @@ struct Viewport {
 Viewport MakeViewport(int pixelW, int pixelH);
 inline float ToPixelX(const Viewport& v, float x) { return v.offsetX + x * v.scale; }
 inline float ToPixelY(const Viewport& v, float yUp) { return v.offsetY + (v.designH - yUp) * v.scale; }
+
+// A sprite's picture in pixels, as both drawing backends place it: its size,
+// the anchor inside it (measured from its top left, the point it turns
+// about) and its mirroring; a negative scale mirrors it about the anchor.
+struct SpriteBox {
+  float w, h;
+  float anchorX, anchorY;
+  bool flipX, flipY;
+};
+inline SpriteBox BoxOfSprite(const Viewport& view, const EngSprite& s) {
+  float ax = s.anchorX, ay = s.anchorY;
+  bool flipX = s.flipX, flipY = s.flipY;
+  if (s.scaleX < 0) {
+    ax = 1 - ax;
+    flipX = !flipX;
+  }
+  if (s.scaleY < 0) {
+    ay = 1 - ay;
+    flipY = !flipY;
+  }
+  const float w = static_cast<float>(s.srcW) * std::fabs(s.scaleX) * view.scale;
+  const float h = static_cast<float>(s.srcH) * std::fabs(s.scaleY) * view.scale;
+  return {w, h, ax * w, (1 - ay) * h, flipX, flipY};
+}
 
 // director.cpp: the start-up and frame steps every backend shares.
 // Checks the directories and fills the record from the config (false: refused).

@@ -128,20 +128,9 @@ void Textures_DrawSprite(SDL_Renderer* renderer, RenderSlot slot, const Viewport
   SDL_Texture* tex = TextureFor(s.texture, renderer, slot);
   if (!tex) return;
 
-  float ax = s.anchorX, ay = s.anchorY;
-  bool flipX = s.flipX, flipY = s.flipY;
-  if (s.scaleX < 0) {
-    ax = 1 - ax;
-    flipX = !flipX;
-  }
-  if (s.scaleY < 0) {
-    ay = 1 - ay;
-    flipY = !flipY;
-  }
-  const float w = static_cast<float>(s.srcW) * std::fabs(s.scaleX) * view.scale;
-  const float h = static_cast<float>(s.srcH) * std::fabs(s.scaleY) * view.scale;
-  const SDL_FPoint centre = {ax * w, (1 - ay) * h};
-  const SDL_FRect dst = {ToPixelX(view, s.x) - centre.x, ToPixelY(view, s.y) - centre.y, w, h};
+  const SpriteBox box = BoxOfSprite(view, s);
+  const SDL_FPoint centre = {box.anchorX, box.anchorY};
+  const SDL_FRect dst = {ToPixelX(view, s.x) - centre.x, ToPixelY(view, s.y) - centre.y, box.w, box.h};
   const SDL_Rect src = {s.srcX, s.srcY, s.srcW, s.srcH};
 
   // Our pictures keep straight alpha, so colour times opacity is already what
@@ -154,7 +143,7 @@ void Textures_DrawSprite(SDL_Renderer* renderer, RenderSlot slot, const Viewport
   }
   SDL_SetTextureAlphaMod(tex, s.opacity);
   SDL_SetTextureBlendMode(tex, s.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-  const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  const int flip = (box.flipX ? SDL_FLIP_HORIZONTAL : 0) | (box.flipY ? SDL_FLIP_VERTICAL : 0);
   SDL_RenderCopyExF(renderer, tex, &src, &dst, s.rotation, &centre, static_cast<SDL_RendererFlip>(flip));
 }
 

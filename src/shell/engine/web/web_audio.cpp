@@ -19,7 +19,6 @@
 namespace eng::web {
 namespace {
 
-constexpr int kTraceSize = 256;
 constexpr int kMaxSounds = 128;
 constexpr int kMaxMusic = 16;
 constexpr int kNameCap = 64;
@@ -31,8 +30,6 @@ struct Clip {
   ALuint buffer;      // 0 until decoded
 };
 
-EngAudioEvent g_trace[kTraceSize];
-long g_traceTotal = 0;
 Clip g_sounds[kMaxSounds];
 int g_soundCount = 0;
 Clip g_music[kMaxMusic];
@@ -46,15 +43,6 @@ int g_nextChannel = 0;
 float g_musicVolume = 1;
 float g_effectsVolume = 1;
 bool g_pageMuted = false;
-
-void Trace(const char* kind, const char* name, float volume) {
-  EngAudioEvent& e = g_trace[g_traceTotal % kTraceSize];
-  e.kind = kind;
-  std::snprintf(e.name, sizeof(e.name), "%s", name ? name : "");
-  e.volume = volume;
-  e.frame = g_backend.frame;
-  ++g_traceTotal;
-}
 
 float Clamp01(float v) { return v > 1 ? 1 : (v > 0 ? v : 0); }
 
@@ -169,13 +157,14 @@ void Audio_Close() {
   g_deviceHandle = nullptr;
   g_soundCount = g_musicCount = 0;
   g_device = false;
-  g_traceTotal = 0;
+  Eng_ClearAudioEvents();
   g_nextChannel = 0;
 }
 
 }  // namespace eng
 
 using namespace eng::web;
+using eng::AudioTrace_Add;
 
 extern "C" {
 // The page's mute button: silences everything without touching the game's
@@ -188,13 +177,13 @@ EMSCRIPTEN_KEEPALIVE void Web_SetMuted(int muted) {
 
 void Eng_PreloadMusic(const char* name) {
   if (!name) return;
-  Trace("preload-music", name, g_musicVolume);
+  AudioTrace_Add("preload-music", name, g_musicVolume);
   FindClip(g_music, &g_musicCount, kMaxMusic, name, "music");
 }
 
 void Eng_PlayMusic(const char* name, bool loop) {
   if (!name) return;
-  Trace(loop ? "music" : "music-once", name, g_musicVolume);
+  AudioTrace_Add(loop ? "music" : "music-once", name, g_musicVolume);
   Clip* m = FindClip(g_music, &g_musicCount, kMaxMusic, name, "music");
   if (!g_device || !m || !m->buffer) return;
   alSourceStop(g_musicSource);
@@ -205,19 +194,19 @@ void Eng_PlayMusic(const char* name, bool loop) {
 }
 
 void Eng_StopMusic() {
-  Trace("stop-music", "", g_musicVolume);
+  AudioTrace_Add("stop-music", "", g_musicVolume);
   if (g_device) alSourceStop(g_musicSource);
 }
 
 void Eng_PauseMusic() {
-  Trace("pause-music", "", g_musicVolume);
+  AudioTrace_Add("pause-music", "", g_musicVolume);
   ALint state = 0;
   if (g_device) alGetSourcei(g_musicSource, AL_SOURCE_STATE, &state);
   if (state == AL_PLAYING) alSourcePause(g_musicSource);
 }
 
 void Eng_ResumeMusic() {
-  Trace("resume-music", "", g_musicVolume);
+  AudioTrace_Add("resume-music", "", g_musicVolume);
   ALint state = 0;
   if (g_device) alGetSourcei(g_musicSource, AL_SOURCE_STATE, &state);
   if (state == AL_PAUSED) alSourcePlay(g_musicSource);
@@ -225,19 +214,19 @@ void Eng_ResumeMusic() {
 
 void Eng_SetMusicVolume(float v) {
   g_musicVolume = Clamp01(v);
-  Trace("music-volume", "", g_musicVolume);
+  AudioTrace_Add("music-volume", "", g_musicVolume);
   if (g_device) alSourcef(g_musicSource, AL_GAIN, g_musicVolume);
 }
 
 void Eng_PreloadEffect(const char* name) {
   if (!name) return;
-  Trace("preload-effect", name, g_effectsVolume);
+  AudioTrace_Add("preload-effect", name, g_effectsVolume);
   FindClip(g_sounds, &g_soundCount, kMaxSounds, name, "sound");
 }
 
 int Eng_PlayEffect(const char* name) {
   if (!name) return -1;
-  Trace("effect", name, g_effectsVolume);
+  AudioTrace_Add("effect", name, g_effectsVolume);
   Clip* s = FindClip(g_sounds, &g_soundCount, kMaxSounds, name, "sound");
   if (!s || s->missing) return -1;
   const int channel = g_nextChannel;
@@ -253,17 +242,17 @@ int Eng_PlayEffect(const char* name) {
 }
 
 void Eng_StopAllEffects() {
-  Trace("stop-effects", "", g_effectsVolume);
+  AudioTrace_Add("stop-effects", "", g_effectsVolume);
   if (g_device) alSourceStopv(kChannels, g_sources);
 }
 
 void Eng_PauseAllEffects() {
-  Trace("pause-effects", "", g_effectsVolume);
+  AudioTrace_Add("pause-effects", "", g_effectsVolume);
   if (g_device) alSourcePausev(kChannels, g_sources);
 }
 
 void Eng_ResumeAllEffects() {
-  Trace("resume-effects", "", g_effectsVolume);
+  AudioTrace_Add("resume-effects", "", g_effectsVolume);
   if (!g_device) return;
   for (ALuint s : g_sources) {
     ALint state = 0;
@@ -274,19 +263,9 @@ void Eng_ResumeAllEffects() {
 
 void Eng_SetEffectsVolume(float v) {
   g_effectsVolume = Clamp01(v);
-  Trace("effects-volume", "", g_effectsVolume);
+  AudioTrace_Add("effects-volume", "", g_effectsVolume);
   for (ALuint s : g_sources) {
     if (g_device) alSourcef(s, AL_GAIN, g_effectsVolume);
   }
 }
 
-int Eng_AudioEventCount() { return static_cast<int>(g_traceTotal < kTraceSize ? g_traceTotal : kTraceSize); }
-
-const EngAudioEvent* Eng_AudioEvent(int i) {
-  const int count = Eng_AudioEventCount();
-  if (i < 0 || i >= count) return nullptr;
-  const long first = g_traceTotal - count;
-  return &g_trace[(first + i) % kTraceSize];
-}
-
-void Eng_ClearAudioEvents() { g_traceTotal = 0; }

@@ -60,19 +60,9 @@ void Textures_Draw(const Viewport& view, const EngSprite& s) {
   const GlTexture& tex = g_textures[s.texture - 1].gl;
   if (!tex.id) return;
 
-  float ax = s.anchorX, ay = s.anchorY;
-  bool flipX = s.flipX, flipY = s.flipY;
-  if (s.scaleX < 0) {
-    ax = 1 - ax;
-    flipX = !flipX;
-  }
-  if (s.scaleY < 0) {
-    ay = 1 - ay;
-    flipY = !flipY;
-  }
-  const float w = static_cast<float>(s.srcW) * std::fabs(s.scaleX) * view.scale;
-  const float h = static_cast<float>(s.srcH) * std::fabs(s.scaleY) * view.scale;
-  const float cx = ax * w, cy = (1 - ay) * h;   // the turning point inside the quad
+  const SpriteBox box = BoxOfSprite(view, s);
+  const float w = box.w, h = box.h;
+  const float cx = box.anchorX, cy = box.anchorY;   // the turning point inside the quad
   const float px = ToPixelX(view, s.x), py = ToPixelY(view, s.y);
   const float rad = s.rotation * kPi / 180.0f;
   const float c = std::cos(rad), sn = std::sin(rad);
@@ -87,8 +77,8 @@ void Textures_Draw(const Viewport& view, const EngSprite& s) {
   float u1 = static_cast<float>(s.srcX + s.srcW) / static_cast<float>(tex.w);
   float v0 = static_cast<float>(s.srcY) / static_cast<float>(tex.h);
   float v1 = static_cast<float>(s.srcY + s.srcH) / static_cast<float>(tex.h);
-  if (flipX) std::swap(u0, u1);
-  if (flipY) std::swap(v0, v1);
+  if (box.flipX) std::swap(u0, u1);
+  if (box.flipY) std::swap(v0, v1);
   const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
   std::memcpy(q.u, us, sizeof(us));
   std::memcpy(q.v, vs, sizeof(vs));
