@@ -280,13 +280,15 @@ namespace {
 // stays on its shelf until the shelf splits, so the bounds are exact:
 // adding an object widens them by that object only, and a split recomputes
 // both halves. Each keeps a set of bounds per group of objects: one for
-// each of the frame's commonest grounds, and the rest (in the air or on
-// other ground) split into bands of depth, so bodies in the air do not make
-// a stretch of walkers look as if anything could be drawn after it, and a
-// walker is tried only against those in the air over its own depth.
+// the frame's commonest ground, and the rest (in the air or on other
+// ground) split into bands of depth, so bodies in the air do not make a
+// stretch of walkers look as if anything could be drawn after it, and a
+// walker is tried only against those in the air over its own depth. Four
+// groups fill one four-lane test; more commonest grounds or finer bands
+// prune a little more but cost more than they save at every crowd size.
 constexpr int kBlock = 32;  // a block's members fit one 32-bit mask
-constexpr int kGrounds = 3;
-constexpr int kRestBands = 5;
+constexpr int kGrounds = 1;
+constexpr int kRestBands = 3;
 constexpr int kGroups = kGrounds + kRestBands;
 constexpr int kMaxBlocks = kMaxObjects / (kBlock / 2) + 2;
 constexpr int kShelf = 8;
@@ -394,6 +396,15 @@ using Lanes = float __attribute__((vector_size(16)));
 using LaneMask = int32_t __attribute__((vector_size(16)));
 static_assert(kGroups % 4 == 0, "the groups are tested four at a time");
 
+// One bit per lane, set where the lane's test held.
+[[gnu::always_inline]] inline uint32_t LaneBits(LaneMask m) {
+#if defined(__SSE__)
+  return static_cast<uint32_t>(__builtin_ia32_movmskps(reinterpret_cast<Lanes>(m)));
+#else
+  return static_cast<uint32_t>((m[0] & 1) | (m[1] & 2) | (m[2] & 4) | (m[3] & 8));
+#endif
+}
+
 Lanes LoadLanes(const float* p) {
   Lanes v;
   std::memcpy(&v, p, sizeof(v));
@@ -410,8 +421,7 @@ Lanes LoadLanes(const float* p) {
     const LaneMask level = (minFoot <= f) & (f <= maxFoot) & (maxNear > n);
     const LaneMask over = (maxFoot > f) & (f >= LoadLanes(&b.minTop[q])) & (LoadLanes(&b.maxFar[q]) > n);
     const LaneMask any = under | level | over;
-    const uint32_t bits = static_cast<uint32_t>((any[0] & 1) | (any[1] & 2) | (any[2] & 4) | (any[3] & 8));
-    hit |= bits << q;
+    hit |= LaneBits(any) << q;
   }
   return hit;
 }
@@ -433,7 +443,7 @@ int FirstDrawnAfterIn(const Block& b, uint32_t groups, float fn, float tn, float
     const LaneMask level = (fr == f) & (nr > n);
     const LaneMask over = (fr > f) & (f >= LoadLanes(&b.top[q])) & (LoadLanes(&b.farZ[q]) > n);
     const LaneMask any = under | level | over;
-    const uint32_t bits = static_cast<uint32_t>((any[0] & 1) | (any[1] & 2) | (any[2] & 4) | (any[3] & 8)) & want;
+    const uint32_t bits = LaneBits(any) & want;
     if (bits != 0) return q + std::countr_zero(bits);
   }
   return b.count;
@@ -507,6 +517,43 @@ void PutInBlock(Block& b, int p, float fn, float tn, float nn, float farn, int n
   for (uint32_t& m : b.members) m = (m & below) | ((m & ~below) << 1);
 }
 
+// Where an object is to go: the shelf, the block's slot on it and the place
+// in the block of the first object it is drawn before, else the end of the
+// last block.
+struct SortPlace {
+  int shelf, slot, p;
+};
+
+SortPlace FirstPlaceDrawnAfter(float fn, float tn, float nn, float farn) {
+  const SortBlocks& s = g_sort;
+  int last = s.first;
+  for (int i = s.first; i >= 0; i = s.shelf[i].next) {
+    last = i;
+    const Shelf& sh = s.shelf[i];
+    if (GroupsMayDrawBefore(sh.group, fn, tn, nn, farn) == 0) continue;
+    for (int k = 0; k < sh.count; ++k) {
+      const Block& b = s.block[sh.block[k]];
+      const uint32_t groups = GroupsMayDrawBefore(b.group, fn, tn, nn, farn);
+      if (groups == 0) continue;
+      const int q = FirstDrawnAfterIn(b, groups, fn, tn, nn, farn);
+      if (q < b.count) return {i, k, q};
+    }
+  }
+  const int slot = s.shelf[last].count - 1;
+  return {last, slot, s.block[s.shelf[last].block[slot]].count};
+}
+
+// The keys and final place of the object placed last. An object whose keys
+// are bit for bit the same goes straight after it: no object before it was
+// drawn after those keys, the object itself is not (equal keys never are),
+// and what follows it is the one it was put before, or nothing.
+struct LastPlaced {
+  bool valid;
+  uint32_t keys[4];
+  SortPlace at;
+};
+LastPlaced g_lastPlaced;
+
 void PlaceSorted(int nodeIndex, int group) {
   const _OBJECT* o = SortObj[nodeIndex].obj;
   const float fn = FootY(o), tn = TopY(o), nn = NearZ(o), farn = FarZ(o);
@@ -518,51 +565,40 @@ void PlaceSorted(int nodeIndex, int group) {
     sh.next = -1;
     ClearGroups(sh.group);
     sh.block[0] = NewBlock();
+    g_lastPlaced.valid = false;
   }
-  // The first place the object goes before; else the end of the last block.
-  int at = -1, slot = 0, p = 0, last = s.first;
-  for (int i = s.first; i >= 0 && at < 0; i = s.shelf[i].next) {
-    last = i;
-    const Shelf& sh = s.shelf[i];
-    if (GroupsMayDrawBefore(sh.group, fn, tn, nn, farn) == 0) continue;
-    for (int k = 0; k < sh.count; ++k) {
-      const Block& b = s.block[sh.block[k]];
-      const uint32_t groups = GroupsMayDrawBefore(b.group, fn, tn, nn, farn);
-      if (groups == 0) continue;
-      const int q = FirstDrawnAfterIn(b, groups, fn, tn, nn, farn);
-      if (q < b.count) {
-        at = i;
-        slot = k;
-        p = q;
-        break;
+  const uint32_t keys[4] = {std::bit_cast<uint32_t>(fn), std::bit_cast<uint32_t>(tn), std::bit_cast<uint32_t>(nn),
+                            std::bit_cast<uint32_t>(farn)};
+  SortPlace to{};
+  if (g_lastPlaced.valid && std::memcmp(keys, g_lastPlaced.keys, sizeof(keys)) == 0) {
+    to = g_lastPlaced.at;
+    ++to.p;
+  } else {
+    to = FirstPlaceDrawnAfter(fn, tn, nn, farn);
+  }
+  if (s.block[s.shelf[to.shelf].block[to.slot]].count == kBlock) {
+    if (s.shelf[to.shelf].count == kShelf) {
+      SplitShelf(to.shelf);
+      if (to.slot >= kShelf / 2) {
+        to.shelf = s.shelf[to.shelf].next;
+        to.slot -= kShelf / 2;
       }
     }
-  }
-  if (at < 0) {
-    at = last;
-    slot = s.shelf[last].count - 1;
-    p = s.block[s.shelf[last].block[slot]].count;
-  }
-  if (s.block[s.shelf[at].block[slot]].count == kBlock) {
-    if (s.shelf[at].count == kShelf) {
-      SplitShelf(at);
-      if (slot >= kShelf / 2) {
-        at = s.shelf[at].next;
-        slot -= kShelf / 2;
-      }
-    }
-    SplitBlock(s.shelf[at], slot);
-    if (p > kBlock / 2) {
-      ++slot;
-      p -= kBlock / 2;
+    SplitBlock(s.shelf[to.shelf], to.slot);
+    if (to.p > kBlock / 2) {
+      ++to.slot;
+      to.p -= kBlock / 2;
     }
   }
-  Shelf& sh = s.shelf[at];
-  Block& b = s.block[sh.block[slot]];
-  PutInBlock(b, p, fn, tn, nn, farn, nodeIndex);
+  Shelf& sh = s.shelf[to.shelf];
+  Block& b = s.block[sh.block[to.slot]];
+  PutInBlock(b, to.p, fn, tn, nn, farn, nodeIndex);
   WidenBounds(b.group, group, fn, tn, nn, farn);
-  b.members[group] |= 1u << p;
+  b.members[group] |= 1u << to.p;
   WidenBounds(sh.group, group, fn, tn, nn, farn);
+  g_lastPlaced.valid = true;
+  std::memcpy(g_lastPlaced.keys, keys, sizeof(keys));
+  g_lastPlaced.at = to;
 }
 
 }  // namespace

@@ -269,13 +269,16 @@ struct CrowdCase {
   int count;
   int airEvery;    // every n-th body is in the air
   int upperEvery;  // every n-th of the others stands on ground 20 higher (0: none)
+  int burst;       // bodies come in runs this long with the same place, as sparks of one blow do
 };
 
 TEST_F(SortMatchesInsertionTest, CrowdsInTheAirAndOnTheGround) {
   const CrowdCase cases[] = {
-      {"a crowd, one in five in the air", 700, 5, 0},
-      {"a full registry on two ground levels", kMaxObjects, 3, 4},
-      {"a full registry, all walking", kMaxObjects, kMaxObjects + 1, 0},
+      {"a crowd, one in five in the air", 700, 5, 0, 1},
+      {"a full registry on two ground levels", kMaxObjects, 3, 4, 1},
+      {"a full registry, all walking", kMaxObjects, kMaxObjects + 1, 0, 1},
+      {"bursts of sparks in the air over a crowd", kMaxObjects, 3, 0, 5},
+      {"bursts on two ground levels", 900, 4, 3, 3},
   };
   for (const CrowdCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -286,10 +289,20 @@ TEST_F(SortMatchesInsertionTest, CrowdsInTheAirAndOnTheGround) {
       seed = seed * 1103515245u + 12345u;
       return static_cast<int>((seed >> 8) % static_cast<unsigned>(n));
     };
+    // A run shares its leader's place; sparks in the air have no size.
+    auto leaderOf = [&c](int i) { return i - i % c.burst; };
     for (int i = 0; i < c.count; ++i) {
+      const int lead = leaderOf(i);
+      if (lead != i) {
+        const _OBJECT& l = g_objs[lead];
+        Body(i, static_cast<int>(l.x), static_cast<int>(l.y), static_cast<int>(l.z))->body = l.body;
+        continue;
+      }
+      const bool air = i % c.airEvery == 0;
       const bool upper = c.upperEvery > 0 && i % c.upperEvery == 1;
-      const int y = i % c.airEvery == 0 ? 266 - next(120) : upper ? 246 : 266;
-      Body(i, next(900), y, next(80));
+      const int y = air ? 266 - next(120) : upper ? 246 : 266;
+      _OBJECT* o = Body(i, next(900), y, next(80));
+      if (air && c.burst > 1) o->body = {};
     }
     for (int frame = 0; frame < 4; ++frame) {
       static _SORTOBJ expected[kMaxObjects];
@@ -313,6 +326,11 @@ TEST_F(SortMatchesInsertionTest, CrowdsInTheAirAndOnTheGround) {
       EXPECT_EQ(checked, c.count);
       // Everyone drifts before the next frame.
       for (int i = 0; i < c.count; ++i) {
+        if (leaderOf(i) != i) {
+          g_objs[i].x = g_objs[leaderOf(i)].x;
+          g_objs[i].z = g_objs[leaderOf(i)].z;
+          continue;
+        }
         g_objs[i].x += static_cast<float>(next(9) - 4);
         g_objs[i].z = static_cast<float>(std::max(0, std::min(79, static_cast<int>(g_objs[i].z) + next(5) - 2)));
       }
