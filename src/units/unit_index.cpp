@@ -200,7 +200,10 @@ int VisitUnitsOutward(int team, float x, float z, int reach, UnitVisit visit, vo
     } else {
       p = right++;
     }
-    if (!(std::abs(l.z[p] - z) <= deep)) continue;
+    // The distance is at least the gap in depth too, so once a body has
+    // been found only those as near in depth can be nearer.
+    const float dz = std::abs(l.z[p] - z);
+    if (!(dz <= deep) || (best >= 0.0f && dz > best + kRoundingSlack)) continue;
     const int i = l.order[p];
     if (!g_isFresh[i]) best = visit(i, context);
   }
