@@ -17,20 +17,6 @@ bool IsSeenAndFree(const _UNIT& u) {
   return u.inUse && u.active && !u.invisible && !u.underground && !u.fogged && !IsCharmedAvt(&u.avt);
 }
 
-// Calls visit for each record that may hold a body of `team` within reach
-// of x, in table order: the bodies near x during the unit step, else every
-// record. The visitor makes the exact tests.
-template <typename Visit>
-void ForBodiesNear(int team, float x, int reach, Visit visit) {
-  int16_t near[kMaxUnits];
-  const int n = UnitsNear(team, x, reach, true, near);
-  if (n < 0) {
-    for (_UNIT& u : stUnit) visit(u);
-    return;
-  }
-  for (int k = 0; k < n; ++k) visit(stUnit[near[k]]);
-}
-
 }  // namespace
 
 /*

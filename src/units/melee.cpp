@@ -5,6 +5,8 @@
 //
 // Depends on the avatar's combat state, the skill record, the structures
 // and the player record.
+#include <algorithm>
+
 #include "render/render.h"
 #include "render/sound_ids.h"
 #include "units/units.h"
@@ -78,27 +80,36 @@ struct StrikeResult {
   bool ended;
 };
 
+// How far along the field the attacker's boxes of this frame reach.
+int AttackReach(const _OBJECT& o) {
+  const int n = o.attNum < kMaxAttBoxes ? o.attNum : kMaxAttBoxes;
+  int reach = 0;
+  for (int i = 0; i < n; ++i) reach = std::max(reach, BoxReach(o.att[i]));
+  return reach;
+}
+
 StrikeResult StrikeVictims(_UNIT* a, int limit) {
   StrikeResult r{false, false, false};
   const int side = OpposingTeam(&a->avt);
   const bool champion = IsChampionUnit(a);
-  for (_UNIT& u : stUnit) {
-    if (&u == a || !u.inUse || !u.active || u.castOnce || !IsStrikable(u)) continue;
-    if (u.avt.team != side || IsCharmedAvt(&u.avt)) continue;
-    if (!IsUnitAttCol(a, &u) || !SetUnitDamage(a, &u)) continue;
+  ForBodiesNearUntil(side, a->avt.obj.x, AttackReach(a->avt.obj), [&](_UNIT& u) {
+    if (&u == a || !u.inUse || !u.active || u.castOnce || !IsStrikable(u)) return false;
+    if (u.avt.team != side || IsCharmedAvt(&u.avt)) return false;
+    if (!IsUnitAttCol(a, &u) || !SetUnitDamage(a, &u)) return false;
     if (IsCharmedAvt(&u.avt)) {
       a->linkAvt = &u.avt;
       r.ended = true;
-      return r;
+      return true;
     }
     ReleaseCharmLink(&u);
     r.hit = true;
     if (!champion) r.hitByOther = true;
     if (limit > 0 && --limit == 0) {
       r.ended = true;
-      return r;
+      return true;
     }
-  }
+    return false;
+  });
   return r;
 }
 
@@ -172,10 +183,10 @@ Contact damage: every opposing body this one touches.
 void CheckUnitCol(_UNIT* u) {
   if (u == nullptr) return;
   const int side = OpposingTeam(&u->avt);
-  for (_UNIT& o : stUnit) {
-    if (&o == u || !o.inUse || !o.active || o.castOnce || o.avt.team != side) continue;
+  ForBodiesNear(side, u->avt.obj.x, BoxReach(u->avt.obj.body), [&](_UNIT& o) {
+    if (&o == u || !o.inUse || !o.active || o.castOnce || o.avt.team != side) return;
     if (IsUnitCol(u, &o)) SetUnitDamage(u, &o);
-  }
+  });
 }
 
 /*

@@ -44,10 +44,7 @@ float g_deepest = 0.0f;        // the deepest half box of any listed body
 bool g_open = false;
 const _UNIT* g_stepping = nullptr;
 
-float HalfBox(const _UNIT& u) {
-  const _BOX& b = u.avt.obj.body;
-  return static_cast<float>(std::max(std::max(std::abs(b.x0), std::abs(b.x1)), 0));
-}
+float HalfBox(const _UNIT& u) { return static_cast<float>(BoxReach(u.avt.obj.body)); }
 
 float HalfDepth(const _UNIT& u) {
   const _BOX& b = u.avt.obj.body;
@@ -105,6 +102,8 @@ int LowerBound(const TeamList& l, float x) {
 }
 
 }  // namespace
+
+int BoxReach(const _BOX& b) { return std::max(std::max(std::abs(b.x0), std::abs(b.x1)), 0); }
 
 void OpenUnitIndex() {
   g_lists[0].count = g_lists[1].count = 0;

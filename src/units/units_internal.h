@@ -97,3 +97,34 @@ int UnitsNear(int team, float x, int reach, bool inRosterOrder, int16_t* out);
 // done, -1 outside the unit step.
 using UnitVisit = float (*)(int index, void* context);
 int VisitUnitsOutward(int team, float x, float z, int reach, UnitVisit visit, void* context);
+
+// Calls visit for each record that may hold a body of `team` within reach
+// of x, in table order, until it returns true: the bodies near x during the
+// unit step, else every record. The visitor makes the exact tests. True
+// when a visit stopped the walk.
+template <typename Visit>
+bool ForBodiesNearUntil(int team, float x, int reach, Visit visit) {
+  int16_t near[kMaxUnits];
+  const int n = UnitsNear(team, x, reach, true, near);
+  if (n < 0) {
+    for (_UNIT& u : stUnit) {
+      if (visit(u)) return true;
+    }
+    return false;
+  }
+  for (int k = 0; k < n; ++k) {
+    if (visit(stUnit[near[k]])) return true;
+  }
+  return false;
+}
+
+template <typename Visit>
+void ForBodiesNear(int team, float x, int reach, Visit visit) {
+  ForBodiesNearUntil(team, x, reach, [&visit](_UNIT& u) {
+    visit(u);
+    return false;
+  });
+}
+
+// How far along the field a box reaches from its body's x, either way.
+int BoxReach(const _BOX& b);
