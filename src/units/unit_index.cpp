@@ -11,6 +11,7 @@
 // so every body that can pass a reach test is among the candidates, and
 // the exact tests decide as before.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -101,12 +102,49 @@ int LowerBound(const TeamList& l, float x) {
   return lo;
 }
 
+// Lists the team's bodies in the order the list held them when last
+// closed, then those new to it, and sorts them by key. Bodies move a few
+// pixels a frame, so the kept order is all but sorted and an insertion sort
+// costs a pass; a list mostly new (the first step of a battle) is sorted
+// whole.
+void RebuildList(int team) {
+  TeamList& l = g_lists[team];
+  const int kept = l.count;
+  l.count = 0;
+  for (int p = 0; p < kept; ++p) {
+    const int i = l.order[p];
+    if (g_listTeam[i] != team || g_pos[i] >= 0) continue;
+    g_pos[i] = 0;   // taken; its real place is set below
+    l.order[l.count++] = static_cast<int16_t>(i);
+  }
+  const int old = l.count;
+  for (int i = 0; i < kMaxUnits; ++i) {
+    if (g_listTeam[i] == team && g_pos[i] < 0) l.order[l.count++] = static_cast<int16_t>(i);
+  }
+  auto byKey = [](int16_t a, int16_t b) { return g_key[a] < g_key[b]; };
+  if (l.count - old > l.count / 8) {
+    std::sort(l.order, l.order + l.count, byKey);
+  } else {
+    for (int p = 1; p < l.count; ++p) {
+      const int16_t i = l.order[p];
+      int q = p;
+      for (; q > 0 && byKey(i, l.order[q - 1]); --q) l.order[q] = l.order[q - 1];
+      l.order[q] = i;
+    }
+  }
+  for (int p = 0; p < l.count; ++p) {
+    const int i = l.order[p];
+    g_pos[i] = static_cast<int16_t>(p);
+    l.x[p] = g_key[i];
+    l.z[p] = g_depth[i];
+  }
+}
+
 }  // namespace
 
 int BoxReach(const _BOX& b) { return std::max(std::max(std::abs(b.x0), std::abs(b.x1)), 0); }
 
 void OpenUnitIndex() {
-  g_lists[0].count = g_lists[1].count = 0;
   g_freshCount = 0;
   g_widest = 0.0f;
   g_deepest = 0.0f;
@@ -117,23 +155,13 @@ void OpenUnitIndex() {
     g_pos[i] = -1;
     g_listTeam[i] = -1;
     if (!u.inUse || !HasList(u)) continue;
-    TeamList& l = g_lists[u.avt.team];
     g_key[i] = u.avt.obj.x;
     g_depth[i] = u.avt.obj.z;
     g_listTeam[i] = static_cast<int8_t>(u.avt.team);
     g_widest = std::max(g_widest, HalfBox(u));
     g_deepest = std::max(g_deepest, HalfDepth(u));
-    l.order[l.count++] = static_cast<int16_t>(i);
   }
-  for (TeamList& l : g_lists) {
-    std::sort(l.order, l.order + l.count, [](int16_t a, int16_t b) { return g_key[a] < g_key[b]; });
-    for (int p = 0; p < l.count; ++p) {
-      const int i = l.order[p];
-      g_pos[i] = static_cast<int16_t>(p);
-      l.x[p] = g_key[i];
-      l.z[p] = g_depth[i];
-    }
-  }
+  for (int team = 0; team < kTeams; ++team) RebuildList(team);
   g_open = true;
 }
 
@@ -161,13 +189,26 @@ int UnitsNear(int team, float x, int reach, bool inRosterOrder, int16_t* out) {
   const float half = static_cast<float>(std::max(reach, 0)) + g_widest + kRoundingSlack;
   const TeamList& l = g_lists[team];
   int n = 0;
-  for (int p = LowerBound(l, x - half); p < l.count; ++p) {
-    const int i = l.order[p];
-    if (l.x[p] > x + half) break;
-    if (!g_isFresh[i]) out[n++] = static_cast<int16_t>(i);
+  const int from = LowerBound(l, x - half);
+  if (!inRosterOrder) {
+    for (int p = from; p < l.count && l.x[p] <= x + half; ++p) {
+      const int i = l.order[p];
+      if (!g_isFresh[i]) out[n++] = static_cast<int16_t>(i);
+    }
+    for (int f = 0; f < g_freshCount; ++f) out[n++] = g_fresh[f];
+    return n;
   }
-  for (int f = 0; f < g_freshCount; ++f) out[n++] = g_fresh[f];
-  if (inRosterOrder) std::sort(out, out + n);
+  // In roster order: the window marked on a bit per record, then read out.
+  constexpr int kWords = (kMaxUnits + 63) / 64;
+  uint64_t marked[kWords] = {};
+  for (int p = from; p < l.count && l.x[p] <= x + half; ++p) {
+    const int i = l.order[p];
+    marked[i >> 6] |= uint64_t{1} << (i & 63);
+  }
+  for (int f = 0; f < g_freshCount; ++f) marked[g_fresh[f] >> 6] |= uint64_t{1} << (g_fresh[f] & 63);
+  for (int w = 0; w < kWords; ++w) {
+    for (uint64_t m = marked[w]; m != 0; m &= m - 1) out[n++] = static_cast<int16_t>(w * 64 + std::countr_zero(m));
+  }
   return n;
 }
 
