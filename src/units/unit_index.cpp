@@ -221,31 +221,37 @@ int VisitUnitsOutward(int team, float x, float z, int reach, UnitVisit visit, vo
   // test: within the reach (either sign) and the deepest box listed.
   const float deep = static_cast<float>(std::abs(reach)) + g_deepest + kRoundingSlack;
   const TeamList& l = g_lists[team];
-  // A distance measured between centres is at least the gap along x; the
-  // slack covers its rounding.
+  // A distance measured between centres is at least the gap along x, and
+  // the gap in depth, so once a body has been found only those as near
+  // along x and in depth can be nearer; the slack covers the rounding. The
+  // nearest wins whatever the order of the visits, so each side is walked
+  // out in turn, the nearer side first, on branches that stay predictable.
   const int from = LowerBound(l, x);
-  int left = from - 1, right = from;
   float best = -1.0f;
-  auto open = [&](int p) {
-    if (p < 0 || p >= l.count) return false;
-    const float gap = std::abs(l.x[p] - x);
-    return gap <= half && (best < 0.0f || gap <= best + kRoundingSlack);
-  };
-  for (;;) {
-    const bool canLeft = open(left), canRight = open(right);
-    if (!canLeft && !canRight) break;
-    int p = 0;
-    if (canLeft && (!canRight || x - l.x[left] <= l.x[right] - x)) {
-      p = left--;
-    } else {
-      p = right++;
-    }
-    // The distance is at least the gap in depth too, so once a body has
-    // been found only those as near in depth can be nearer.
+  auto consider = [&](int p, float gap) {
+    if (gap > half || (best >= 0.0f && gap > best + kRoundingSlack)) return false;
     const float dz = std::abs(l.z[p] - z);
-    if (!(dz <= deep) || (best >= 0.0f && dz > best + kRoundingSlack)) continue;
-    const int i = l.order[p];
-    if (!g_isFresh[i]) best = visit(i, context);
+    if (dz <= deep && (best < 0.0f || dz <= best + kRoundingSlack)) {
+      const int i = l.order[p];
+      if (!g_isFresh[i]) best = visit(i, context);
+    }
+    return true;
+  };
+  auto walkRight = [&] {
+    for (int p = from; p < l.count && consider(p, l.x[p] - x); ++p) {
+    }
+  };
+  auto walkLeft = [&] {
+    for (int p = from - 1; p >= 0 && consider(p, x - l.x[p]); --p) {
+    }
+  };
+  const bool rightFirst = from < l.count && (from == 0 || l.x[from] - x <= x - l.x[from - 1]);
+  if (rightFirst) {
+    walkRight();
+    walkLeft();
+  } else {
+    walkLeft();
+    walkRight();
   }
   for (int f = 0; f < g_freshCount; ++f) visit(g_fresh[f], context);
   return 0;
