@@ -325,6 +325,8 @@ struct SortBlocks {
   int blocksUsed;
   int shelvesUsed;
   int first;         // the first shelf in drawing order, -1 when empty
+  // Each node's sort keys, read from its object once a frame.
+  float nodeFoot[kMaxObjects], nodeTop[kMaxObjects], nodeNear[kMaxObjects], nodeFar[kMaxObjects];
   float groupFoot[kGrounds];  // the feet of the frame's commonest grounds
   float restNear0;            // where the first band of depth begins
   float restScale;            // bands per unit of depth
@@ -555,9 +557,8 @@ struct LastPlaced {
 LastPlaced g_lastPlaced;
 
 void PlaceSorted(int nodeIndex, int group) {
-  const _OBJECT* o = SortObj[nodeIndex].obj;
-  const float fn = FootY(o), tn = TopY(o), nn = NearZ(o), farn = FarZ(o);
   SortBlocks& s = g_sort;
+  const float fn = s.nodeFoot[nodeIndex], tn = s.nodeTop[nodeIndex], nn = s.nodeNear[nodeIndex], farn = s.nodeFar[nodeIndex];
   if (s.first < 0) {
     s.first = s.shelvesUsed++;
     Shelf& sh = s.shelf[s.first];
@@ -622,20 +623,23 @@ void SortObjPtr() {
   s.shelvesUsed = 0;
   s.first = -1;
   // The registered objects in slot order, moved into the sort nodes, with
-  // their feet kept side by side for the votes below.
-  static float feet[kMaxObjects];
-  static float nears[kMaxObjects];
+  // their keys kept side by side for the votes below and the placing.
+  const float* feet = s.nodeFoot;
+  const float* nears = s.nodeNear;
   static int8_t ground[kMaxObjects];   // the ground each stands on, kGrounds for none
   int used = 0;
   for (int i = 0; i < kMaxObjects; i++) {
-    if (pObject[i] == nullptr) continue;
-    Place* e = AddPlace(pObject[i]);
+    _OBJECT* o = pObject[i];
+    if (o == nullptr) continue;
+    Place* e = AddPlace(o);
     e->slot = -1;
     e->node = static_cast<int16_t>(used);
-    SortObj[used].obj = pObject[i];
-    feet[used] = FootY(pObject[i]);
-    ground[used] = kGrounds;
-    nears[used++] = NearZ(pObject[i]);
+    SortObj[used].obj = o;
+    s.nodeFoot[used] = FootY(o);
+    s.nodeTop[used] = TopY(o);
+    s.nodeNear[used] = NearZ(o);
+    s.nodeFar[used] = FarZ(o);
+    ground[used++] = kGrounds;
     pObject[i] = nullptr;
   }
   g_freeHint = 0;
