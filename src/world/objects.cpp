@@ -13,6 +13,7 @@
 
 #include "render/render.h"
 #include "shell/engine/engine.h"
+#include "world/lanes.h"
 #include "world/map.h"
 
 _OBJECT* pObject[kMaxObjects];
@@ -394,24 +395,7 @@ void RecomputeShelf(Shelf& sh) {
 
 // The groups whose bounds allow one of the cases of DrawsBefore, one bit
 // each: four groups at a time, without branches.
-using Lanes = float __attribute__((vector_size(16)));
-using LaneMask = int32_t __attribute__((vector_size(16)));
 static_assert(kGroups % 4 == 0, "the groups are tested four at a time");
-
-// One bit per lane, set where the lane's test held.
-[[gnu::always_inline]] inline uint32_t LaneBits(LaneMask m) {
-#if defined(__SSE__)
-  return static_cast<uint32_t>(__builtin_ia32_movmskps(reinterpret_cast<Lanes>(m)));
-#else
-  return static_cast<uint32_t>((m[0] & 1) | (m[1] & 2) | (m[2] & 4) | (m[3] & 8));
-#endif
-}
-
-Lanes LoadLanes(const float* p) {
-  Lanes v;
-  std::memcpy(&v, p, sizeof(v));
-  return v;
-}
 
 [[gnu::always_inline]] inline uint32_t GroupsMayDrawBefore(const Bounds& b, float fn, float tn, float nn, float farn) {
   const Lanes f = {fn, fn, fn, fn}, t = {tn, tn, tn, tn}, n = {nn, nn, nn, nn}, fa = {farn, farn, farn, farn};
