@@ -123,6 +123,9 @@ struct _AVATAR {
   int8_t stateCount;
   int8_t action;
   int8_t frame;
+  // Read by every search that weighs a body, so kept beside the team and life.
+  int8_t blinkFrames;
+  int8_t abnKind;
   int32_t team;         // 0 the player's side, 1 the enemy
   int32_t kind;
   int32_t unitClass;    // the table's class: selects the behaviour variant
@@ -148,7 +151,7 @@ struct _AVATAR {
   int8_t frameMirror;
   int8_t frameFx;
   int8_t flashFrames;
-  int8_t blinkFrames, blinkFrames2;
+  int8_t blinkFrames2;
   int8_t castFrames;
   int8_t hold;
   int8_t frozen;
@@ -156,7 +159,6 @@ struct _AVATAR {
   float scale;
   int32_t homeZ;
   int32_t savedX;
-  int8_t abnKind;
   float abnValue;
   int32_t abnEnd;
   int32_t abnTick;
