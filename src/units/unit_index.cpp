@@ -84,10 +84,12 @@ void Place(const _UNIT* u) {
   if (!g_open || u == nullptr) return;
   const int index = GetUnitIndex(u);
   if (index < 0 || g_isFresh[index] || g_listTeam[index] < 0) return;
-  g_key[index] = u->avt.obj.x;
-  g_depth[index] = u->avt.obj.z;
   g_widest = std::max(g_widest, HalfBox(*u));
   g_deepest = std::max(g_deepest, HalfDepth(*u));
+  // Most searches of a step come from a body that has not moved since.
+  if (u->avt.obj.x == g_key[index] && u->avt.obj.z == g_depth[index]) return;
+  g_key[index] = u->avt.obj.x;
+  g_depth[index] = u->avt.obj.z;
   Reseat(index);
 }
 
