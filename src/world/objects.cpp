@@ -535,7 +535,7 @@ SortPlace FirstPlaceDrawnAfter(float fn, float tn, float nn, float farn) {
 // and what follows it is the one it was put before, or nothing.
 struct LastPlaced {
   bool valid;
-  uint32_t keys[4];
+  float keys[4];
   SortPlace at;
 };
 LastPlaced g_lastPlaced;
@@ -552,8 +552,7 @@ void PlaceSorted(int nodeIndex, int group) {
     sh.block[0] = NewBlock();
     g_lastPlaced.valid = false;
   }
-  const uint32_t keys[4] = {std::bit_cast<uint32_t>(fn), std::bit_cast<uint32_t>(tn), std::bit_cast<uint32_t>(nn),
-                            std::bit_cast<uint32_t>(farn)};
+  const float keys[4] = {fn, tn, nn, farn};   // compared bit for bit
   SortPlace to{};
   if (g_lastPlaced.valid && std::memcmp(keys, g_lastPlaced.keys, sizeof(keys)) == 0) {
     to = g_lastPlaced.at;
