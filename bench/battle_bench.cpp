@@ -9,6 +9,10 @@
 // the drawing into the headless display list; both are timed apart too.
 // Read the counters: median frame_us, logic_us and draw_us, and us_per_unit.
 //
+// BM_DepthSort/N: the same held field; only the depth sort of each frame's
+// registered objects is timed. Read sort_us and ns_per_object (objects is
+// how many a frame sorts: bodies, their effects, bullets, flags, drops).
+//
 // BM_BattleHeadless: a full battle of a mid-campaign stage from set-up, on
 // the virtual clock, until it ends or ten battle minutes have passed; the
 // counter game_s_per_wall_s is the headless speed.
@@ -65,35 +69,53 @@ void SetUpStage(int n) {
   StressField_Start(n);
 }
 
-void BM_BattleScaling(benchmark::State& state) {
+// One frame in the play screen's order: the display list cleared, the
+// update, the drawing, the end test and the beats at their frame rates.
+// The time the clearing and the drawing took goes to drawS when given.
+void PlayFrame(long frame, double* drawS) {
+  const auto t0 = Clock::now();
+  Eng_RemoveAllChildren();
+  InitMBtn();
+  const double clear = Since(t0);
+  PlayGame();
+  const auto t1 = Clock::now();
+  RenderGame();
+  if (drawS != nullptr) *drawS = clear + Since(t1);
+  PlayBattle();
+  if (frame % kFramesPerSecond == 0) PlayBattleSec();
+  if (frame % kFramesPerTick == 0) PlayBattleSysSec();
+}
+
+// The held field of n bodies set up and played past its first frames.
+// False, with the benchmark skipped, when the engine does not start.
+bool StartHeldField(benchmark::State& state, int n, long* frame) {
   if (!StartEngine()) {
     state.SkipWithError("engine did not start");
-    return;
+    return false;
   }
-  const int n = static_cast<int>(state.range(0));
   SetUpStage(n);
-  long frame = 0;
-  // One frame in the play screen's order, the drawing timed apart: the
-  // display list cleared, the update, the drawing, the end test and beats.
-  auto play = [&frame](double* drawS) {
-    ++frame;
-    const auto t0 = Clock::now();
-    Eng_RemoveAllChildren();
-    InitMBtn();
-    const double clear = Since(t0);
-    PlayGame();
-    const auto t1 = Clock::now();
-    RenderGame();
-    *drawS = clear + Since(t1);
-    PlayBattle();
-    if (frame % kFramesPerSecond == 0) PlayBattleSec();
-    if (frame % kFramesPerTick == 0) PlayBattleSysSec();
-  };
-  double drawS = 0.0;
   for (int i = 0; i < kSettleFrames; ++i) {
     StressField_TopUp();
-    play(&drawS);
+    PlayFrame(++*frame, nullptr);
   }
+  return true;
+}
+
+// Before a timed frame: the battle set up again should it have ended, and
+// the field topped back up to n.
+void KeepFieldHeld(int n, int* restarts) {
+  if (g.state != GS_PLAY) {
+    ++*restarts;
+    SetUpStage(n);
+  }
+  StressField_TopUp();
+}
+
+void BM_BattleScaling(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  long frame = 0;
+  if (!StartHeldField(state, n, &frame)) return;
+  double drawS = 0.0;
 
   std::vector<double> frames, logics, draws;
   frames.reserve(kTimedFrames);
@@ -102,14 +124,10 @@ void BM_BattleScaling(benchmark::State& state) {
   double onField = 0.0;
   int restarts = 0;
   for (auto _ : state) {
-    if (g.state != GS_PLAY) {
-      ++restarts;
-      SetUpStage(n);
-    }
-    StressField_TopUp();
+    KeepFieldHeld(n, &restarts);
     onField += StressField_Count();
     const auto t0 = Clock::now();
-    play(&drawS);
+    PlayFrame(++frame, &drawS);
     const double frameS = Since(t0);
     state.SetIterationTime(frameS);
     frames.push_back(frameS);
@@ -129,6 +147,42 @@ BENCHMARK(BM_BattleScaling)
     ->Arg(50)->Arg(100)->Arg(200)->Arg(300)->Arg(400)->Arg(512)
     ->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(kTimedFrames);
 
+// The depth sort alone, on the objects a real frame of the held field
+// registers: each timed sort follows a whole frame, untimed, and is drawn
+// after it, untimed, so the next frame starts from the order it made.
+void BM_DepthSort(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  long frame = 0;
+  if (!StartHeldField(state, n, &frame)) return;
+  std::vector<double> sorts;
+  sorts.reserve(kTimedFrames);
+  double objects = 0.0;
+  int restarts = 0;
+  for (auto _ : state) {
+    KeepFieldHeld(n, &restarts);
+    PlayFrame(++frame, nullptr);
+    int registered = 0;
+    for (const _OBJECT* o : pObject) registered += o != nullptr ? 1 : 0;
+    objects += registered;
+    const auto t0 = Clock::now();
+    SortObjPtr();
+    const double sortS = Since(t0);
+    state.SetIterationTime(sortS);
+    sorts.push_back(sortS);
+    Eng_RemoveAllChildren();
+    DrawSortedObjPtr();
+  }
+  const double perFrame = objects / static_cast<double>(state.iterations());
+  state.counters["objects"] = perFrame;
+  state.counters["sort_us"] = Median(sorts) * 1e6;
+  state.counters["ns_per_object"] = perFrame > 0.0 ? Median(sorts) * 1e9 / perFrame : 0.0;
+  state.counters["restarts"] = restarts;
+  Eng_Shutdown();
+}
+BENCHMARK(BM_DepthSort)
+    ->Arg(50)->Arg(100)->Arg(200)->Arg(300)->Arg(400)->Arg(512)
+    ->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(kTimedFrames);
+
 void BM_BattleHeadless(benchmark::State& state) {
   if (!StartEngine()) {
     state.SkipWithError("engine did not start");
@@ -143,16 +197,7 @@ void BM_BattleHeadless(benchmark::State& state) {
     stBattle.objectiveShown = 1;
     const auto start = Clock::now();
     long frame = 0;
-    while (g.state == GS_PLAY && stBattle.seconds < kBattleSecondsCap) {
-      ++frame;
-      Eng_RemoveAllChildren();
-      InitMBtn();
-      PlayGame();
-      RenderGame();
-      PlayBattle();
-      if (frame % kFramesPerSecond == 0) PlayBattleSec();
-      if (frame % kFramesPerTick == 0) PlayBattleSysSec();
-    }
+    while (g.state == GS_PLAY && stBattle.seconds < kBattleSecondsCap) PlayFrame(++frame, nullptr);
     wallSeconds += Since(start);
     gameSeconds += static_cast<double>(frame) / kFramesPerSecond;
     endState = g.state;

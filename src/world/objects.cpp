@@ -678,12 +678,17 @@ void SortObjPtr() {
 ==============
 DarwObjPtr
 
-Sorts, then draws back to front and refills pObject in drawing order. An
-object registered by a draw callback keeps the slot it took.
+Sorts, then draws back to front and refills pObject in drawing order.
 ==============
 */
 void DarwObjPtr() {
   SortObjPtr();
+  DrawSortedObjPtr();
+}
+
+// Draws the sorted list back to front and refills pObject in drawing order.
+// An object registered by a draw callback keeps the slot it took.
+void DrawSortedObjPtr() {
   g_inDrawPass = true;
   // Every object is drawn, but what lands wholly beyond the window adds no
   // child to the display list.

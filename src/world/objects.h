@@ -86,6 +86,7 @@ int BlockObj(const _OBJECT* blocker, _OBJECT* mover);
 // The frame's depth sort and draw pass
 void AddSortObj(_SORTOBJ* node);
 void SortObjPtr();
+void DrawSortedObjPtr();   // the second half of DarwObjPtr, after a SortObjPtr
 void DarwObjPtr();
 
 // The step table: positions and velocities copied from objects.
