@@ -42,8 +42,7 @@ constexpr float kHoldOffset = 40.0f;     // where the champion waits, just ahead
 constexpr float kHoldSlack = 48.0f;      // near enough to the waiting place not to walk again
 constexpr int kMaxHoldSeconds = 30;      // an enemy that will not come is gone after in the end
 constexpr int kRevivalsKept = 3;         // revivals' gold that flags leave untouched
-constexpr int kFlagStepFrames = 150;
-constexpr int kFlagBarFullSlide = 8;     // the flag bar's slide once it has risen      // how long one step of planting may take
+constexpr int kFlagStepFrames = 150;    // how long one step of planting may take
 constexpr float kEdgeMargin = 12.0f;
 constexpr float kBesideReach = 64.0f;    // short of a body that cannot be tapped, within the champion's search
 constexpr float kDropSafeReach = 260.0f; // with no enemy this near, drops on the ground are picked up
@@ -79,8 +78,6 @@ BattlePlayer battle;
 // Looking at the field
 // ---------------------------------------------------------------------------
 
-// The enemy to go for: the nearest one, or when defending the gate (or
-// when one has slipped past toward it) the one closest to the home gate. *distance is how far it is from the champion.
 // An enemy that has got past the champion and come near the home gate, in
 // a battle that storms the enemy's gate.
 bool IsEnemyBehind(const _AVATAR* from) {
@@ -92,6 +89,9 @@ bool IsEnemyBehind(const _AVATAR* from) {
   return false;
 }
 
+// The enemy to go for: the nearest one, or when defending the gate (or
+// when one has slipped past toward it) the one closest to the home gate.
+// *distance is how far it is from the champion.
 const _UNIT* ChooseEnemy(const _AVATAR* from, bool enemyBehind, float* distance) {
   const bool guardGate = stBattle.mode == Defense || enemyBehind;
   const _UNIT* best = nullptr;
@@ -353,7 +353,7 @@ bool TryFlag(long frame) {
     case FLAG_BAR: {
       const int kind = AffordableFlag();
       // The bar still rising: the champion stays on the spot meanwhile.
-      if (kind < 0) return stBattle.flagBarOpen != 0 && pm.flagBarSlide < kFlagBarFullSlide;
+      if (kind < 0) return stBattle.flagBarOpen != 0 && pm.flagBarSlide < kFlagBarSteps;
       if (!Bot_TapButton(KEY_FLAG_KIND + kind)) return false;
       NextFlagStep(FLAG_PICKED, frame);
       return true;
@@ -578,9 +578,8 @@ void Think(long frame) {
   // Storming the enemy's gate, the champion fights what stands in his way
   // and otherwise walks on to the enemy's flags and gate: the waves keep
   // coming, and chasing each of them leaves the gate standing until the
-  // enemy's blows grow too strong.
-  // The enemy's gate near its fall is struck whatever stands around it:
-  // it mends while it is left alone.
+  // enemy's blows grow too strong. A gate near its fall is struck whatever
+  // stands around it: it mends while it is left alone.
   const bool gateFalling = stBattle.mode == Attack && stBattle.enemyGateMaxHP > 0 &&
                            stBattle.enemyGateHP < kGateFallingShare * stBattle.enemyGateMaxHP;
   const bool pushing =

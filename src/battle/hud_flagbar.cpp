@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kButtonW = 55, kButtonH = 54;
 constexpr int kButtonRight = 4, kButtonY = 26;
-constexpr int kBarSteps = 8;
 
 // The spot under the champion takes a flag of the player's: it is free or
 // holds one already (a new flag replaces it). An enemy flag must be felled
@@ -68,9 +67,9 @@ void DrawBattleUI_TowerMenu() {
   }
 
   if (stBattle.flagBarOpen && pm.spotUnderChampion != nullptr) {
-    SlideFlagBar(true, kBarSteps);
+    SlideFlagBar(true, kFlagBarSteps);
   } else {
-    if (SlideFlagBar(false, kBarSteps) == 0) stBattle.flagBarOpen = 0;
+    if (SlideFlagBar(false, kFlagBarSteps) == 0) stBattle.flagBarOpen = 0;
   }
   if (pm.flagBarSlide > 0) DrawTowerSlot();
 }

@@ -153,7 +153,8 @@ void DrawTower(int32_t index);   // draw callback of a structure's object
 void DrawTowerSpot();            // spots and the back of the home gate, under everything
 void DrawTowerFront();           // the front of the home gate, over the bodies
 void DrawTowerSlot();            // the flag bar, raised by pm.flagBarSlide
-// Pixels the flag bar rises per step of its slide; the HUD's bottom bars sink
-// by as much while it is out.
+// The flag bar slides up in kFlagBarSteps steps of kFlagBarRise pixels; the
+// HUD's bottom bars sink by as much while it is out.
+constexpr int kFlagBarSteps = 8;
 constexpr int kFlagBarRise = 7;
 void DrawTowerInfo();            // the flag information box, slid in by Battle().infoBoxSlide

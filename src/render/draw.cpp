@@ -163,13 +163,11 @@ As M_CopyImageDir plus a free angle and a per-axis scale (0 counts as 1).
 void M_CopyImageEx(float x, float y, int32_t sx, int32_t sy, int32_t sw, int32_t sh, float ax, float ay,
                    int32_t tex, int32_t flags, float angle, float scaleX, float scaleY) {
   const float z = CurrentZoom();
+  const float zoomX = z * (scaleX != 0.0f ? scaleX : 1.0f), zoomY = z * (scaleY != 0.0f ? scaleY : 1.0f);
   // Culled before the sprite is built: where it would land and how large,
   // as BeginSprite and the pose would make it (a mirror keeps the anchor's
-  // reach from the middle).
-  if (g_cull.on && OffViewAt(z * x, mg.screenH - z * y, sw, sh, ax, ay, z * (scaleX != 0.0f ? scaleX : 1.0f),
-                             z * (scaleY != 0.0f ? scaleY : 1.0f))) {
-    return;
-  }
+  // reach from the middle), so the built sprite needs no second test.
+  if (g_cull.on && OffViewAt(z * x, mg.screenH - z * y, sw, sh, ax, ay, zoomX, zoomY)) return;
   EngSprite s;
   if (!BeginSprite(&s, x, y, sx, sy, sw, sh, tex, z)) return;
   const FlagPose pose = PoseFromFlags(flags, ax, ay, angle);
@@ -178,10 +176,10 @@ void M_CopyImageEx(float x, float y, int32_t sx, int32_t sy, int32_t sw, int32_t
   s.flipX = pose.flipX;
   s.flipY = pose.flipY;
   s.rotation = pose.rotation;
-  s.scaleX = z * (scaleX != 0.0f ? scaleX : 1.0f);
-  s.scaleY = z * (scaleY != 0.0f ? scaleY : 1.0f);
+  s.scaleX = zoomX;
+  s.scaleY = zoomY;
   s.opacityModifiesColor = s.tinted;
-  AddSprite(s);
+  Eng_AddSprite(s, g_ImageLayer);
 }
 
 /*

@@ -11,7 +11,6 @@
 // so every body that can pass a reach test is among the candidates, and
 // the exact tests decide as before.
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -33,13 +32,15 @@ struct TeamList {
 };
 
 TeamList g_lists[kTeams];
+// The keys and depths when the index opened, for building the lists; from
+// then on a listed body's key and depth are its list entry's.
 float g_key[kMaxUnits];
 int16_t g_pos[kMaxUnits];      // place in its team's list, or -1
 int8_t g_listTeam[kMaxUnits];  // the list it is in, or -1
 uint8_t g_isFresh[kMaxUnits];
 int16_t g_fresh[kMaxUnits];    // bodies made since the lists were built
 int g_freshCount = 0;
-float g_depth[kMaxUnits];      // a listed body's depth when last placed
+float g_depth[kMaxUnits];
 float g_widest = 0.0f;         // the widest half box of any listed body
 float g_deepest = 0.0f;        // the deepest half box of any listed body
 bool g_open = false;
@@ -56,10 +57,9 @@ bool HasList(const _UNIT& u) { return u.avt.team >= 0 && u.avt.team < kTeams; }
 
 // Moves a listed body to its key's place by neighbour swaps: a body moves
 // a few pixels a frame, so it passes few others.
-void Reseat(int index) {
+void Reseat(int index, float k, float depth) {
   TeamList& l = g_lists[g_listTeam[index]];
   int p = g_pos[index];
-  const float k = g_key[index];
   auto take = [&l](int to, int from) {
     l.order[to] = l.order[from];
     l.x[to] = l.x[from];
@@ -76,7 +76,7 @@ void Reseat(int index) {
   }
   l.order[p] = static_cast<int16_t>(index);
   l.x[p] = k;
-  l.z[p] = g_depth[index];
+  l.z[p] = depth;
   g_pos[index] = static_cast<int16_t>(p);
 }
 
@@ -87,10 +87,10 @@ void Place(const _UNIT* u) {
   g_widest = std::max(g_widest, HalfBox(*u));
   g_deepest = std::max(g_deepest, HalfDepth(*u));
   // Most searches of a step come from a body that has not moved since.
-  if (u->avt.obj.x == g_key[index] && u->avt.obj.z == g_depth[index]) return;
-  g_key[index] = u->avt.obj.x;
-  g_depth[index] = u->avt.obj.z;
-  Reseat(index);
+  const TeamList& l = g_lists[g_listTeam[index]];
+  const int p = g_pos[index];
+  if (u->avt.obj.x == l.x[p] && u->avt.obj.z == l.z[p]) return;
+  Reseat(index, u->avt.obj.x, u->avt.obj.z);
 }
 
 // The first place in a list whose key is at least x.
@@ -200,18 +200,10 @@ int UnitsNear(int team, float x, int reach, bool inRosterOrder, int16_t* out) {
     for (int f = 0; f < g_freshCount; ++f) out[n++] = g_fresh[f];
     return n;
   }
-  // In roster order: the window marked on a bit per record, then read out.
-  constexpr int kWords = (kMaxUnits + 63) / 64;
-  uint64_t marked[kWords] = {};
-  for (int p = from; p < l.count && l.x[p] <= x + half; ++p) {
-    const int i = l.order[p];
-    marked[i >> 6] |= uint64_t{1} << (i & 63);
-  }
-  for (int f = 0; f < g_freshCount; ++f) marked[g_fresh[f] >> 6] |= uint64_t{1} << (g_fresh[f] & 63);
-  for (int w = 0; w < kWords; ++w) {
-    for (uint64_t m = marked[w]; m != 0; m &= m - 1) out[n++] = static_cast<int16_t>(w * 64 + std::countr_zero(m));
-  }
-  return n;
+  RosterMarks marked;
+  for (int p = from; p < l.count && l.x[p] <= x + half; ++p) marked.Mark(l.order[p]);
+  for (int f = 0; f < g_freshCount; ++f) marked.Mark(g_fresh[f]);
+  return marked.ReadOut(out);
 }
 
 int VisitUnitsOutward(int team, float x, float z, int reach, UnitVisit visit, void* context) {

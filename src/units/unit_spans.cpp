@@ -4,18 +4,16 @@
 // record. Bodies do not move while the magic steps; a body made meanwhile
 // is kept apart and always looked at.
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
 #include "units/units.h"
+#include "units/units_internal.h"
 
 namespace {
 
 constexpr int kColumns = 128;
 constexpr float kTruncSlack = 3.0f;   // positions are truncated before the box tests
-
-static_assert(kMaxUnits % 64 == 0, "the roster is marked 64 units to a word");
 
 struct Spans {
   int16_t start[kColumns + 1];   // first place of each column in `order`
@@ -37,11 +35,6 @@ int ColumnOf(float x) {
   return static_cast<int>(c);
 }
 
-float HalfBody(const _UNIT& u) {
-  const _BOX& b = u.avt.obj.body;
-  return static_cast<float>(std::max(std::abs(b.x0), std::abs(b.x1)));
-}
-
 }  // namespace
 
 void OpenUnitSpans() {
@@ -60,7 +53,7 @@ void OpenUnitSpans() {
       continue;
     }
     g_inColumns[i] = 1;
-    s.widest = std::max(s.widest, HalfBody(u));
+    s.widest = std::max(s.widest, static_cast<float>(BoxReach(u.avt.obj.body)));
     lo = any ? std::min(lo, x) : x;
     hi = any ? std::max(hi, x) : x;
     any = true;
@@ -97,19 +90,15 @@ int UnitsTouchingSpan(float lo, float hi, int16_t* out) {
   if (!s.open) return -1;
   const float reach = s.widest + kTruncSlack;
   const int first = ColumnOf(lo - reach), last = ColumnOf(hi + reach);
-  // The answers marked in a roster-wide set of bits, read back in roster
-  // order: columns hold roster order each, not across them.
-  uint64_t marked[kMaxUnits / 64] = {};
+  // Columns hold roster order each, not across them: the answers are
+  // marked and read back in roster order.
+  RosterMarks marked;
   for (int p = s.start[first]; p < s.start[last + 1]; ++p) {
     const int i = s.order[p];
     if (g_inColumns[i] != 1) continue;
     const float x = stUnit[i].avt.obj.x;
-    if (x >= lo - reach && x <= hi + reach) marked[i >> 6] |= uint64_t{1} << (i & 63);
+    if (x >= lo - reach && x <= hi + reach) marked.Mark(i);
   }
-  for (int a = 0; a < s.apartCount; ++a) marked[s.apart[a] >> 6] |= uint64_t{1} << (s.apart[a] & 63);
-  int n = 0;
-  for (int w = 0; w < kMaxUnits / 64; ++w) {
-    for (uint64_t m = marked[w]; m != 0; m &= m - 1) out[n++] = static_cast<int16_t>(w * 64 + std::countr_zero(m));
-  }
-  return n;
+  for (int a = 0; a < s.apartCount; ++a) marked.Mark(s.apart[a]);
+  return marked.ReadOut(out);
 }

@@ -3,7 +3,9 @@
 // on bodies.
 #pragma once
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "units/units.h"
 
@@ -128,3 +130,20 @@ void ForBodiesNear(int team, float x, int reach, Visit visit) {
 
 // How far along the field a box reaches from its body's x, either way.
 int BoxReach(const _BOX& b);
+
+// A set of roster records, one bit each, read back in roster order: the
+// searches that gather bodies out of order (by x, by column) hand them on
+// in the order a walk of the table would meet them.
+struct RosterMarks {
+  static_assert(kMaxUnits % 64 == 0, "the roster is marked 64 records to a word");
+  uint64_t word[kMaxUnits / 64] = {};
+  void Mark(int index) { word[index >> 6] |= uint64_t{1} << (index & 63); }
+  // Writes the marked indices to out in roster order; their count.
+  int ReadOut(int16_t* out) const {
+    int n = 0;
+    for (int w = 0; w < kMaxUnits / 64; ++w) {
+      for (uint64_t m = word[w]; m != 0; m &= m - 1) out[n++] = static_cast<int16_t>(w * 64 + std::countr_zero(m));
+    }
+    return n;
+  }
+};
