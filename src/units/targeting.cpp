@@ -3,8 +3,10 @@
 // unit_index.cpp), otherwise it walks the table; either way the cheap
 // rejections come first and a tie keeps the earlier record. Debug builds
 // check every windowed search against the walk of the whole table.
+#include <algorithm>
 #include <cassert>
 #include <cstdint>
+#include <cstdlib>
 
 #include "units/units.h"
 #include "units/units_internal.h"
@@ -77,12 +79,25 @@ float ConsiderNearest(int index, void* context) {
   return s.best != nullptr ? s.bestDistance : -1.0f;
 }
 
+// Where a body can stand and pass the sight's reach test. An attack reach
+// runs r along the field to half the body's box, and in depth half of r
+// (a quarter when r is not positive) to the whole box; sight is a distance
+// between centres.
+UnitWindow WindowOf(Sight sight, int r) {
+  const float along = static_cast<float>(std::max(r, 0));
+  if (sight == Sight::Attack) {
+    const int h = r > 0 ? r / 2 : r / 4;
+    return {along, static_cast<float>(std::abs(h)), 0.5f, 1.0f, -1.0f};
+  }
+  return {along, along, 0.0f, 0.0f, along};
+}
+
 _UNIT* SearchNearest(int team, const _OBJECT* own, int r, Sight sight, int amount) {
   if (own == nullptr) return nullptr;
   // The nearest of the bodies around, looked at from the nearest outward;
   // a tie goes to the earlier record, as in a walk of the table.
   NearestSearch s{team, own, r, sight, nullptr, 0.0f};
-  if (amount != 0 || VisitUnitsOutward(team, own->x, own->z, r, ConsiderNearest, &s) < 0) {
+  if (amount != 0 || VisitUnitsOutward(team, own->x, own->z, WindowOf(sight, r), ConsiderNearest, &s) < 0) {
     return ScanNearest(team, own, r, sight, amount);
   }
   assert(s.best == ScanNearest(team, own, r, sight, 0) && "the window holds every body in reach");
@@ -90,7 +105,8 @@ _UNIT* SearchNearest(int team, const _OBJECT* own, int r, Sight sight, int amoun
 }
 
 bool IsFrontCandidate(const _UNIT& u, int team, const _OBJECT* own, int r) {
-  return IsCandidate(u, team, own) && !u.invisible && !u.underground && !u.fogged && IsUnitFrontRange(own, &u.avt.obj, r);
+  return IsCandidate(u, team, own) && !u.invisible && !u.underground && !u.fogged &&
+         IsUnitFrontRange(own, &u.avt.obj, r);
 }
 
 bool ScanFront(int team, const _OBJECT* own, int r) {

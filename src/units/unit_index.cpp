@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kTeams = 2;
 constexpr float kRoundingSlack = 2.0f;   // a distance rounded to float may fall just inside a reach
+constexpr float kNoLimit = 3.0e38f;
 
 // The keys ride along with the indices, so a walk of a window reads the
 // list alone and touches a unit record only for the bodies it visits.
@@ -206,28 +207,39 @@ int UnitsNear(int team, float x, int reach, bool inRosterOrder, int16_t* out) {
   return marked.ReadOut(out);
 }
 
-int VisitUnitsOutward(int team, float x, float z, int reach, UnitVisit visit, void* context) {
+int VisitUnitsOutward(int team, float x, float z, const UnitWindow& window, UnitVisit visit, void* context) {
   if (!g_open || team < 0 || team >= kTeams) return -1;
   Place(g_stepping);
   Place(GetChampionUnit());
-  const float half = static_cast<float>(std::max(reach, 0)) + g_widest + kRoundingSlack;
-  // Across the field a body is visited only when its depth can pass a reach
-  // test: within the reach (either sign) and the deepest box listed.
-  const float deep = static_cast<float>(std::abs(reach)) + g_deepest + kRoundingSlack;
+  const float half = window.alongX + window.boxShareX * g_widest + kRoundingSlack;
+  const float deep = window.alongZ + window.boxShareZ * g_deepest + kRoundingSlack;
   const TeamList& l = g_lists[team];
-  // A distance measured between centres is at least the gap along x, and
+  // A distance measured between centres is at least the gap along x and
   // the gap in depth, so once a body has been found only those as near
-  // along x and in depth can be nearer; the slack covers the rounding. The
-  // nearest wins whatever the order of the visits, so each side is walked
-  // out in turn, the nearer side first, on branches that stay predictable.
+  // along x, in depth and between centres can be nearer; the slack covers
+  // the rounding. A window with a radius bounds the distance from the
+  // start. The nearest wins whatever the order of the visits, so each side
+  // is walked out in turn, the nearer side first, on branches that stay
+  // predictable.
   const int from = LowerBound(l, x);
-  float best = -1.0f;
+  float limitX = half, limitZ = deep;
+  float limitSq =
+      window.radius >= 0.0f ? (window.radius + kRoundingSlack) * (window.radius + kRoundingSlack) : kNoLimit;
   auto consider = [&](int p, float gap) {
-    if (gap > half || (best >= 0.0f && gap > best + kRoundingSlack)) return false;
+    if (gap > limitX) return false;
     const float dz = std::abs(l.z[p] - z);
-    if (dz <= deep && (best < 0.0f || dz <= best + kRoundingSlack)) {
+    const bool within = (dz <= limitZ) & (gap * gap + dz * dz <= limitSq);
+    if (within) {
       const int i = l.order[p];
-      if (!g_isFresh[i]) best = visit(i, context);
+      if (!g_isFresh[i]) {
+        const float best = visit(i, context);
+        if (best >= 0.0f) {
+          const float b = best + kRoundingSlack;
+          limitX = std::min(limitX, b);
+          limitZ = std::min(limitZ, b);
+          limitSq = std::min(limitSq, b * b);
+        }
+      }
     }
     return true;
   };

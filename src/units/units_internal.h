@@ -91,14 +91,23 @@ void NoteUnitMadeForSpans(int index);
 // field (reach plus any body's box), in roster order when asked, written to
 // out (room for kMaxUnits); their count, or -1 outside the unit step.
 int UnitsNear(int team, float x, int reach, bool inRosterOrder, int16_t* out);
-// The same bodies as UnitsNear, visited from the nearest x outward, the
-// fresh ones last. `visit` returns the best distance found so far (negative
-// while there is none); a side stops once every body further out along it
-// lies farther than that. A body whose depth lies farther from z than the
-// reach and its box can pass no reach test and is not visited. 0 when
-// done, -1 outside the unit step.
+// How far from a point a body can stand and still pass a reach test: its
+// centre within `alongX` along the field and `alongZ` in depth, widened by
+// the given share of the widest body box (a test measured to the box) or
+// by none (a test measured between centres), and within `radius` of the
+// point (negative: no such bound).
+struct UnitWindow {
+  float alongX, alongZ;
+  float boxShareX, boxShareZ;
+  float radius;
+};
+// A team's bodies within the window of (x, z), visited from the nearest x
+// outward, the fresh ones last. `visit` returns the best distance found so
+// far (negative while there is none); a side stops once every body further
+// out along it lies farther than that, and a body farther than that in
+// depth is not visited. 0 when done, -1 outside the unit step.
 using UnitVisit = float (*)(int index, void* context);
-int VisitUnitsOutward(int team, float x, float z, int reach, UnitVisit visit, void* context);
+int VisitUnitsOutward(int team, float x, float z, const UnitWindow& window, UnitVisit visit, void* context);
 
 // Calls visit for each record that may hold a body of `team` within reach
 // of x, in table order, until it returns true: the bodies near x during the

@@ -2,6 +2,7 @@
 // searches.
 #include "unit_fixture.h"
 #include "units/units.h"
+#include "units/units_internal.h"
 
 namespace {
 
@@ -85,6 +86,60 @@ TEST_F(TargetingTest, WhatEachSearchMaySee) {
   EXPECT_EQ(SearchWeakUnitAvt(kTeamPlayer, &seeker->avt.obj, 100, 0), &wounded->avt);
   EXPECT_FLOAT_EQ(wounded->avt.hp, 10.0f);
   EXPECT_EQ(IsFrontUnitAvt(kTeamPlayer, &seeker->avt.obj, 40), 1);
+}
+
+// During the unit step a search looks only at the bodies its window can
+// hold; a body at the very edge of each reach must still be found, and one
+// just past it not, exactly as by the walk of the whole table.
+TEST_F(TargetingTest, TheStepsWindowsReachTheEdgeOfEachTest) {
+  enum Search { kAttack, kTarget, kWeak };
+  struct Case {
+    const char* what;
+    Search search;
+    int reach;
+    float dx, dz;
+    _BOX body;
+    bool found;
+  } cases[] = {
+      // A sight up to 96 has no depth band: it is a distance alone.
+      {"sight on the diagonal, at the reach", kTarget, 95, 57, 76, {-10, -50, -8, 10, 0, 8}, true},
+      {"sight on the diagonal, past it", kTarget, 95, 58, 76, {-10, -50, -8, 10, 0, 8}, false},
+      {"sight straight across, at the reach", kTarget, 96, 0, 96, {-10, -50, -8, 10, 0, 8}, true},
+      {"the wounded on the diagonal", kWeak, 95, -57, -76, {-10, -50, -8, 10, 0, 8}, true},
+      {"a long sight's depth band", kTarget, 160, 0, 80 + 8, {-10, -50, -8, 10, 0, 8}, true},
+      {"past a long sight's depth band", kTarget, 160, 0, 80 + 9, {-10, -50, -8, 10, 0, 8}, false},
+      {"a wide body's half box at the reach", kAttack, 60, 60 + 59, 0, {-118, -50, -8, 118, 0, 8}, true},
+      {"a wide body's half box past the reach", kAttack, 60, 60 + 60, 0, {-118, -50, -8, 118, 0, 8}, false},
+      {"a deep body's box at half the reach", kAttack, 60, 0, 30 + 40, {-10, -50, -40, 10, 0, 40}, true},
+      {"a deep body's box past half the reach", kAttack, 60, 0, 30 + 41, {-10, -50, -40, 10, 0, 40}, false},
+  };
+  for (const Case& c : cases) {
+    InitUnitAll();
+    _UNIT* seeker = Make(kTeamPlayer, 0, 800, 120);
+    const int team = c.search == kWeak ? kTeamPlayer : kTeamEnemy;
+    _UNIT* other = Make(team, 0, 800 + c.dx, 120 + c.dz);
+    ASSERT_NE(other, nullptr);
+    other->avt.obj.body = c.body;
+    if (c.search == kWeak) other->avt.hp = 1.0f;
+    auto search = [&] {
+      const _OBJECT* own = &seeker->avt.obj;
+      switch (c.search) {
+        case kAttack:
+          return SearchAttackUnitAvt(team, own, c.reach);
+        case kTarget:
+          return SearchTargetUnitAvt(team, own, c.reach);
+        case kWeak:
+          return SearchWeakUnitAvt(team, own, c.reach, 0);
+      }
+      return static_cast<_AVATAR*>(nullptr);
+    };
+    EXPECT_EQ(search() != nullptr, c.found) << c.what << ", the whole table";
+    OpenUnitIndex();
+    SetSteppingUnit(seeker);
+    EXPECT_EQ(search() != nullptr, c.found) << c.what << ", the step's window";
+    SetSteppingUnit(nullptr);
+    CloseUnitIndex();
+  }
 }
 
 }  // namespace

@@ -24,20 +24,18 @@ void DisplayList_Render(SDL_Renderer* renderer, RenderSlot slot, const Viewport&
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     const float right = view.offsetX + areaW, bottom = view.offsetY + areaH;
     const float pw = static_cast<float>(view.pixelW), ph = static_cast<float>(view.pixelH);
-    const SDL_FRect bars[4] = {{0, 0, view.offsetX, ph},
-                               {right, 0, pw - right, ph},
-                               {0, 0, pw, view.offsetY},
-                               {0, bottom, pw, ph - bottom}};
+    const SDL_FRect bars[4] = {
+        {0, 0, view.offsetX, ph}, {right, 0, pw - right, ph}, {0, 0, pw, view.offsetY}, {0, bottom, pw, ph - bottom}};
     SDL_RenderFillRectsF(renderer, bars, 4);
   }
 
   const int count = Eng_DisplayCount();
   for (int k = 0; k < count; ++k) {
-    const EngDisplayItem& item = *Eng_DisplayItem(Eng_DisplayDrawIndex(k));
-    if (item.isLabel) {
-      Labels_Draw(renderer, slot, view, item.label);
+    const int i = Eng_DisplayDrawIndex(k);
+    if (const EngLabel* label = Eng_DisplayLabel(i)) {
+      Labels_Draw(renderer, slot, view, *label);
     } else {
-      Textures_DrawSprite(renderer, slot, view, item.sprite);
+      Textures_DrawSprite(renderer, slot, view, *Eng_DisplaySprite(i));
     }
   }
 }

@@ -269,6 +269,10 @@ struct EngDisplayItem {
 };
 int Eng_DisplayCount();
 const EngDisplayItem* Eng_DisplayItem(int i);
+// The child at index i without copying it: its sprite, or its label;
+// nullptr when it is the other kind or there is no such child.
+const EngSprite* Eng_DisplaySprite(int i);
+const EngLabel* Eng_DisplayLabel(int i);
 
 // Renders the current display list (in both backends) into a PNG file.
 // Returns 0 on success, -1 on failure.

@@ -40,6 +40,38 @@ TEST_F(DisplayList, LabelTextsAreCopied) {
   EXPECT_STREQ(item->label.font, "Serif");
 }
 
+TEST_F(DisplayList, SpritesAndLabelsKeepTheirKindAndOrder) {
+  EngSprite s;
+  s.srcX = 7;
+  Eng_AddSprite(s, 3);
+  const EngDisplayItem* first = Eng_DisplayItem(0);
+  ASSERT_NE(first, nullptr);
+  EngLabel l;
+  l.text = "Wave 2";
+  Eng_AddLabel(l, 1);
+  s.srcX = 9;
+  Eng_AddSprite(s, 0);
+  EXPECT_EQ(first->sprite.srcX, 7) << "a child read before more were added stays as it was";
+  EXPECT_FALSE(first->isLabel);
+  EXPECT_EQ(first->z, 3);
+  const EngDisplayItem* label = Eng_DisplayItem(1);
+  ASSERT_NE(label, nullptr);
+  EXPECT_TRUE(label->isLabel);
+  EXPECT_STREQ(label->label.text, "Wave 2");
+  EXPECT_EQ(Eng_DisplayItem(2)->sprite.srcX, 9);
+  EXPECT_EQ(Eng_DisplaySprite(1), nullptr);
+  EXPECT_EQ(Eng_DisplayLabel(0), nullptr);
+  ASSERT_NE(Eng_DisplayLabel(1), nullptr);
+  EXPECT_STREQ(Eng_DisplayLabel(1)->text, "Wave 2");
+  ASSERT_NE(Eng_DisplaySprite(2), nullptr);
+  EXPECT_EQ(Eng_DisplaySprite(2)->srcX, 9);
+  EXPECT_EQ(Eng_DisplayDrawIndex(0), 2) << "z order across both kinds";
+  EXPECT_EQ(Eng_DisplayDrawIndex(1), 1);
+  Eng_RemoveAllChildren();
+  Eng_AddLabel(l, 0);
+  EXPECT_TRUE(Eng_DisplayItem(0)->isLabel) << "a new frame's children are read afresh";
+}
+
 TEST_F(DisplayList, RemoveAllChildrenEmptiesTheFrame) {
   EngSprite s;
   for (int i = 0; i < 10; ++i) Eng_AddSprite(s, 0);

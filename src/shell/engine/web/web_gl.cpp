@@ -98,7 +98,9 @@ bool Gl_Open() {
   g_context = emscripten_webgl_create_context("#canvas", &attrs);
   if (g_context <= 0) {
     Eng_LogError("no WebGL on this page");
-    EM_ASM({ if (Module["noWebGL"]) Module["noWebGL"](); });
+    EM_ASM({
+      if (Module["noWebGL"]) Module["noWebGL"]();
+    });
     return false;
   }
   emscripten_webgl_make_context_current(g_context);
@@ -237,11 +239,11 @@ void RenderDisplayList(int targetW, int targetH) {
   Flush();
   const int count = Eng_DisplayCount();
   for (int k = 0; k < count; ++k) {
-    const EngDisplayItem& item = *Eng_DisplayItem(Eng_DisplayDrawIndex(k));
-    if (item.isLabel) {
-      Labels_Draw(view, item.label);
+    const int i = Eng_DisplayDrawIndex(k);
+    if (const EngLabel* label = Eng_DisplayLabel(i)) {
+      Labels_Draw(view, *label);
     } else {
-      Textures_Draw(view, item.sprite);
+      Textures_Draw(view, *Eng_DisplaySprite(i));
     }
   }
   Batch_End();
