@@ -11,8 +11,10 @@
 // so every body that can pass a reach test is among the candidates, and
 // the exact tests decide as before.
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "units/units.h"
 #include "units/units_internal.h"
@@ -23,6 +25,13 @@ constexpr int kTeams = 2;
 constexpr float kRoundingSlack = 2.0f;   // a distance rounded to float may fall just inside a reach
 constexpr float kNoLimit = 3.0e38f;
 
+// A search starts at the first key at or past its x. The field is cut into
+// cells of equal width, and each list keeps how many of its keys lie below
+// each cell's left edge, so the start is found from the cell's count and a
+// step or two instead of a binary search, whose every step is a branch the
+// processor cannot foresee.
+constexpr int kMaxCells = 512;
+
 // The keys ride along with the indices, so a walk of a window reads the
 // list alone and touches a unit record only for the bodies it visits.
 struct TeamList {
@@ -30,7 +39,56 @@ struct TeamList {
   float x[kMaxUnits];         // their keys
   float z[kMaxUnits];         // their depths when last placed
   int count;
+  int16_t below[kMaxCells + 1];   // the keys below each cell's left edge
 };
+
+// The cells, the same for both lists: g_cells of them from g_cellOrigin,
+// each g_cellWidth wide (a power of two, so every edge is exact).
+float g_cellOrigin = 0.0f;
+float g_cellWidth = 1.0f;
+float g_cellScale = 1.0f;
+int g_cells = 0;
+
+float CellEdge(int c) { return g_cellOrigin + static_cast<float>(c) * g_cellWidth; }
+
+// A key as the cell counts see it: a NaN is below no edge, like +inf.
+float CountedKey(float k) { return k == k ? k : std::numeric_limits<float>::infinity(); }
+
+// The cell holding x: the last whose left edge is at or below x, 0 when
+// there is none.
+int CellOf(float x) {
+  const float f = (x - g_cellOrigin) * g_cellScale;
+  int c = 0;
+  if (f >= static_cast<float>(g_cells)) c = g_cells;
+  else if (f >= 0.0f) c = static_cast<int>(f);
+  while (c > 0 && CellEdge(c) > x) --c;
+  while (c < g_cells && CellEdge(c + 1) <= x) ++c;
+  return c;
+}
+
+// A key moved from `from` to `to`: the edges between them count it no
+// longer, or now.
+void MoveAcrossCells(TeamList& l, float from, float to) {
+  from = CountedKey(from);
+  to = CountedKey(to);
+  if (from == to) return;
+  const float lo = std::min(from, to), hi = std::max(from, to);
+  const int16_t step = from < to ? -1 : 1;
+  for (int c = CellOf(lo) + 1; c <= g_cells && CellEdge(c) <= hi; ++c) l.below[c] = static_cast<int16_t>(l.below[c] + step);
+  if (CellEdge(0) > lo && CellEdge(0) <= hi) l.below[0] = static_cast<int16_t>(l.below[0] + step);
+}
+
+// The counts from the keys: each key is below the edges past its cell.
+void CountCells(TeamList& l) {
+  for (int c = 0; c <= g_cells; ++c) l.below[c] = 0;
+  for (int p = 0; p < l.count; ++p) {
+    const float k = CountedKey(l.x[p]);
+    const int first = CellEdge(0) > k ? 0 : CellOf(k) + 1;
+    if (first <= g_cells) ++l.below[first];
+  }
+  for (int c = 1; c <= g_cells; ++c) l.below[c] = static_cast<int16_t>(l.below[c] + l.below[c - 1]);
+}
+
 
 TeamList g_lists[kTeams];
 // The keys and depths when the index opened, for building the lists; from
@@ -61,6 +119,7 @@ bool HasList(const _UNIT& u) { return u.avt.team >= 0 && u.avt.team < kTeams; }
 void Reseat(int index, float k, float depth) {
   TeamList& l = g_lists[g_listTeam[index]];
   int p = g_pos[index];
+  MoveAcrossCells(l, l.x[p], k);
   auto take = [&l](int to, int from) {
     l.order[to] = l.order[from];
     l.x[to] = l.x[from];
@@ -94,8 +153,8 @@ void Place(const _UNIT* u) {
   Reseat(index, u->avt.obj.x, u->avt.obj.z);
 }
 
-// The first place in a list whose key is at least x.
-int LowerBound(const TeamList& l, float x) {
+// The first place in a list whose key is at least x, by halving.
+[[maybe_unused]] int HalvingLowerBound(const TeamList& l, float x) {
   int lo = 0, hi = l.count;
   while (lo < hi) {
     const int mid = (lo + hi) / 2;
@@ -103,6 +162,16 @@ int LowerBound(const TeamList& l, float x) {
     else hi = mid;
   }
   return lo;
+}
+
+// The same place from the cell of x: every key below the cell's left edge
+// lies below x, and a few more may.
+int LowerBound(const TeamList& l, float x) {
+  const int c = CellOf(x);
+  int p = CellEdge(c) <= x ? l.below[c] : 0;
+  while (p < l.count && l.x[p] < x) ++p;
+  assert(p == HalvingLowerBound(l, x) && "the cell counts follow the keys");
+  return p;
 }
 
 // Lists the team's bodies in the order the list held them when last
@@ -143,6 +212,27 @@ void RebuildList(int team) {
   }
 }
 
+// The cells for this step, from the keys the lists open with: wide enough
+// that about two bodies of a crowded field share one, and few enough to
+// span the field.
+void ChooseCells() {
+  float lo = 0.0f, hi = 0.0f;
+  bool any = false;
+  for (int i = 0; i < kMaxUnits; ++i) {
+    const float k = g_key[i];
+    if (g_listTeam[i] < 0 || !std::isfinite(k)) continue;
+    lo = any ? std::min(lo, k) : k;
+    hi = any ? std::max(hi, k) : k;
+    any = true;
+  }
+  float width = 8.0f;
+  while (width * static_cast<float>(kMaxCells) < hi - lo && width < 65536.0f) width *= 2.0f;
+  g_cellWidth = width;
+  g_cellScale = 1.0f / width;
+  g_cellOrigin = std::floor(lo / width) * width;
+  g_cells = std::min(kMaxCells, static_cast<int>((hi - g_cellOrigin) / width) + 1);
+}
+
 }  // namespace
 
 int BoxReach(const _BOX& b) { return std::max(std::max(std::abs(b.x0), std::abs(b.x1)), 0); }
@@ -164,7 +254,11 @@ void OpenUnitIndex() {
     g_widest = std::max(g_widest, HalfBox(u));
     g_deepest = std::max(g_deepest, HalfDepth(u));
   }
-  for (int team = 0; team < kTeams; ++team) RebuildList(team);
+  ChooseCells();
+  for (int team = 0; team < kTeams; ++team) {
+    RebuildList(team);
+    CountCells(g_lists[team]);
+  }
   g_open = true;
 }
 
