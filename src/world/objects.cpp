@@ -317,7 +317,9 @@ struct Shelf {
   int block[kShelf];  // indices into the block store, in drawing order
   int count;
   int next;           // the following shelf, -1 at the end
+  int prev;           // the shelf before, -1 at the start
   Bounds group;
+  Bounds before;      // the bounds of every shelf before this one
 };
 
 struct SortBlocks {
@@ -326,6 +328,7 @@ struct SortBlocks {
   int blocksUsed;
   int shelvesUsed;
   int first;         // the first shelf in drawing order, -1 when empty
+  int last;          // the last shelf in drawing order
   // Each node's sort keys, read from its object once a frame.
   float nodeFoot[kMaxObjects], nodeTop[kMaxObjects], nodeNear[kMaxObjects], nodeFar[kMaxObjects];
   float groupFoot[kGrounds];  // the feet of the frame's commonest grounds
@@ -453,9 +456,14 @@ void SplitShelf(int index) {
   std::memcpy(n.block, &sh.block[kShelf / 2], static_cast<size_t>(n.count) * sizeof(int));
   sh.count = kShelf / 2;
   n.next = sh.next;
+  n.prev = index;
+  if (n.next >= 0) s.shelf[n.next].prev = newIndex;
+  else s.last = newIndex;
   sh.next = newIndex;
   RecomputeShelf(sh);
   RecomputeShelf(n);
+  n.before = sh.before;
+  MergeBounds(n.before, sh.group);
 }
 
 // Moves the second half of a full block into a new block after it on the
@@ -512,8 +520,14 @@ struct SortPlace {
 
 SortPlace FirstPlaceDrawnAfter(float fn, float tn, float nn, float farn) {
   const SortBlocks& s = g_sort;
-  int last = s.first;
-  for (int i = s.first; i >= 0; i = s.shelf[i].next) {
+  // Most objects go into the last shelves or after them. Stepping back from
+  // the last shelf, the first whose predecessors' bounds all rule the object
+  // out is where the walk starts: nothing before it can be drawn after. A
+  // list of a shelf or two is walked from the start at once.
+  int start = s.shelvesUsed > 2 ? s.last : s.first;
+  while (start != s.first && GroupsMayDrawBefore(s.shelf[start].before, fn, tn, nn, farn) != 0) start = s.shelf[start].prev;
+  int last = start;
+  for (int i = start; i >= 0; i = s.shelf[i].next) {
     last = i;
     const Shelf& sh = s.shelf[i];
     if (GroupsMayDrawBefore(sh.group, fn, tn, nn, farn) == 0) continue;
@@ -545,10 +559,13 @@ void PlaceSorted(int nodeIndex, int group) {
   const float fn = s.nodeFoot[nodeIndex], tn = s.nodeTop[nodeIndex], nn = s.nodeNear[nodeIndex], farn = s.nodeFar[nodeIndex];
   if (s.first < 0) {
     s.first = s.shelvesUsed++;
+    s.last = s.first;
     Shelf& sh = s.shelf[s.first];
     sh.count = 1;
     sh.next = -1;
+    sh.prev = -1;
     ClearGroups(sh.group);
+    ClearGroups(sh.before);
     sh.block[0] = NewBlock();
     g_lastPlaced.valid = false;
   }
@@ -580,6 +597,7 @@ void PlaceSorted(int nodeIndex, int group) {
   WidenBounds(b.group, group, fn, tn, nn, farn);
   b.members[group] |= 1u << to.p;
   WidenBounds(sh.group, group, fn, tn, nn, farn);
+  for (int j = sh.next; j >= 0; j = s.shelf[j].next) WidenBounds(s.shelf[j].before, group, fn, tn, nn, farn);
   g_lastPlaced.valid = true;
   std::memcpy(g_lastPlaced.keys, keys, sizeof(keys));
   g_lastPlaced.at = to;
