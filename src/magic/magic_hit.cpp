@@ -42,8 +42,8 @@ bool IsCandidate(const _MAGIC* m, const _UNIT& u) {
 // state turns into a shove away from it.
 int PushFrom(const _MAGIC* m, const _AVATAR& a) { return a.obj.x < m->obj.x ? 2 : -2; }
 
-// The units a magic's attack boxes can reach along x, in roster order: the
-// few near it while the magic step has the roster in columns, else all.
+// The units a magic's attack boxes can reach, in roster order: the few near
+// it while the magic step has the roster in columns, else all.
 struct Reachable {
   int16_t index[kMaxUnits];
   int count;
@@ -52,15 +52,19 @@ struct Reachable {
 void FindReachable(const _MAGIC* m, Reachable* r) {
   const _OBJECT& o = m->obj;
   const int boxes = std::min(static_cast<int>(o.attNum), kMaxAttBoxes);
-  float lo = 0.0f, hi = 0.0f;
+  float lo = 0.0f, hi = 0.0f, zlo = 0.0f, zhi = 0.0f;
   for (int b = 0; b < boxes; ++b) {
     const _BOX& a = o.att[b];
     const float l = o.flip ? o.x - static_cast<float>(a.x1) : o.x + static_cast<float>(a.x0);
     const float h = o.flip ? o.x - static_cast<float>(a.x0) : o.x + static_cast<float>(a.x1);
+    const float front = o.z + static_cast<float>(a.z0), back = o.z + static_cast<float>(a.z1);
     lo = b == 0 ? l : std::min(lo, l);
     hi = b == 0 ? h : std::max(hi, h);
+    zlo = b == 0 ? front : std::min(zlo, front);
+    zhi = b == 0 ? back : std::max(zhi, back);
   }
-  r->count = boxes > 0 && std::isfinite(lo) && std::isfinite(hi) ? UnitsTouchingSpan(lo, hi, r->index) : -1;
+  const bool finite = std::isfinite(lo) && std::isfinite(hi) && std::isfinite(zlo) && std::isfinite(zhi);
+  r->count = boxes > 0 && finite ? UnitsTouchingSpan(lo, hi, zlo, zhi, r->index) : -1;
   if (r->count < 0) {
     for (int i = 0; i < kMaxUnits; ++i) r->index[i] = static_cast<int16_t>(i);
     r->count = kMaxUnits;

@@ -1,8 +1,9 @@
 // unit_spans.cpp — the roster sorted into columns of the field by x, for
-// the magic step: a magic's attack boxes reach only the bodies whose x lies
-// near them, so its hit test looks at a few columns instead of every unit
-// record. Bodies do not move while the magic steps; a body made meanwhile
-// is kept apart and always looked at.
+// the magic step: a magic's attack boxes reach only the bodies whose x and
+// depth lie near them, so its hit test looks at a few columns instead of
+// every unit record, and at the place kept in the column, not the record.
+// Bodies do not move while the magic steps; a body made meanwhile is kept
+// apart and always looked at.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -18,11 +19,13 @@ constexpr float kTruncSlack = 3.0f;   // positions are truncated before the box 
 struct Spans {
   int16_t start[kColumns + 1];   // first place of each column in `order`
   int16_t order[kMaxUnits];      // unit indices by column, in roster order within one
+  float x[kMaxUnits], z[kMaxUnits];   // where each of them stands
   int16_t apart[kMaxUnits];      // bodies with no column: made while open, or at no finite x
   int apartCount;
   float x0;                      // where column 0 begins
   float perColumn;               // columns per unit of x
   float widest;                  // the widest half body box at opening
+  float deepest;                 // the deepest half body box at opening
   bool open;
 };
 Spans g_spans;
@@ -41,6 +44,7 @@ void OpenUnitSpans() {
   Spans& s = g_spans;
   s.apartCount = 0;
   s.widest = 0.0f;
+  s.deepest = 0.0f;
   float lo = 0.0f, hi = 0.0f;
   bool any = false;
   for (int i = 0; i < kMaxUnits; ++i) {
@@ -53,7 +57,9 @@ void OpenUnitSpans() {
       continue;
     }
     g_inColumns[i] = 1;
-    s.widest = std::max(s.widest, static_cast<float>(BoxReach(u.avt.obj.body)));
+    const _BOX& b = u.avt.obj.body;
+    s.widest = std::max(s.widest, static_cast<float>(BoxReach(b)));
+    s.deepest = std::max(s.deepest, static_cast<float>(std::max(std::abs(b.z0), std::abs(b.z1))));
     lo = any ? std::min(lo, x) : x;
     hi = any ? std::max(hi, x) : x;
     any = true;
@@ -70,7 +76,12 @@ void OpenUnitSpans() {
   int16_t fill[kColumns];
   std::copy(s.start, s.start + kColumns, fill);
   for (int i = 0; i < kMaxUnits; ++i) {
-    if (g_inColumns[i]) s.order[fill[ColumnOf(stUnit[i].avt.obj.x)]++] = static_cast<int16_t>(i);
+    if (!g_inColumns[i]) continue;
+    const _OBJECT& o = stUnit[i].avt.obj;
+    const int p = fill[ColumnOf(o.x)]++;
+    s.order[p] = static_cast<int16_t>(i);
+    s.x[p] = o.x;
+    s.z[p] = o.z;
   }
   s.open = true;
 }
@@ -85,19 +96,20 @@ void NoteUnitMadeForSpans(int index) {
   s.apart[s.apartCount++] = static_cast<int16_t>(index);
 }
 
-int UnitsTouchingSpan(float lo, float hi, int16_t* out) {
+int UnitsTouchingSpan(float lo, float hi, float zlo, float zhi, int16_t* out) {
   const Spans& s = g_spans;
   if (!s.open) return -1;
   const float reach = s.widest + kTruncSlack;
-  const int first = ColumnOf(lo - reach), last = ColumnOf(hi + reach);
+  const float deep = s.deepest + kTruncSlack;
+  const float left = lo - reach, right = hi + reach, front = zlo - deep, back = zhi + deep;
+  const int first = ColumnOf(left), last = ColumnOf(right);
   // Columns hold roster order each, not across them: the answers are
   // marked and read back in roster order.
   RosterMarks marked;
   for (int p = s.start[first]; p < s.start[last + 1]; ++p) {
     const int i = s.order[p];
     if (g_inColumns[i] != 1) continue;
-    const float x = stUnit[i].avt.obj.x;
-    if (x >= lo - reach && x <= hi + reach) marked.Mark(i);
+    if (s.x[p] >= left && s.x[p] <= right && s.z[p] >= front && s.z[p] <= back) marked.Mark(i);
   }
   for (int a = 0; a < s.apartCount; ++a) marked.Mark(s.apart[a]);
   return marked.ReadOut(out);

@@ -227,10 +227,11 @@ int GetUnitIndex(const _UNIT* u);
 // moves (the magic step): between OpenUnitSpans and CloseUnitSpans,
 // UnitsTouchingSpan writes to out (room for kMaxUnits) the indices, in
 // roster order, of every unit whose body box can reach into [lo, hi] along
-// x (and some that cannot); their count, or -1 when not open.
+// x and [zlo, zhi] in depth (and some that cannot); their count, or -1 when
+// not open.
 void OpenUnitSpans();
 void CloseUnitSpans();
-int UnitsTouchingSpan(float lo, float hi, int16_t* out);
+int UnitsTouchingSpan(float lo, float hi, float zlo, float zhi, int16_t* out);
 _UNIT* GetUnitFromAvt(const _AVATAR* a);
 _AVATAR* GetAvtFromObj(const _OBJECT* obj);
 void SetUnitLinkAvtObj(const _OBJECT* obj, _AVATAR* a);
