@@ -108,8 +108,8 @@ int UnitsTouchingSpan(float lo, float hi, float zlo, float zhi, int16_t* out) {
   RosterMarks marked;
   for (int p = s.start[first]; p < s.start[last + 1]; ++p) {
     const int i = s.order[p];
-    if (g_inColumns[i] != 1) continue;
-    if (s.x[p] >= left && s.x[p] <= right && s.z[p] >= front && s.z[p] <= back) marked.Mark(i);
+    const bool near = (s.x[p] >= left) & (s.x[p] <= right) & (s.z[p] >= front) & (s.z[p] <= back);
+    marked.MarkIf(i, near & (g_inColumns[i] == 1));
   }
   for (int a = 0; a < s.apartCount; ++a) marked.Mark(s.apart[a]);
   return marked.ReadOut(out);

@@ -147,6 +147,8 @@ struct RosterMarks {
   static_assert(kMaxUnits % 64 == 0, "the roster is marked 64 records to a word");
   uint64_t word[kMaxUnits / 64] = {};
   void Mark(int index) { word[index >> 6] |= uint64_t{1} << (index & 63); }
+  // Marks the index when `yes`, without a branch to mispredict.
+  void MarkIf(int index, bool yes) { word[index >> 6] |= uint64_t{yes} << (index & 63); }
   // Writes the marked indices to out in roster order; their count.
   int ReadOut(int16_t* out) const {
     int n = 0;
