@@ -56,13 +56,12 @@ void GiveAura(_UNIT* a) {
 
 // Returns true when a barricade took the blow (it stops the rest).
 bool StrikeBarricades(_UNIT* a) {
-  for (_UNIT& u : stUnit) {
-    if (&u == a || !u.inUse || !u.active || !u.barricade || u.castOnce) continue;
-    if (!IsUnitAttCol(a, &u) || !SetUnitDamage(a, &u)) continue;
+  return ForBarricadesUntil([a](_UNIT& u) {
+    if (&u == a || !u.inUse || !u.active || !u.barricade || u.castOnce) return false;
+    if (!IsUnitAttCol(a, &u) || !SetUnitDamage(a, &u)) return false;
     if (IsCharmedAvt(&u.avt)) a->linkAvt = &u.avt;
     return true;
-  }
-  return false;
+  });
 }
 
 bool StrikeChampionTarget(_UNIT* a, int limit) {

@@ -69,6 +69,9 @@ struct NearestSearch {
 float ConsiderNearest(int index, void* context) {
   NearestSearch& s = *static_cast<NearestSearch*>(context);
   _UNIT& u = stUnit[index];
+  // Most bodies a search for the wounded looks at are whole: that one test
+  // first spares the rest of their record.
+  if (s.sight == Sight::Weak && !(u.avt.hp < u.avt.maxHp)) return s.best != nullptr ? s.bestDistance : -1.0f;
   if (IsCandidate(u, s.team, s.own) && Passes(u, s.sight, s.own, s.r)) {
     const float d = ObjDistance(s.own, &u.avt.obj);
     if (Nearer(u, d, s.best, s.bestDistance)) {

@@ -100,6 +100,8 @@ uint8_t g_isFresh[kMaxUnits];
 int16_t g_fresh[kMaxUnits];    // bodies made since the lists were built
 int g_freshCount = 0;
 float g_depth[kMaxUnits];
+int16_t g_barricades[kMaxUnits];   // the barricades when the lists were built, in roster order
+int g_barricadeCount = 0;
 float g_widest = 0.0f;         // the widest half box of any listed body
 float g_deepest = 0.0f;        // the deepest half box of any listed body
 bool g_open = false;
@@ -239,6 +241,7 @@ int BoxReach(const _BOX& b) { return std::max(std::max(std::abs(b.x0), std::abs(
 
 void OpenUnitIndex() {
   g_freshCount = 0;
+  g_barricadeCount = 0;
   g_widest = 0.0f;
   g_deepest = 0.0f;
   g_stepping = nullptr;
@@ -247,6 +250,7 @@ void OpenUnitIndex() {
     g_isFresh[i] = 0;
     g_pos[i] = -1;
     g_listTeam[i] = -1;
+    if (u.inUse && u.barricade) g_barricades[g_barricadeCount++] = static_cast<int16_t>(i);
     if (!u.inUse || !HasList(u)) continue;
     g_key[i] = u.avt.obj.x;
     g_depth[i] = u.avt.obj.z;
@@ -297,6 +301,18 @@ int UnitsNear(int team, float x, int reach, bool inRosterOrder, int16_t* out) {
   }
   RosterMarks marked;
   for (int p = from; p < l.count && l.x[p] <= x + half; ++p) marked.Mark(l.order[p]);
+  for (int f = 0; f < g_freshCount; ++f) marked.Mark(g_fresh[f]);
+  return marked.ReadOut(out);
+}
+
+int BarricadesNow(int16_t* out) {
+  if (!g_open) return -1;
+  if (g_freshCount == 0) {
+    std::copy(g_barricades, g_barricades + g_barricadeCount, out);
+    return g_barricadeCount;
+  }
+  RosterMarks marked;
+  for (int k = 0; k < g_barricadeCount; ++k) marked.Mark(g_barricades[k]);
   for (int f = 0; f < g_freshCount; ++f) marked.Mark(g_fresh[f]);
   return marked.ReadOut(out);
 }

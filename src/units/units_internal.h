@@ -129,6 +129,29 @@ bool ForBodiesNearUntil(int team, float x, int reach, Visit visit) {
   return false;
 }
 
+// The barricades of the roster during the unit step, in roster order: the
+// bodies that were barricades when the step began and those made since (a
+// body is made a barricade or never). Their count, or -1 outside the step.
+int BarricadesNow(int16_t* out);
+
+// Calls visit for each record that may hold a barricade, in table order,
+// until it returns true; the visitor makes the exact tests.
+template <typename Visit>
+bool ForBarricadesUntil(Visit visit) {
+  int16_t found[kMaxUnits];
+  const int n = BarricadesNow(found);
+  if (n < 0) {
+    for (_UNIT& u : stUnit) {
+      if (visit(u)) return true;
+    }
+    return false;
+  }
+  for (int k = 0; k < n; ++k) {
+    if (visit(stUnit[found[k]])) return true;
+  }
+  return false;
+}
+
 template <typename Visit>
 void ForBodiesNear(int team, float x, int reach, Visit visit) {
   ForBodiesNearUntil(team, x, reach, [&visit](_UNIT& u) {

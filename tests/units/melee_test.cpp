@@ -4,6 +4,7 @@
 #include "player/champion.h"
 #include "unit_fixture.h"
 #include "units/units.h"
+#include "units/units_internal.h"
 #include "world/world.h"
 
 namespace {
@@ -71,6 +72,44 @@ TEST_F(MeleeTest, ABarricadeTakesTheBlowFirst) {
   CheckUnitAtt(a);
   EXPECT_LT(wall->avt.hp, wall->avt.maxHp);
   EXPECT_FLOAT_EQ(soldier->avt.hp, soldier->avt.maxHp);
+}
+
+// During the unit step the barricades are looked up from those listed when
+// it began and those made since; the first of them in the roster that the
+// blow reaches takes it, as in a walk of the whole table.
+TEST_F(MeleeTest, DuringTheStepTheFirstBarricadeInReachTakesTheBlow) {
+  struct Case {
+    const char* what;
+    bool madeDuringTheStep;
+  } cases[] = {{"barricades there when the step began", false}, {"barricades made during the step", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    InitUnitAll();
+    _UNIT* a = Striker(kTeamPlayer, 500, kSkillBlow);
+    a->avt.obj.flip = 1;
+    a->avt.obj.x = 500.0f;
+    _UNIT* soldier = Make(kTeamEnemy, 0, 530, 100);
+    _UNIT* walls[2] = {nullptr, nullptr};
+    auto makeWalls = [&] {
+      walls[0] = Make(kTeamEnemy, 24, 520, 100);
+      walls[1] = Make(kTeamEnemy, 24, 515, 100);
+    };
+    if (!c.madeDuringTheStep) makeWalls();
+    OpenUnitIndex();
+    if (c.madeDuringTheStep) {
+      makeWalls();
+      for (_UNIT* w : walls) NoteUnitMade(GetUnitIndex(w));
+    }
+    SetSteppingUnit(a);
+    CheckUnitAtt(a);
+    SetSteppingUnit(nullptr);
+    CloseUnitIndex();
+    ASSERT_NE(walls[0], nullptr);
+    ASSERT_NE(walls[1], nullptr);
+    EXPECT_LT(walls[0]->avt.hp, walls[0]->avt.maxHp) << "the first barricade in the roster";
+    EXPECT_FLOAT_EQ(walls[1]->avt.hp, walls[1]->avt.maxHp);
+    EXPECT_FLOAT_EQ(soldier->avt.hp, soldier->avt.maxHp);
+  }
 }
 
 TEST_F(MeleeTest, AnAuraRaisesTheAttackOfFriendsInReach) {
