@@ -71,7 +71,7 @@ float ConsiderNearest(int index, void* context) {
   _UNIT& u = stUnit[index];
   // Most bodies a search for the wounded looks at are whole: that one test
   // first spares the rest of their record.
-  if (s.sight == Sight::Weak && !(u.avt.hp < u.avt.maxHp)) return s.best != nullptr ? s.bestDistance : -1.0f;
+  if (s.sight == Sight::Weak && !(u.avt.hp < u.avt.maxHp)) return s.best != nullptr ? s.bestDistance : kNothingFound;
   if (IsCandidate(u, s.team, s.own) && Passes(u, s.sight, s.own, s.r)) {
     const float d = ObjDistance(s.own, &u.avt.obj);
     if (Nearer(u, d, s.best, s.bestDistance)) {
@@ -79,7 +79,7 @@ float ConsiderNearest(int index, void* context) {
       s.bestDistance = d;
     }
   }
-  return s.best != nullptr ? s.bestDistance : -1.0f;
+  return s.best != nullptr ? s.bestDistance : kNothingFound;
 }
 
 // Where a body can stand and pass the sight's reach test. An attack reach
@@ -90,7 +90,7 @@ UnitWindow WindowOf(Sight sight, int r) {
   const float along = static_cast<float>(std::max(r, 0));
   if (sight == Sight::Attack) {
     const int h = r > 0 ? r / 2 : r / 4;
-    return {along, static_cast<float>(std::abs(h)), 0.5f, 1.0f, -1.0f};
+    return {along, static_cast<float>(std::abs(h)), 0.5f, 1.0f, kNoReachLimit};
   }
   return {along, along, 0.0f, 0.0f, along};
 }

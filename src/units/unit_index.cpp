@@ -23,7 +23,6 @@ namespace {
 
 constexpr int kTeams = 2;
 constexpr float kRoundingSlack = 2.0f;   // a distance rounded to float may fall just inside a reach
-constexpr float kNoLimit = 3.0e38f;
 
 // A search starts at the first key at or past its x. The field is cut into
 // cells of equal width, and each list keeps how many of its keys lie below
@@ -327,14 +326,13 @@ int VisitUnitsOutward(int team, float x, float z, const UnitWindow& window, Unit
   // A distance measured between centres is at least the gap along x and
   // the gap in depth, so once a body has been found only those as near
   // along x, in depth and between centres can be nearer; the slack covers
-  // the rounding. A window with a radius bounds the distance from the
-  // start. The nearest wins whatever the order of the visits, so each side
-  // is walked out in turn, the nearer side first, on branches that stay
+  // the rounding. The window's radius bounds the distance from the start.
+  // The nearest wins whatever the order of the visits, so each side is
+  // walked out in turn, the nearer side first, on branches that stay
   // predictable.
   const int from = LowerBound(l, x);
   float limitX = half, limitZ = deep;
-  float limitSq =
-      window.radius >= 0.0f ? (window.radius + kRoundingSlack) * (window.radius + kRoundingSlack) : kNoLimit;
+  float limitSq = (window.radius + kRoundingSlack) * (window.radius + kRoundingSlack);
   auto consider = [&](int p, float gap) {
     if (gap > limitX) return false;
     const float dz = std::abs(l.z[p] - z);
@@ -342,13 +340,11 @@ int VisitUnitsOutward(int team, float x, float z, const UnitWindow& window, Unit
     if (within) {
       const int i = l.order[p];
       if (!g_isFresh[i]) {
-        const float best = visit(i, context);
-        if (best >= 0.0f) {
-          const float b = best + kRoundingSlack;
-          limitX = std::min(limitX, b);
-          limitZ = std::min(limitZ, b);
-          limitSq = std::min(limitSq, b * b);
-        }
+        // Nothing found yet leaves the limits as they are, without a branch.
+        const float b = visit(i, context) + kRoundingSlack;
+        limitX = std::min(limitX, b);
+        limitZ = std::min(limitZ, b);
+        limitSq = std::min(limitSq, b * b);
       }
     }
     return true;

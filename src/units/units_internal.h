@@ -95,17 +95,20 @@ int UnitsNear(int team, float x, int reach, bool inRosterOrder, int16_t* out);
 // centre within `alongX` along the field and `alongZ` in depth, widened by
 // the given share of the widest body box (a test measured to the box) or
 // by none (a test measured between centres), and within `radius` of the
-// point (negative: no such bound).
+// point (kNoReachLimit: no such bound).
+constexpr float kNoReachLimit = 1.0e18f;   // its square still fits a float
 struct UnitWindow {
   float alongX, alongZ;
   float boxShareX, boxShareZ;
   float radius;
 };
+// What a visit returns while nothing has been found.
+constexpr float kNothingFound = 1.0e18f;
 // A team's bodies within the window of (x, z), visited from the nearest x
 // outward, the fresh ones last. `visit` returns the best distance found so
-// far (negative while there is none); a side stops once every body further
-// out along it lies farther than that, and a body farther than that in
-// depth is not visited. 0 when done, -1 outside the unit step.
+// far (kNothingFound while there is none); a side stops once every body
+// further out along it lies farther than that, and a body farther than
+// that in depth is not visited. 0 when done, -1 outside the unit step.
 using UnitVisit = float (*)(int index, void* context);
 int VisitUnitsOutward(int team, float x, float z, const UnitWindow& window, UnitVisit visit, void* context);
 
