@@ -69,17 +69,27 @@ struct NearestSearch {
 float ConsiderNearest(int index, void* context) {
   NearestSearch& s = *static_cast<NearestSearch*>(context);
   _UNIT& u = stUnit[index];
+  const float found = s.best != nullptr ? s.bestDistance : kNothingFound;
   // Most bodies a search for the wounded looks at are whole: that one test
   // first spares the rest of their record.
-  if (s.sight == Sight::Weak && !(u.avt.hp < u.avt.maxHp)) return s.best != nullptr ? s.bestDistance : kNothingFound;
-  if (IsCandidate(u, s.team, s.own) && Passes(u, s.sight, s.own, s.r)) {
-    const float d = ObjDistance(s.own, &u.avt.obj);
-    if (Nearer(u, d, s.best, s.bestDistance)) {
-      s.best = &u;
-      s.bestDistance = d;
-    }
+  if (s.sight == Sight::Weak && !(u.avt.hp < u.avt.maxHp)) return found;
+  if (!IsCandidate(u, s.team, s.own)) return found;
+  float d = 0.0f;
+  if (s.sight == Sight::Attack) {
+    if (!Passes(u, s.sight, s.own, s.r)) return found;
+    d = ObjDistance(s.own, &u.avt.obj);
+  } else {
+    // A sight is a distance: the one measured for the test is the one
+    // weighed, as Passes would measure it again.
+    if (u.invisible || u.underground || (s.sight == Sight::Weak && u.fogged)) return found;
+    d = ObjDistance(s.own, &u.avt.obj);
+    if (!IsUnitTarRangeAt(s.own, &u.avt.obj, s.r, d)) return found;
   }
-  return s.best != nullptr ? s.bestDistance : kNothingFound;
+  if (Nearer(u, d, s.best, s.bestDistance)) {
+    s.best = &u;
+    s.bestDistance = d;
+  }
+  return s.bestDistance;
 }
 
 // Where a body can stand and pass the sight's reach test. An attack reach

@@ -20,7 +20,11 @@ band to come within half of it.
 */
 int IsUnitTarRange(const _OBJECT* own, const _OBJECT* other, int r) {
   if (own == nullptr || other == nullptr) return 0;
-  if (ObjDistance(own, other) > F(r)) return 0;
+  return IsUnitTarRangeAt(own, other, r, ObjDistance(own, other));
+}
+
+int IsUnitTarRangeAt(const _OBJECT* own, const _OBJECT* other, int r, float distance) {
+  if (distance > F(r)) return 0;
   const int half = r / 2;
   if (half <= 48) return 1;
   if (other->z + F(other->body.z0) > own->z + F(half)) return 0;

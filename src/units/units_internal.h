@@ -77,6 +77,8 @@ float EnemyBodyScale(const _UNIT* u);
 
 // Planar distance between two objects' (x, z).
 float ObjDistance(const _OBJECT* a, const _OBJECT* b);
+// IsUnitTarRange for two objects whose ObjDistance is known.
+int IsUnitTarRangeAt(const _OBJECT* own, const _OBJECT* other, int r, float distance);
 
 // The roster ordered by x for the searches of the unit step (unit_index.cpp).
 // OpenUnitIndex lists every body when the step begins, CloseUnitIndex ends
