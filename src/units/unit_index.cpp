@@ -73,7 +73,9 @@ void MoveAcrossCells(TeamList& l, float from, float to) {
   if (from == to) return;
   const float lo = std::min(from, to), hi = std::max(from, to);
   const int16_t step = from < to ? -1 : 1;
-  for (int c = CellOf(lo) + 1; c <= g_cells && CellEdge(c) <= hi; ++c) l.below[c] = static_cast<int16_t>(l.below[c] + step);
+  for (int c = CellOf(lo) + 1; c <= g_cells && CellEdge(c) <= hi; ++c) {
+    l.below[c] = static_cast<int16_t>(l.below[c] + step);
+  }
   if (CellEdge(0) > lo && CellEdge(0) <= hi) l.below[0] = static_cast<int16_t>(l.below[0] + step);
 }
 
@@ -87,7 +89,6 @@ void CountCells(TeamList& l) {
   }
   for (int c = 1; c <= g_cells; ++c) l.below[c] = static_cast<int16_t>(l.below[c] + l.below[c - 1]);
 }
-
 
 TeamList g_lists[kTeams];
 // The keys and depths when the index opened, for building the lists; from

@@ -525,7 +525,9 @@ SortPlace FirstPlaceDrawnAfter(float fn, float tn, float nn, float farn) {
   // out is where the walk starts: nothing before it can be drawn after. A
   // list of a shelf or two is walked from the start at once.
   int start = s.shelvesUsed > 2 ? s.last : s.first;
-  while (start != s.first && GroupsMayDrawBefore(s.shelf[start].before, fn, tn, nn, farn) != 0) start = s.shelf[start].prev;
+  while (start != s.first && GroupsMayDrawBefore(s.shelf[start].before, fn, tn, nn, farn) != 0) {
+    start = s.shelf[start].prev;
+  }
   int last = start;
   for (int i = start; i >= 0; i = s.shelf[i].next) {
     last = i;
