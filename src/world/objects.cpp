@@ -53,12 +53,21 @@ int g_sortUsed = 0;
 // Where each known object sits: its registry slot and its node in the
 // frame's sort list, found by its address in an open-addressed table, so
 // registering and unregistering cost a few probes instead of a pass over
-// every slot. An entry is dropped once the object holds neither.
+// every slot. A node is the object's only while the entry carries the
+// number of the sort that made it: the next sort lets every node go at
+// once, without a probe. An entry is dropped when its object is
+// unregistered; that of an object a full registry left without a slot
+// stays, holding neither, until the object is registered again or
+// unregistered.
 struct Place {
   const _OBJECT* obj;
   int16_t slot;   // index into pObject, or -1
-  int16_t node;   // index into SortObj, or -1
+  int16_t node;   // index into SortObj when `sort` is the current sort's, else none
+  uint32_t sort;
 };
+uint32_t g_sortNumber = 1;   // the current sort's; entries start at 0
+
+bool HasNode(const Place* e) { return e->node >= 0 && e->sort == g_sortNumber; }
 constexpr int kIndexBits = 13;
 constexpr int kIndexSize = 1 << kIndexBits;   // more than twice the objects a slot or a node can hold
 static_assert(kIndexSize > 2 * kMaxObjects, "the object index needs room for every slot and every node");
@@ -83,7 +92,7 @@ Place* AddPlace(const _OBJECT* obj) {
     Place& e = g_index[h];
     if (e.obj == obj) return &e;
     if (e.obj == nullptr) {
-      e = {obj, -1, -1};
+      e = {obj, -1, -1, 0};
       return &e;
     }
   }
@@ -101,16 +110,12 @@ void DropPlace(Place* e) {
       hole = h;
     }
   }
-  g_index[hole] = {nullptr, -1, -1};
-}
-
-void DropIfUnused(Place* e) {
-  if (e->slot < 0 && e->node < 0) DropPlace(e);
+  g_index[hole] = {nullptr, -1, -1, 0};
 }
 
 bool InSortList(const _OBJECT* obj) {
   const Place* e = FindPlace(obj);
-  return e != nullptr && e->node >= 0;
+  return e != nullptr && HasNode(e);
 }
 
 bool InRegistry(const _OBJECT* obj) {
@@ -127,6 +132,7 @@ void InitObjPtr() {
   g_inDrawPass = false;
   g_sortUsed = 0;
   std::memset(g_index, 0, sizeof(g_index));
+  g_sortNumber = 1;
   g_freeHint = 0;
 }
 
@@ -223,7 +229,7 @@ void DelObjPtr(const _OBJECT* obj) {
     pObject[e->slot] = nullptr;
     g_freeHint = std::min(g_freeHint, static_cast<int>(e->slot));
   }
-  if (e->node >= 0) SortObj[e->node].obj = nullptr;
+  if (HasNode(e)) SortObj[e->node].obj = nullptr;
   DropPlace(e);
 }
 
@@ -610,14 +616,9 @@ void PlaceSorted(int nodeIndex, int group) {
 // Moves every registered object into the sorted list and empties pObject.
 // Each object goes where AddSortObj would put it.
 void SortObjPtr() {
-  // The last frame's nodes are let go.
-  for (int i = 0; i < g_sortUsed; i++) {
-    if (SortObj[i].obj == nullptr) continue;
-    if (Place* e = FindPlace(SortObj[i].obj)) {
-      e->node = -1;
-      DropIfUnused(e);
-    }
-  }
+  // The last frame's nodes are let go: an entry's node is the object's only
+  // while it carries this sort's number.
+  if (++g_sortNumber == 0) g_sortNumber = 1;   // 0 is a new entry's
   std::memset(SortObj, 0, static_cast<size_t>(g_sortUsed) * sizeof(SortObj[0]));
   g_sortUsed = 0;
   pFirstObj = nullptr;
@@ -637,6 +638,7 @@ void SortObjPtr() {
     Place* e = AddPlace(o);
     e->slot = -1;
     e->node = static_cast<int16_t>(used);
+    e->sort = g_sortNumber;
     SortObj[used].obj = o;
     s.nodeFoot[used] = FootY(o);
     s.nodeTop[used] = TopY(o);

@@ -139,6 +139,35 @@ TEST_F(ObjectsTest, AFullRegistryDropsTheNextObject) {
   for (int owner : g_drawn) EXPECT_NE(owner, kMaxObjects);
 }
 
+// A draw callback that registers a new object while the registry is full
+// leaves the last object drawn without a slot; unregistering that one in a
+// later frame touches nothing of that frame's sort.
+void DrawThatBringsOne(int32_t owner) {
+  g_drawn.push_back(owner);
+  if (owner == 0) InsertObjPtr(&g_objs[kMaxObjects]);
+}
+
+TEST_F(ObjectsTest, AnObjectLeftWithoutASlotGoesWithoutTakingAnother) {
+  for (int i = 0; i < kMaxObjects; i++) {
+    SetObj(&g_objs[i], 0, 266, i, i, DrawThatBringsOne);
+    g_objs[i].body = kBody;
+  }
+  SetObj(&g_objs[kMaxObjects], 0, 266, 0, kMaxObjects, RecordDraw);
+  DelObjPtr(&g_objs[kMaxObjects]);
+  DarwObjPtr();   // object 0 brings the extra one, which takes the last free slot
+  ASSERT_EQ(Registered(&g_objs[kMaxObjects]), 1);
+  int lost = -1;
+  for (int i = 0; i < kMaxObjects; i++) {
+    if (Registered(&g_objs[i]) == 0) lost = i;
+  }
+  ASSERT_GE(lost, 0) << "one object was left without a slot";
+  g_drawn.clear();
+  SortObjPtr();
+  DelObjPtr(&g_objs[lost]);
+  DrawSortedObjPtr();
+  EXPECT_EQ(g_drawn.size(), static_cast<size_t>(kMaxObjects)) << "every registered object is drawn";
+}
+
 TEST_F(ObjectsTest, DepthOrder) {
   struct Placed {
     float y, z;
@@ -222,6 +251,64 @@ TEST_F(ObjectsTest, ObjectsThatEndOrBeginInADrawCallback) {
   g_objs[3].draw = RecordDraw;
   DarwObjPtr();
   EXPECT_EQ(g_drawn, (std::vector<int>{2, 3}));
+}
+
+// Frames in which the draw callbacks unregister other objects, bring new
+// ones and register themselves again, against a plain model: after each
+// frame every object the model holds is registered once and no other is.
+struct Churn {
+  uint32_t seed = 11;
+  bool live[kMaxObjects + 8] = {};
+  int Next(int n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<unsigned>(n));
+  }
+};
+Churn g_churn;
+constexpr int kChurnObjects = kMaxObjects;
+
+void DrawThatChurns(int32_t owner) {
+  Churn& c = g_churn;
+  const int other = c.Next(kChurnObjects);
+  switch (c.Next(4)) {
+    case 0:
+      DelObjPtr(&g_objs[other]);
+      c.live[other] = false;
+      break;
+    case 1:
+      if (!c.live[other]) {
+        SetObj(&g_objs[other], c.Next(2000), 266, c.Next(200), other, DrawThatChurns);
+        g_objs[other].body = kBody;
+        c.live[other] = true;
+      }
+      break;
+    case 2:
+      InsertObjPtr(&g_objs[owner]);   // drawing: not registered twice
+      break;
+    default:
+      break;
+  }
+}
+
+TEST_F(ObjectsTest, DrawPassesWithObjectsComingAndGoingKeepTheRegistryTrue) {
+  g_churn = Churn{};
+  for (int i = 0; i < kChurnObjects; i += 2) {
+    SetObj(&g_objs[i], g_churn.Next(2000), 266, g_churn.Next(200), i, DrawThatChurns);
+    g_objs[i].body = kBody;
+    g_churn.live[i] = true;
+  }
+  for (int frame = 0; frame < 60; ++frame) {
+    DarwObjPtr();
+    // Between frames, some go the ordinary way: each takes only its own slot.
+    for (int k = 0; k < 20; ++k) {
+      const int i = g_churn.Next(kChurnObjects);
+      DelObjPtr(&g_objs[i]);
+      g_churn.live[i] = false;
+    }
+    for (int i = 0; i < kChurnObjects; ++i) {
+      ASSERT_EQ(Registered(&g_objs[i]), g_churn.live[i] ? 1 : 0) << "object " << i << " after frame " << frame;
+    }
+  }
 }
 
 TEST_F(ObjectsTest, CopyKeepsTheOwner) {
