@@ -7,6 +7,7 @@
 #include "world/objects.h"
 
 #include <algorithm>
+#include <cassert>
 #include <bit>
 #include <cstring>
 #include <limits>
@@ -611,6 +612,35 @@ void PlaceSorted(int nodeIndex, int group) {
   g_lastPlaced.at = to;
 }
 
+#ifndef NDEBUG
+// Debug builds compare every 32nd frame's order with one-by-one insertion
+// of the same nodes, so every test that draws a scene checks the sort on
+// real frames. It costs the square of the objects, hence not every frame.
+void CheckAgainstInsertion(int used) {
+  static int sorts = 0;
+  if (++sorts % 32 != 0) return;
+  static int16_t order[kMaxObjects];
+  int n = 0;
+  for (int k = 0; k < used; ++k) {
+    int at = n;
+    for (int q = 0; q < n; ++q) {
+      if (DrawsBefore(SortObj[k].obj, SortObj[order[q]].obj)) {
+        at = q;
+        break;
+      }
+    }
+    std::memmove(&order[at + 1], &order[at], static_cast<size_t>(n - at) * sizeof(order[0]));
+    order[at] = static_cast<int16_t>(k);
+    ++n;
+  }
+  int q = 0;
+  for (const _SORTOBJ* node = pFirstObj; node != nullptr; node = node->next, ++q) {
+    assert(q < n && node == &SortObj[order[q]] && "the depth sort keeps the order of one-by-one insertion");
+  }
+  assert(q == n && "the depth sort keeps every object");
+}
+#endif
+
 }  // namespace
 
 // Moves every registered object into the sorted list and empties pObject.
@@ -694,6 +724,9 @@ void SortObjPtr() {
       }
     }
   }
+#ifndef NDEBUG
+  CheckAgainstInsertion(used);
+#endif
 }
 
 /*
