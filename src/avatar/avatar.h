@@ -130,6 +130,8 @@ struct _AVATAR {
   int32_t kind;
   int32_t unitClass;    // the table's class: selects the behaviour variant
   float hp, maxHp;
+  // The place and boxes, read with the team and life by every search.
+  _OBJECT obj;
   float mp, maxMp;
   float mpRegen;
   float attMin, attMax;
@@ -143,7 +145,6 @@ struct _AVATAR {
   float defBonus;
   float attSpdMod;
   float speedBonus;
-  _OBJECT obj;
   int32_t newSecond, lastSecond;
   int32_t newTick, lastTick;
   int8_t frameCount, nextAction;

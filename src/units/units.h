@@ -174,12 +174,20 @@ constexpr int kTeamEnemy = 1;
 // One fighting body. The roster is cleared at start-up and at every battle
 // set-up; a record is free while inUse is 0. The record's index is its
 // world object's owner value.
-struct _UNIT {
+struct alignas(64) _UNIT {
   uint8_t inUse;
   uint8_t active;        // alive and acting this frame
   uint8_t drawn;         // drawn this frame
-  uint32_t madeNo;       // order of making; one made during the unit step first acts on the next frame
+  // What every search of the bodies reads, with the team, life and place at
+  // the head of avt right after, so a body looked at costs two cache lines.
+  uint8_t invisible;
+  uint8_t underground;
+  uint8_t barricade;
+  uint8_t fogged;
+  uint8_t isBoss;
   int32_t castOnce;      // made only to cast one skill; freed when it ends
+  uint32_t madeNo;       // order of making; one made during the unit step first acts on the next frame
+  _AVATAR avt;
   int32_t appearDelay;   // frames before it acts
   int32_t hideMove;      // wolves: the leap flag; assassins: the side-step flag
   int32_t leapCooldown;
@@ -187,13 +195,8 @@ struct _UNIT {
   uint8_t comboMark;
   int32_t comboStep, comboTimer;
   int32_t column, lane;
-  uint8_t isBoss;
   int32_t fadeCount;
   int32_t hpBarTimer;
-  uint8_t invisible;
-  uint8_t underground;
-  uint8_t barricade;
-  uint8_t fogged;
   int32_t reviveSec, reviveMax;
   int32_t aiParam;       // the mode handed to AI_Avt
   uint8_t newSecond;
@@ -202,7 +205,6 @@ struct _UNIT {
   _AVATAR* goalAvt;
   _AVATAR* linkAvt;      // the body this unit has charmed
   _AVATAR* tauntAvt;
-  _AVATAR avt;
 };
 
 extern _UNIT stUnit[kMaxUnits];
