@@ -23,17 +23,24 @@ bool IsCandidate(const _UNIT& u, int team, const _OBJECT* own) {
   return u.avt.hp > 0.0f && !IsCharmedAvt(&u.avt);
 }
 
-bool Passes(const _UNIT& u, Sight sight, const _OBJECT* own, int r) {
+// What the sight needs of a body before its reach: not hidden (a body in
+// the fog can still be seen coming), and wounded for a search for the
+// wounded.
+bool SightAllows(const _UNIT& u, Sight sight) {
   switch (sight) {
     case Sight::Attack:
-      return !u.invisible && !u.underground && !u.fogged && IsUnitAttRange(own, &u.avt.obj, r);
+      return !u.invisible && !u.underground && !u.fogged;
     case Sight::Target:
-      return !u.invisible && !u.underground && IsUnitTarRange(own, &u.avt.obj, r);
+      return !u.invisible && !u.underground;
     case Sight::Weak:
-      return !u.invisible && !u.underground && !u.fogged && u.avt.hp < u.avt.maxHp &&
-             IsUnitTarRange(own, &u.avt.obj, r);
+      return !u.invisible && !u.underground && !u.fogged && u.avt.hp < u.avt.maxHp;
   }
   return false;
+}
+
+bool Passes(const _UNIT& u, Sight sight, const _OBJECT* own, int r) {
+  if (!SightAllows(u, sight)) return false;
+  return sight == Sight::Attack ? IsUnitAttRange(own, &u.avt.obj, r) != 0 : IsUnitTarRange(own, &u.avt.obj, r) != 0;
 }
 
 bool Nearer(const _UNIT& u, float d, const _UNIT* best, float bestDistance) {
@@ -70,18 +77,16 @@ float ConsiderNearest(int index, void* context) {
   NearestSearch& s = *static_cast<NearestSearch*>(context);
   _UNIT& u = stUnit[index];
   const float found = s.best != nullptr ? s.bestDistance : kNothingFound;
-  // Most bodies a search for the wounded looks at are whole: that one test
-  // first spares the rest of their record.
-  if (s.sight == Sight::Weak && !(u.avt.hp < u.avt.maxHp)) return found;
-  if (!IsCandidate(u, s.team, s.own)) return found;
+  // The sight's own needs first: most bodies a search for the wounded looks
+  // at are whole, and that test spares the rest of their record.
+  if (!SightAllows(u, s.sight) || !IsCandidate(u, s.team, s.own)) return found;
   float d = 0.0f;
   if (s.sight == Sight::Attack) {
-    if (!Passes(u, s.sight, s.own, s.r)) return found;
+    if (!IsUnitAttRange(s.own, &u.avt.obj, s.r)) return found;
     d = ObjDistance(s.own, &u.avt.obj);
   } else {
     // A sight is a distance: the one measured for the test is the one
-    // weighed, as Passes would measure it again.
-    if (u.invisible || u.underground || (s.sight == Sight::Weak && u.fogged)) return found;
+    // weighed.
     d = ObjDistance(s.own, &u.avt.obj);
     if (!IsUnitTarRangeAt(s.own, &u.avt.obj, s.r, d)) return found;
   }

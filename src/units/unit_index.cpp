@@ -53,14 +53,14 @@ float CellEdge(int c) { return g_cellOrigin + static_cast<float>(c) * g_cellWidt
 // A key as the cell counts see it: a NaN is below no edge, like +inf.
 float CountedKey(float k) { return k == k ? k : std::numeric_limits<float>::infinity(); }
 
-// The cell holding x: the last whose left edge is at or below x, 0 when
-// there is none.
+// The cell holding x: the last whose left edge is at or below x, -1 when
+// x lies before the first (or is a NaN).
 int CellOf(float x) {
   const float f = (x - g_cellOrigin) * g_cellScale;
-  int c = 0;
+  int c = -1;
   if (f >= static_cast<float>(g_cells)) c = g_cells;
   else if (f >= 0.0f) c = static_cast<int>(f);
-  while (c > 0 && CellEdge(c) > x) --c;
+  while (c >= 0 && CellEdge(c) > x) --c;
   while (c < g_cells && CellEdge(c + 1) <= x) ++c;
   return c;
 }
@@ -76,15 +76,13 @@ void MoveAcrossCells(TeamList& l, float from, float to) {
   for (int c = CellOf(lo) + 1; c <= g_cells && CellEdge(c) <= hi; ++c) {
     l.below[c] = static_cast<int16_t>(l.below[c] + step);
   }
-  if (CellEdge(0) > lo && CellEdge(0) <= hi) l.below[0] = static_cast<int16_t>(l.below[0] + step);
 }
 
 // The counts from the keys: each key is below the edges past its cell.
 void CountCells(TeamList& l) {
   for (int c = 0; c <= g_cells; ++c) l.below[c] = 0;
   for (int p = 0; p < l.count; ++p) {
-    const float k = CountedKey(l.x[p]);
-    const int first = CellEdge(0) > k ? 0 : CellOf(k) + 1;
+    const int first = CellOf(CountedKey(l.x[p])) + 1;
     if (first <= g_cells) ++l.below[first];
   }
   for (int c = 1; c <= g_cells; ++c) l.below[c] = static_cast<int16_t>(l.below[c] + l.below[c - 1]);
@@ -109,10 +107,7 @@ const _UNIT* g_stepping = nullptr;
 
 float HalfBox(const _UNIT& u) { return static_cast<float>(BoxReach(u.avt.obj.body)); }
 
-float HalfDepth(const _UNIT& u) {
-  const _BOX& b = u.avt.obj.body;
-  return static_cast<float>(std::max(std::max(std::abs(b.z0), std::abs(b.z1)), 0));
-}
+float HalfDepth(const _UNIT& u) { return static_cast<float>(BoxDepthReach(u.avt.obj.body)); }
 
 bool HasList(const _UNIT& u) { return u.avt.team >= 0 && u.avt.team < kTeams; }
 
@@ -170,7 +165,7 @@ void Place(const _UNIT* u) {
 // lies below x, and a few more may.
 int LowerBound(const TeamList& l, float x) {
   const int c = CellOf(x);
-  int p = CellEdge(c) <= x ? l.below[c] : 0;
+  int p = c >= 0 ? l.below[c] : 0;
   while (p < l.count && l.x[p] < x) ++p;
   assert(p == HalvingLowerBound(l, x) && "the cell counts follow the keys");
   return p;
@@ -214,19 +209,10 @@ void RebuildList(int team) {
   }
 }
 
-// The cells for this step, from the keys the lists open with: wide enough
-// that about two bodies of a crowded field share one, and few enough to
-// span the field.
-void ChooseCells() {
-  float lo = 0.0f, hi = 0.0f;
-  bool any = false;
-  for (int i = 0; i < kMaxUnits; ++i) {
-    const float k = g_key[i];
-    if (g_listTeam[i] < 0 || !std::isfinite(k)) continue;
-    lo = any ? std::min(lo, k) : k;
-    hi = any ? std::max(hi, k) : k;
-    any = true;
-  }
+// The cells for this step, from the least and greatest key the lists open
+// with: wide enough that about two bodies of a crowded field share one,
+// and few enough to span the field.
+void ChooseCells(float lo, float hi) {
   float width = 8.0f;
   while (width * static_cast<float>(kMaxCells) < hi - lo && width < 65536.0f) width *= 2.0f;
   g_cellWidth = width;
@@ -238,6 +224,7 @@ void ChooseCells() {
 }  // namespace
 
 int BoxReach(const _BOX& b) { return std::max(std::max(std::abs(b.x0), std::abs(b.x1)), 0); }
+int BoxDepthReach(const _BOX& b) { return std::max(std::max(std::abs(b.z0), std::abs(b.z1)), 0); }
 
 void OpenUnitIndex() {
   g_freshCount = 0;
@@ -245,6 +232,8 @@ void OpenUnitIndex() {
   g_widest = 0.0f;
   g_deepest = 0.0f;
   g_stepping = nullptr;
+  float lo = 0.0f, hi = 0.0f;   // the least and greatest finite key listed
+  bool anyKey = false;
   for (int i = 0; i < kMaxUnits; ++i) {
     const _UNIT& u = stUnit[i];
     g_isFresh[i] = 0;
@@ -257,8 +246,13 @@ void OpenUnitIndex() {
     g_listTeam[i] = static_cast<int8_t>(u.avt.team);
     g_widest = std::max(g_widest, HalfBox(u));
     g_deepest = std::max(g_deepest, HalfDepth(u));
+    const float k = g_key[i];
+    if (!std::isfinite(k)) continue;
+    lo = anyKey ? std::min(lo, k) : k;
+    hi = anyKey ? std::max(hi, k) : k;
+    anyKey = true;
   }
-  ChooseCells();
+  ChooseCells(lo, hi);
   for (int team = 0; team < kTeams; ++team) {
     RebuildList(team);
     CountCells(g_lists[team]);

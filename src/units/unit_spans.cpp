@@ -57,9 +57,8 @@ void OpenUnitSpans() {
       continue;
     }
     g_inColumns[i] = 1;
-    const _BOX& b = u.avt.obj.body;
-    s.widest = std::max(s.widest, static_cast<float>(BoxReach(b)));
-    s.deepest = std::max(s.deepest, static_cast<float>(std::max(std::abs(b.z0), std::abs(b.z1))));
+    s.widest = std::max(s.widest, static_cast<float>(BoxReach(u.avt.obj.body)));
+    s.deepest = std::max(s.deepest, static_cast<float>(BoxDepthReach(u.avt.obj.body)));
     lo = any ? std::min(lo, x) : x;
     hi = any ? std::max(hi, x) : x;
     any = true;

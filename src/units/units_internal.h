@@ -114,6 +114,23 @@ constexpr float kNothingFound = 1.0e18f;
 using UnitVisit = float (*)(int index, void* context);
 int VisitUnitsOutward(int team, float x, float z, const UnitWindow& window, UnitVisit visit, void* context);
 
+// Calls visit for the records listed, in that order, until it returns
+// true; a count below 0 (no list outside the unit step) visits every
+// record in table order. True when a visit stopped the walk.
+template <typename Visit>
+bool ForRecordsUntil(const int16_t* records, int count, Visit visit) {
+  if (count < 0) {
+    for (_UNIT& u : stUnit) {
+      if (visit(u)) return true;
+    }
+    return false;
+  }
+  for (int k = 0; k < count; ++k) {
+    if (visit(stUnit[records[k]])) return true;
+  }
+  return false;
+}
+
 // Calls visit for each record that may hold a body of `team` within reach
 // of x, in table order, until it returns true: the bodies near x during the
 // unit step, else every record. The visitor makes the exact tests. True
@@ -121,17 +138,7 @@ int VisitUnitsOutward(int team, float x, float z, const UnitWindow& window, Unit
 template <typename Visit>
 bool ForBodiesNearUntil(int team, float x, int reach, Visit visit) {
   int16_t near[kMaxUnits];
-  const int n = UnitsNear(team, x, reach, true, near);
-  if (n < 0) {
-    for (_UNIT& u : stUnit) {
-      if (visit(u)) return true;
-    }
-    return false;
-  }
-  for (int k = 0; k < n; ++k) {
-    if (visit(stUnit[near[k]])) return true;
-  }
-  return false;
+  return ForRecordsUntil(near, UnitsNear(team, x, reach, true, near), visit);
 }
 
 // The barricades of the roster during the unit step, in roster order: the
@@ -144,17 +151,7 @@ int BarricadesNow(int16_t* out);
 template <typename Visit>
 bool ForBarricadesUntil(Visit visit) {
   int16_t found[kMaxUnits];
-  const int n = BarricadesNow(found);
-  if (n < 0) {
-    for (_UNIT& u : stUnit) {
-      if (visit(u)) return true;
-    }
-    return false;
-  }
-  for (int k = 0; k < n; ++k) {
-    if (visit(stUnit[found[k]])) return true;
-  }
-  return false;
+  return ForRecordsUntil(found, BarricadesNow(found), visit);
 }
 
 template <typename Visit>
@@ -165,8 +162,10 @@ void ForBodiesNear(int team, float x, int reach, Visit visit) {
   });
 }
 
-// How far along the field a box reaches from its body's x, either way.
+// How far along the field a box reaches from its body's x, and how far in
+// depth from its z, either way.
 int BoxReach(const _BOX& b);
+int BoxDepthReach(const _BOX& b);
 
 // A set of roster records, one bit each, read back in roster order: the
 // searches that gather bodies out of order (by x, by column) hand them on

@@ -7,8 +7,8 @@
 #include "world/objects.h"
 
 #include <algorithm>
-#include <cassert>
 #include <bit>
+#include <cassert>
 #include <cstring>
 #include <limits>
 
@@ -565,7 +565,8 @@ LastPlaced g_lastPlaced;
 
 void PlaceSorted(int nodeIndex, int group) {
   SortBlocks& s = g_sort;
-  const float fn = s.nodeFoot[nodeIndex], tn = s.nodeTop[nodeIndex], nn = s.nodeNear[nodeIndex], farn = s.nodeFar[nodeIndex];
+  const float fn = s.nodeFoot[nodeIndex], tn = s.nodeTop[nodeIndex];
+  const float nn = s.nodeNear[nodeIndex], farn = s.nodeFar[nodeIndex];
   if (s.first < 0) {
     s.first = s.shelvesUsed++;
     s.last = s.first;
@@ -613,31 +614,25 @@ void PlaceSorted(int nodeIndex, int group) {
 }
 
 #ifndef NDEBUG
-// Debug builds compare every 32nd frame's order with one-by-one insertion
-// of the same nodes, so every test that draws a scene checks the sort on
-// real frames. It costs the square of the objects, hence not every frame.
+// Debug builds compare every 32nd frame's order with AddSortObj's, one by
+// one, of the same nodes, so every test that draws a scene checks the sort
+// on real frames. It costs the square of the objects, hence not every frame.
 void CheckAgainstInsertion(int used) {
   static int sorts = 0;
   if (++sorts % 32 != 0) return;
-  static int16_t order[kMaxObjects];
-  int n = 0;
+  static _SORTOBJ reference[kMaxObjects];
+  _SORTOBJ* const sorted = pFirstObj;
+  pFirstObj = nullptr;
   for (int k = 0; k < used; ++k) {
-    int at = n;
-    for (int q = 0; q < n; ++q) {
-      if (DrawsBefore(SortObj[k].obj, SortObj[order[q]].obj)) {
-        at = q;
-        break;
-      }
-    }
-    std::memmove(&order[at + 1], &order[at], static_cast<size_t>(n - at) * sizeof(order[0]));
-    order[at] = static_cast<int16_t>(k);
-    ++n;
+    reference[k].obj = SortObj[k].obj;
+    AddSortObj(&reference[k]);
   }
-  int q = 0;
-  for (const _SORTOBJ* node = pFirstObj; node != nullptr; node = node->next, ++q) {
-    assert(q < n && node == &SortObj[order[q]] && "the depth sort keeps the order of one-by-one insertion");
+  const _SORTOBJ* r = pFirstObj;
+  for (const _SORTOBJ* node = sorted; node != nullptr; node = node->next, r = r->next) {
+    assert(r != nullptr && node - SortObj == r - reference && "the depth sort keeps the order of one-by-one insertion");
   }
-  assert(q == n && "the depth sort keeps every object");
+  assert(r == nullptr && "the depth sort keeps every object");
+  pFirstObj = sorted;
 }
 #endif
 

@@ -24,8 +24,10 @@ void DisplayList_Render(SDL_Renderer* renderer, RenderSlot slot, const Viewport&
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     const float right = view.offsetX + areaW, bottom = view.offsetY + areaH;
     const float pw = static_cast<float>(view.pixelW), ph = static_cast<float>(view.pixelH);
-    const SDL_FRect bars[4] = {
-        {0, 0, view.offsetX, ph}, {right, 0, pw - right, ph}, {0, 0, pw, view.offsetY}, {0, bottom, pw, ph - bottom}};
+    const SDL_FRect bars[4] = {{0, 0, view.offsetX, ph},
+                               {right, 0, pw - right, ph},
+                               {0, 0, pw, view.offsetY},
+                               {0, bottom, pw, ph - bottom}};
     SDL_RenderFillRectsF(renderer, bars, 4);
   }
 

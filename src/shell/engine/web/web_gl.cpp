@@ -98,9 +98,7 @@ bool Gl_Open() {
   g_context = emscripten_webgl_create_context("#canvas", &attrs);
   if (g_context <= 0) {
     Eng_LogError("no WebGL on this page");
-    EM_ASM({
-      if (Module["noWebGL"]) Module["noWebGL"]();
-    });
+    EM_ASM({ if (Module["noWebGL"]) Module["noWebGL"](); });
     return false;
   }
   emscripten_webgl_make_context_current(g_context);
