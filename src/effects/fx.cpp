@@ -1,5 +1,6 @@
 // fx.cpp — the effect pool: 512 records taken first-free. A full pool drops
 // the new effect without a word; the caller carries on without it.
+#include <algorithm>
 #include <cstring>
 
 #include "effects/effects.h"
@@ -8,10 +9,20 @@ _FX FX[kMaxFX];
 
 namespace {
 
+// No record below it is free, so the search for the first free one starts
+// there: a crowded pool is not walked from its start for every new effect.
+// Records are freed through SetFXLive only (an effect that has played
+// through frees itself that way), which moves it back.
+int g_freeFrom = 0;
+
 int FreeFX() {
-  for (int i = 0; i < kMaxFX; ++i) {
-    if (!FX[i].inUse) return i;
+  for (int i = g_freeFrom; i < kMaxFX; ++i) {
+    if (!FX[i].inUse) {
+      g_freeFrom = i;
+      return i;
+    }
   }
+  g_freeFrom = kMaxFX;
   return -1;
 }
 
@@ -24,7 +35,10 @@ bool IsFXIndex(int index) { return index >= 0 && index < kMaxFX; }
 InitFXAll
 ==============
 */
-void InitFXAll() { std::memset(FX, 0, sizeof(FX)); }
+void InitFXAll() {
+  std::memset(FX, 0, sizeof(FX));
+  g_freeFrom = 0;
+}
 
 /*
 ==============
@@ -94,5 +108,7 @@ GetFXLive / SetFXLive
 int GetFXLive(int index) { return IsFXIndex(index) ? FX[index].inUse : 0; }
 
 void SetFXLive(int index, int value) {
-  if (IsFXIndex(index)) FX[index].inUse = static_cast<uint8_t>(value);
+  if (!IsFXIndex(index)) return;
+  FX[index].inUse = static_cast<uint8_t>(value);
+  if (FX[index].inUse == 0) g_freeFrom = std::min(g_freeFrom, index);
 }

@@ -25,7 +25,7 @@ void DrawFX(int index) {
 
   const _AVTMOT* mot = fx.motion != nullptr ? fx.motion : &FXMot;
   const int frames = DrawAvtMotion(mot, x, y, fx.anim, fx.frame, fx.flip, 0.0f, fx.scaleX, fx.scaleY);
-  if (++fx.frame >= frames) fx.inUse = 0;
+  if (++fx.frame >= frames) SetFXLive(index, 0);
 }
 
 /*

@@ -2,6 +2,7 @@
 // vanish: shattering bodies and fallen flags. 1024 records taken
 // first-free; each piece is a world object, so it is drawn in depth order
 // among the bodies.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -41,10 +42,19 @@ constexpr int kBarricadePictures[3][2] = {{pic::play::kCartSpikesBody, pic::play
                                          {pic::play::kCartRamBody, pic::play::kCartRamWheel}};
 constexpr int kBarricadeOffsetX = -24;
 
+// No record below it is free, so the search for the first free one starts
+// there: a crowd's hundreds of pieces are not walked past for every new
+// one. DelParticle moves it back.
+int g_freeFrom = 0;
+
 _PARTICLE* FreeParticle() {
-  for (_PARTICLE& p : stParticle) {
-    if (!p.inUse) return &p;
+  for (int i = g_freeFrom; i < kMaxParticles; ++i) {
+    if (!stParticle[i].inUse) {
+      g_freeFrom = i;
+      return &stParticle[i];
+    }
   }
+  g_freeFrom = kMaxParticles;
   return nullptr;
 }
 
@@ -140,6 +150,7 @@ void InitParticleAll() {
     if (p.inUse) DelObjPtr(&p.object);
   }
   std::memset(stParticle, 0, sizeof(stParticle));
+  g_freeFrom = 0;
 }
 
 /*
@@ -151,6 +162,7 @@ void DelParticle(_PARTICLE* p) {
   if (p == nullptr) return;
   DelObjPtr(&p->object);
   std::memset(p, 0, sizeof(*p));
+  g_freeFrom = std::min(g_freeFrom, static_cast<int>(p - stParticle));
 }
 
 /*

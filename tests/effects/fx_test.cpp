@@ -63,6 +63,24 @@ TEST_F(EffectPool, AnEffectPlaysEachFrameOnceAndEndsWithItsAction) {
   EXPECT_TRUE(TakeSprites().empty());
 }
 
+// Records freed below others, by an effect's end or by SetFXLive, are the
+// first taken again, lowest first; then the pool grows past the highest.
+TEST_F(EffectPool, FreedRecordsAreTakenAgainLowestFirst) {
+  ASSERT_EQ(SetFX(kSpawnFlash, 1, 0, 0, 0, nullptr), 0);
+  ASSERT_EQ(SetFX(kUnusedAction, 1, 0, 0, 0, nullptr), 1);   // ends at its first drawing
+  ASSERT_EQ(SetFX(kSpawnFlash, 1, 0, 0, 0, nullptr), 2);
+  ASSERT_EQ(SetFX(kSpawnFlash, 1, 0, 0, 0, nullptr), 3);
+  SetFXLive(3, 0);
+  DrawFXAll(1);
+  ASSERT_EQ(GetFXLive(1), 0);
+  EXPECT_EQ(SetFX(kHeal, 1, 0, 0, 0, nullptr), 1);
+  EXPECT_EQ(SetFX(kHeal, 1, 0, 0, 0, nullptr), 3);
+  EXPECT_EQ(SetFX(kHeal, 1, 0, 0, 0, nullptr), 4);
+  SetFXLive(0, 0);
+  EXPECT_EQ(SetFX(kHeal, 1, 0, 0, 0, nullptr), 0);
+  EXPECT_EQ(SetFX(kHeal, 1, 0, 0, 0, nullptr), 5);
+}
+
 TEST_F(EffectPool, AnActionWithoutFramesEndsAtItsFirstDrawing) {
   const int i = SetFX(kUnusedAction, 1, 0, 0, 0, nullptr);
   ASSERT_GE(i, 0);

@@ -120,6 +120,25 @@ TEST_F(Particles, APieceVanishesAtItsThirtyThirdUpdateEvenInTheAir) {
   EXPECT_EQ(LiveParticles(), 0);
 }
 
+// Records freed below others are the first taken again, lowest first;
+// then the pool grows past the highest.
+TEST_F(Particles, VanishedPiecesRecordsAreTakenAgainLowestFirst) {
+  const _IMAGE picture = Picture();   // one piece each
+  for (int i = 0; i < 8; ++i) MakeImageParticle(&picture, 48, 30, 500, 0, 60, 0, 0, 0, 0, 0);
+  ASSERT_EQ(LiveParticles(), 8);
+  DelParticle(&stParticle[5]);
+  DelParticle(&stParticle[2]);
+  MakeImageParticle(&picture, 48, 30, 700, 0, 60, 0, 0, 0, 0, 0);
+  EXPECT_TRUE(stParticle[2].inUse);
+  EXPECT_FALSE(stParticle[5].inUse);
+  MakeImageParticle(&picture, 48, 30, 700, 0, 60, 0, 0, 0, 0, 0);
+  EXPECT_TRUE(stParticle[5].inUse);
+  EXPECT_FALSE(stParticle[8].inUse);
+  MakeImageParticle(&picture, 48, 30, 700, 0, 60, 0, 0, 0, 0, 0);
+  EXPECT_TRUE(stParticle[8].inUse);
+  EXPECT_EQ(LiveParticles(), 9);
+}
+
 TEST_F(Particles, PiecesHangInTheAirWhileAnAlarmIsOpen) {
   _PARTICLE* p = Falling(100.0f, 0.0f, 10);
   const float x = p->object.x;
