@@ -190,6 +190,10 @@ void UpdateAvtCol(_AVATAR* a);
 // ---------------------------------------------------------------------------
 
 void AddAvtHP(_AVATAR* a, float amount);
+// While set, told of every body AddAvtHP takes life from (the unit step's
+// index keeps which bodies may be wounded); none by default.
+using AvtHurtWatch = void (*)(const _AVATAR* a);
+void SetAvtHurtWatch(AvtHurtWatch watch);
 void AddAvtMP(_AVATAR* a, float amount);
 void HealAvtHP(_AVATAR* a, float percent);
 

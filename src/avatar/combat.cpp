@@ -17,6 +17,8 @@ constexpr int kFxMarked = 73;
 constexpr int kOrderBuffSeconds = 4;
 constexpr int kRegenBuffSeconds = 2;
 
+AvtHurtWatch g_hurtWatch = nullptr;
+
 }  // namespace
 
 /*
@@ -27,7 +29,10 @@ AddAvtHP
 void AddAvtHP(_AVATAR* a, float amount) {
   if (a == nullptr) return;
   a->hp = std::clamp(a->hp + amount, 0.0f, std::max(a->maxHp, 0.0f));
+  if (amount < 0.0f && g_hurtWatch != nullptr) g_hurtWatch(a);
 }
+
+void SetAvtHurtWatch(AvtHurtWatch watch) { g_hurtWatch = watch; }
 
 /*
 ==============

@@ -48,6 +48,7 @@ void HitBody(_BULLET* b, _UNIT* u) {
   const float damage = static_cast<float>(b->db.damage);
   a->hp -= damage;
   if (a->hp < 0.0f) a->hp = 0.0f;
+  NoteUnitHurt(u);
 
   if (a->abnKind != ABN_CHARM) {
     const int push = a->obj.x < b->object.x ? kPushRight : kPushLeft;

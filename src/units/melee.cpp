@@ -124,7 +124,10 @@ void StrikeStructures(_UNIT* a) {
 void ReactToBlow(_UNIT* a, _UNIT* v, int d) {
   _AVATAR* va = &v->avt;
   if (IsChampionUnit(a)) {
-    if (v->barricade && a->avt.obj.x > va->obj.x) va->hp -= static_cast<float>(d);
+    if (v->barricade && a->avt.obj.x > va->obj.x) {
+      va->hp -= static_cast<float>(d);
+      NoteUnitHurt(v);
+    }
     if (va->hp <= 0.0f) UnitHk().championKill();
   }
   v->goalAvt = &a->avt;
@@ -204,6 +207,7 @@ int SetUnitDamage(_UNIT* a, _UNIT* v) {
   if (a->fogged) d = TruncI(static_cast<float>(d) * 1.5f);
 
   v->avt.hp -= static_cast<float>(d);
+  NoteUnitHurt(v);
   v->avt.blinkFrames = kHitBlink;
   v->hpBarTimer = kHpBarAfterHit;
 

@@ -105,9 +105,9 @@ UnitWindow WindowOf(Sight sight, int r) {
   const float along = static_cast<float>(std::max(r, 0));
   if (sight == Sight::Attack) {
     const int h = r > 0 ? r / 2 : r / 4;
-    return {along, static_cast<float>(std::abs(h)), 0.5f, 1.0f, kNoReachLimit};
+    return {along, static_cast<float>(std::abs(h)), 0.5f, 1.0f, kNoReachLimit, false};
   }
-  return {along, along, 0.0f, 0.0f, along};
+  return {along, along, 0.0f, 0.0f, along, sight == Sight::Weak};
 }
 
 _UNIT* SearchNearest(int team, const _OBJECT* own, int r, Sight sight, int amount) {

@@ -95,6 +95,9 @@ float g_key[kMaxUnits];
 int16_t g_pos[kMaxUnits];      // place in its team's list, or -1
 int8_t g_listTeam[kMaxUnits];  // the list it is in, or -1
 uint8_t g_isFresh[kMaxUnits];
+// 1 for a body below its most life when the lists were built or hurt since;
+// one healed meanwhile keeps its 1 and is looked at for nothing.
+uint8_t g_mayBeWounded[kMaxUnits];
 int16_t g_fresh[kMaxUnits];    // bodies made since the lists were built
 int g_freshCount = 0;
 float g_depth[kMaxUnits];
@@ -110,6 +113,17 @@ float HalfBox(const _UNIT& u) { return static_cast<float>(BoxReach(u.avt.obj.bod
 float HalfDepth(const _UNIT& u) { return static_cast<float>(BoxDepthReach(u.avt.obj.body)); }
 
 bool HasList(const _UNIT& u) { return u.avt.team >= 0 && u.avt.team < kTeams; }
+
+// The watch on AddAvtHP while the lists are open: a body of the roster
+// found from its avatar's address, anything else passed over.
+void NoteAvtHurt(const _AVATAR* a) {
+  const auto at = reinterpret_cast<uintptr_t>(a);
+  const auto first = reinterpret_cast<uintptr_t>(&stUnit[0].avt);
+  if (at < first) return;
+  const uintptr_t offset = at - first;
+  if (offset % sizeof(_UNIT) != 0 || offset / sizeof(_UNIT) >= static_cast<uintptr_t>(kMaxUnits)) return;
+  g_mayBeWounded[offset / sizeof(_UNIT)] = 1;
+}
 
 // Moves a listed body to its key's place by neighbour swaps: a body moves
 // a few pixels a frame, so it passes few others.
@@ -239,6 +253,7 @@ void OpenUnitIndex() {
     g_isFresh[i] = 0;
     g_pos[i] = -1;
     g_listTeam[i] = -1;
+    g_mayBeWounded[i] = u.inUse && u.avt.hp < u.avt.maxHp;
     if (u.inUse && u.barricade) g_barricades[g_barricadeCount++] = static_cast<int16_t>(i);
     if (!u.inUse || !HasList(u)) continue;
     g_key[i] = u.avt.obj.x;
@@ -258,11 +273,19 @@ void OpenUnitIndex() {
     CountCells(g_lists[team]);
   }
   g_open = true;
+  SetAvtHurtWatch(NoteAvtHurt);
 }
 
 void CloseUnitIndex() {
   g_open = false;
   g_stepping = nullptr;
+  SetAvtHurtWatch(nullptr);
+}
+
+void NoteUnitHurt(const _UNIT* u) {
+  if (!g_open || u == nullptr) return;
+  const int index = GetUnitIndex(u);
+  if (index >= 0) g_mayBeWounded[index] = 1;
 }
 
 void SetSteppingUnit(const _UNIT* u) {
@@ -334,7 +357,7 @@ int VisitUnitsOutward(int team, float x, float z, const UnitWindow& window, Unit
     const bool within = (dz <= limitZ) & (gap * gap + dz * dz <= limitSq);
     if (within) {
       const int i = l.order[p];
-      if (!g_isFresh[i]) {
+      if (!g_isFresh[i] && (g_mayBeWounded[i] || !window.woundedOnly)) {
         // Nothing found yet leaves the limits as they are, without a branch.
         const float b = visit(i, context) + kRoundingSlack;
         limitX = std::min(limitX, b);

@@ -235,6 +235,10 @@ void OpenUnitSpans();
 void CloseUnitSpans();
 int UnitsTouchingSpan(float lo, float hi, float zlo, float zhi, int16_t* out);
 _UNIT* GetUnitFromAvt(const _AVATAR* a);
+// Tells the unit step's index that a body lost life by a write of its own
+// (AddAvtHP tells it by itself): a search for the wounded looks only at the
+// bodies wounded when the step began or hurt since.
+void NoteUnitHurt(const _UNIT* u);
 _AVATAR* GetAvtFromObj(const _OBJECT* obj);
 void SetUnitLinkAvtObj(const _OBJECT* obj, _AVATAR* a);
 int IsNoUnit();

@@ -103,6 +103,7 @@ struct UnitWindow {
   float alongX, alongZ;
   float boxShareX, boxShareZ;
   float radius;
+  bool woundedOnly;   // only bodies that may be wounded: below their most life when listed, or hurt since
 };
 // What a visit returns while nothing has been found.
 constexpr float kNothingFound = 1.0e18f;

@@ -142,4 +142,35 @@ TEST_F(TargetingTest, TheStepsWindowsReachTheEdgeOfEachTest) {
   }
 }
 
+// The step's search for the wounded passes over the bodies that were whole
+// when the step began, unless they have been hurt since: by a blow, or by
+// anything that takes life through AddAvtHP.
+TEST_F(TargetingTest, DuringTheStepTheWoundedIncludeBodiesHurtSinceItBegan) {
+  struct Way {
+    const char* what;
+    void (*hurt)(_UNIT* attacker, _UNIT* victim);
+    bool wounded;
+  } ways[] = {
+      {"a blow", [](_UNIT* attacker, _UNIT* victim) { SetUnitDamage(attacker, victim); }, true},
+      {"life taken", [](_UNIT*, _UNIT* victim) { AddAvtHP(&victim->avt, -5.0f); }, true},
+      {"life given to a whole body", [](_UNIT*, _UNIT* victim) { AddAvtHP(&victim->avt, 5.0f); }, false},
+  };
+  for (const Way& w : ways) {
+    InitUnitAll();
+    _UNIT* healer = Make(kTeamPlayer, 0, 800, 120);
+    _UNIT* other = Make(kTeamPlayer, 0, 830, 120);
+    _UNIT* enemy = Make(kTeamEnemy, 0, 860, 120);
+    ASSERT_NE(enemy, nullptr);
+    ASSERT_FLOAT_EQ(other->avt.hp, other->avt.maxHp);
+    OpenUnitIndex();
+    SetSteppingUnit(healer);
+    EXPECT_EQ(SearchWeakUnitAvt(kTeamPlayer, &healer->avt.obj, 100, 0), nullptr) << w.what;
+    w.hurt(enemy, other);
+    ASSERT_EQ(other->avt.hp < other->avt.maxHp, w.wounded) << w.what;
+    EXPECT_EQ(SearchWeakUnitAvt(kTeamPlayer, &healer->avt.obj, 100, 0), w.wounded ? &other->avt : nullptr) << w.what;
+    SetSteppingUnit(nullptr);
+    CloseUnitIndex();
+  }
+}
+
 }  // namespace
