@@ -19,6 +19,7 @@
 #include "world/world.h"
 
 _FOG stFog[kMaxFog];
+PoolEnd FogUsed;
 uint8_t FogMap[kFogCols][kFogRowBytes];
 
 namespace {
@@ -86,6 +87,7 @@ InitFogAll
 void InitFogAll() {
   std::memset(stFog, 0, sizeof(stFog));
   std::memset(FogMap, 0, sizeof(FogMap));
+  FogUsed = {};
 }
 
 /*
@@ -107,6 +109,7 @@ _FOG* SetFog(int kind, int col, int row) {
     if (fog.inUse) continue;
     fog = _FOG{};
     fog.inUse = 1;
+    FogUsed.Taken(i);
     fog.index = i;
     fog.kind = static_cast<uint8_t>(kind == FOG_RETURNING ? FOG_RETURNING : (kind == FOG_EDGE ? FOG_EDGE : FOG_FIELD));
     fog.image = static_cast<uint8_t>(fog.kind == FOG_RETURNING ? pic::play::kFogCloudReturning : pic::play::kFogCloud);

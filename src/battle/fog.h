@@ -14,6 +14,8 @@
 
 #include <cstdint>
 
+#include "render/pool_end.h"
+
 struct _AVATAR;
 
 constexpr int kMaxFog = 512;        // cloud records
@@ -58,6 +60,7 @@ struct _FOG {
   int32_t gridCol, gridRow;
 };
 extern _FOG stFog[kMaxFog];
+extern PoolEnd FogUsed;   // taken by SetFog, walked by DrawFogAll
 
 // The fog grid: 1 where a cell is fogged. Same owner and reset as stFog.
 extern uint8_t FogMap[kFogCols][kFogRowBytes];

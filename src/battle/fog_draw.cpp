@@ -53,7 +53,7 @@ DrawFogAll
 ==============
 */
 void DrawFogAll() {
-  for (int i = 0; i < kMaxFog; ++i) {
+  for (int i = 0; i < FogUsed.end; ++i) {
     _FOG& fog = stFog[i];
     if (!fog.inUse) continue;
     fog.index = i;
@@ -61,4 +61,5 @@ void DrawFogAll() {
     const int transparency = StepFog(&fog);
     DrawFog(&shown, transparency);
   }
+  FogUsed.Settle([](int i) { return stFog[i].inUse != 0; });
 }

@@ -6,6 +6,7 @@
 #include "effects/effects.h"
 
 _FX FX[kMaxFX];
+PoolEnd FXUsed;
 
 namespace {
 
@@ -38,6 +39,7 @@ InitFXAll
 void InitFXAll() {
   std::memset(FX, 0, sizeof(FX));
   g_freeFrom = 0;
+  FXUsed = {};
 }
 
 /*
@@ -53,6 +55,7 @@ void SetFXData(int index, int anim, int layer, int x, int y, int flip) {
   _FX& fx = FX[index];
   std::memset(&fx, 0, sizeof(fx));
   fx.inUse = 1;
+  FXUsed.Taken(index);
   fx.anim = anim;
   fx.layer = layer;
   fx.x = x;

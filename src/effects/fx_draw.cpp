@@ -34,7 +34,8 @@ DrawFXAll
 ==============
 */
 void DrawFXAll(int layer) {
-  for (int i = 0; i < kMaxFX; ++i) {
+  for (int i = 0; i < FXUsed.end; ++i) {
     if (FX[i].inUse && FX[i].layer == layer) DrawFX(i);
   }
+  FXUsed.Settle([](int i) { return FX[i].inUse != 0; });
 }

@@ -12,6 +12,7 @@
 #include "avatar/avatar.h"
 #include "avatar/motion_tables.h"
 #include "effects/effects.h"
+#include "render/pool_end.h"
 #include "render/render.h"
 #include "world/world.h"
 
@@ -46,6 +47,7 @@ constexpr int kBarricadeOffsetX = -24;
 // there: a crowd's hundreds of pieces are not walked past for every new
 // one. DelParticle moves it back.
 int g_freeFrom = 0;
+PoolEnd g_used;
 
 _PARTICLE* FreeParticle() {
   for (int i = g_freeFrom; i < kMaxParticles; ++i) {
@@ -65,6 +67,7 @@ _PARTICLE* NewParticle(int sx, int sy, int sw, int sh, int tex, int x, int y, in
   if (p == nullptr) return nullptr;
   std::memset(p, 0, sizeof(*p));
   p->inUse = 1;
+  g_used.Taken(static_cast<int>(p - stParticle));
   p->srcX = static_cast<uint32_t>(sx);
   p->srcY = static_cast<uint32_t>(sy);
   p->srcW = static_cast<uint32_t>(sw);
@@ -151,6 +154,7 @@ void InitParticleAll() {
   }
   std::memset(stParticle, 0, sizeof(stParticle));
   g_freeFrom = 0;
+  g_used = {};
 }
 
 /*
@@ -171,8 +175,8 @@ IsParticle
 ==============
 */
 int IsParticle(int group) {
-  for (const _PARTICLE& p : stParticle) {
-    if (p.inUse && p.group == static_cast<uint32_t>(group)) return 1;
+  for (int i = 0; i < g_used.end; ++i) {
+    if (stParticle[i].inUse && stParticle[i].group == static_cast<uint32_t>(group)) return 1;
   }
   return 0;
 }
@@ -186,9 +190,10 @@ Pieces hang in the air while an alarm is open.
 */
 void DoParticleAll() {
   if (IsAlarm()) return;
-  for (_PARTICLE& p : stParticle) {
-    if (p.inUse) DoParticle(&p);
+  for (int i = 0; i < g_used.end; ++i) {
+    if (stParticle[i].inUse) DoParticle(&stParticle[i]);
   }
+  g_used.Settle([](int i) { return stParticle[i].inUse != 0; });
 }
 
 /*

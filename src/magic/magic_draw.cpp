@@ -84,7 +84,7 @@ Auras lie on the ground under the bodies, outside the depth-sorted pass.
 ==============
 */
 void DrawMagicAurora() {
-  for (int i = 0; i < kMaxMagic; ++i) {
+  for (int i = 0; i < MagicUsed.end; ++i) {
     const _MAGIC& m = Magic[i];
     if (m.inUse && m.magicType == kMagicAurora && m.delay == 0) DrawMagic(i);
   }

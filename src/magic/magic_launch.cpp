@@ -164,6 +164,7 @@ _MAGIC* MakeMagicSkill(int team, _OBJECT* caster, _AVTMOT* mot, _SKILL* skill, i
   _MAGIC* m = &Magic[index];
   std::memset(m, 0, sizeof(*m));
   m->inUse = 1;
+  MagicUsed.Taken(index);
   m->madeNo = ++g_magicMade;
   m->team = (team == kTeamPlayer && skill->selector == 0) ? kTeamEnemy : team;
   m->magicType = skill->magicType;

@@ -346,9 +346,10 @@ void MoveMagicAll() {
   // No body moves while magic steps, so the hit tests may look up the
   // roster by column.
   OpenUnitSpans();
-  for (int i = 0; i < kMaxMagic; ++i) {
+  for (int i = 0; i < MagicUsed.end; ++i) {
     if (Magic[i].inUse && Magic[i].madeNo <= madeBefore) MoveMagic(i);
   }
+  MagicUsed.Settle([](int i) { return Magic[i].inUse != 0; });
   CloseUnitSpans();
 }
 

@@ -7,6 +7,7 @@
 #include "units/units.h"
 
 _MAGIC Magic[kMaxMagic];
+PoolEnd MagicUsed;
 uint32_t g_magicMade = 0;
 
 /*
@@ -19,6 +20,7 @@ Battle set-up clears the object registry itself, so nothing is unregistered.
 void InitMagicAll() {
   std::memset(Magic, 0, sizeof(Magic));
   g_magicMade = 0;
+  MagicUsed = {};
 }
 
 /*

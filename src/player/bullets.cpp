@@ -15,6 +15,7 @@
 #include "world/world.h"
 
 _BULLET stBullet[kMaxBullets];
+PoolEnd BulletsUsed;
 
 namespace {
 
@@ -141,6 +142,7 @@ void InitBulletAll() {
   for (_BULLET& b : stBullet) DelObjPtr(&b.object);
   std::memset(stBullet, 0, sizeof(stBullet));
   g_bulletsMade = 0;
+  BulletsUsed = {};
 }
 
 /*
@@ -161,6 +163,7 @@ _BULLET* MakeBullet(int side, int kind, int chain, _OBJECT* source, int dx, int 
 
   std::memset(b, 0, sizeof(*b));
   b->inUse = 1;
+  BulletsUsed.Taken(static_cast<int>(b - stBullet));
   b->madeNo = ++g_bulletsMade;
   b->kind = kind;
   b->side = side;
@@ -204,7 +207,8 @@ a low record or a high one alike.
 */
 void DoBulletAll() {
   const uint32_t madeBefore = g_bulletsMade;
-  for (_BULLET& b : stBullet) {
-    if (b.inUse && b.madeNo <= madeBefore) DoBullet(&b);
+  for (int i = 0; i < BulletsUsed.end; ++i) {
+    if (stBullet[i].inUse && stBullet[i].madeNo <= madeBefore) DoBullet(&stBullet[i]);
   }
+  BulletsUsed.Settle([](int i) { return stBullet[i].inUse != 0; });
 }

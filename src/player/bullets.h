@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include "render/pool_end.h"
+
 #include "world/objects.h"
 
 struct _AVTMOT;
@@ -76,6 +78,7 @@ struct _BULLET {
 };
 
 extern _BULLET stBullet[kMaxBullets];
+extern PoolEnd BulletsUsed;   // taken by MakeBullet, walked by DoBulletAll
 
 void InitBulletAll();
 // A bullet of a kind from the source's position plus (dx, dy, dz), aimed at
