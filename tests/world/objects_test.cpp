@@ -2,6 +2,7 @@
 // depth-sorted draw pass.
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "world/world_fixture.h"
@@ -357,15 +358,17 @@ struct CrowdCase {
   int airEvery;    // every n-th body is in the air
   int upperEvery;  // every n-th of the others stands on ground 20 higher (0: none)
   int burst;       // bodies come in runs this long with the same place, as sparks of one blow do
+  int nanEvery;    // every n-th body stands at a height that is not a number, the next at such a depth (0: none)
 };
 
 TEST_F(SortMatchesInsertionTest, CrowdsInTheAirAndOnTheGround) {
   const CrowdCase cases[] = {
-      {"a crowd, one in five in the air", 700, 5, 0, 1},
-      {"a full registry on two ground levels", kMaxObjects, 3, 4, 1},
-      {"a full registry, all walking", kMaxObjects, kMaxObjects + 1, 0, 1},
-      {"bursts of sparks in the air over a crowd", kMaxObjects, 3, 0, 5},
-      {"bursts on two ground levels", 900, 4, 3, 3},
+      {"a crowd, one in five in the air", 700, 5, 0, 1, 0},
+      {"a full registry on two ground levels", kMaxObjects, 3, 4, 1, 0},
+      {"a full registry, all walking", kMaxObjects, kMaxObjects + 1, 0, 1, 0},
+      {"bursts of sparks in the air over a crowd", kMaxObjects, 3, 0, 5, 0},
+      {"bursts on two ground levels", 900, 4, 3, 3, 0},
+      {"places that are not numbers among a crowd", 900, 4, 3, 1, 7},
   };
   for (const CrowdCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -390,6 +393,8 @@ TEST_F(SortMatchesInsertionTest, CrowdsInTheAirAndOnTheGround) {
       const int y = air ? 266 - next(120) : upper ? 246 : 266;
       _OBJECT* o = Body(i, next(900), y, next(80));
       if (air && c.burst > 1) o->body = {};
+      if (c.nanEvery > 0 && i % c.nanEvery == 1) o->y = std::numeric_limits<float>::quiet_NaN();
+      if (c.nanEvery > 0 && i % c.nanEvery == 2) o->z = std::numeric_limits<float>::quiet_NaN();
     }
     for (int frame = 0; frame < 4; ++frame) {
       static _SORTOBJ expected[kMaxObjects];
@@ -419,6 +424,7 @@ TEST_F(SortMatchesInsertionTest, CrowdsInTheAirAndOnTheGround) {
           continue;
         }
         g_objs[i].x += static_cast<float>(next(9) - 4);
+        if (g_objs[i].z != g_objs[i].z) continue;
         g_objs[i].z = static_cast<float>(std::max(0, std::min(79, static_cast<int>(g_objs[i].z) + next(5) - 2)));
       }
     }
