@@ -81,6 +81,24 @@ TEST_F(EffectPool, FreedRecordsAreTakenAgainLowestFirst) {
   EXPECT_EQ(SetFX(kHeal, 1, 0, 0, 0, nullptr), 5);
 }
 
+// The drawing pass walks the pool only as far as its last record in use:
+// one set at a high record of an empty pool, and one taken while others
+// below it end, are still drawn, and the pass shrinks back when they end.
+TEST_F(EffectPool, EveryRecordInUseIsDrawnWhereverItLies) {
+  SetFXData(400, kSpawnFlash, 1, 0, 0, 0);
+  DrawFXAll(1);
+  EXPECT_EQ(FX[400].frame, 1);
+  EXPECT_FALSE(TakeSprites().empty());
+
+  SetFXLive(400, 0);
+  DrawFXAll(1);
+  EXPECT_TRUE(TakeSprites().empty());
+  EXPECT_EQ(FXUsed.end, 0);
+  ASSERT_EQ(SetFX(kSpawnFlash, 1, 0, 0, 0, nullptr), 0);
+  DrawFXAll(1);
+  EXPECT_EQ(FX[0].frame, 1);
+}
+
 TEST_F(EffectPool, AnActionWithoutFramesEndsAtItsFirstDrawing) {
   const int i = SetFX(kUnusedAction, 1, 0, 0, 0, nullptr);
   ASSERT_GE(i, 0);

@@ -137,6 +137,12 @@ TEST_F(Particles, VanishedPiecesRecordsAreTakenAgainLowestFirst) {
   MakeImageParticle(&picture, 48, 30, 700, 0, 60, 0, 0, 0, 0, 0);
   EXPECT_TRUE(stParticle[8].inUse);
   EXPECT_EQ(LiveParticles(), 9);
+
+  // Once the lower ones have gone, the highest still flies every update.
+  for (int i = 0; i < 8; ++i) DelParticle(&stParticle[i]);
+  DoParticleAll();
+  EXPECT_EQ(stParticle[8].age, 1);
+  EXPECT_GT(stParticle[8].object.vy, 0.0f);   // falling
 }
 
 TEST_F(Particles, PiecesHangInTheAirWhileAnAlarmIsOpen) {
