@@ -1,0 +1,551 @@
+// depth_order.cpp — the frame's drawing order from the objects' sort keys,
+// exactly as inserting them one by one before the first object each is
+// drawn before would make it, without walking the whole list for each.
+#include "world/depth_order.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <limits>
+
+#include "world/lanes.h"
+#include "world/objects.h"
+
+namespace {
+
+// The drawing order while it is built: a chain of shelves of blocks, each
+// block holding the sort keys of up to kBlock placed objects side by side.
+// Blocks and shelves keep the bounds of what they hold; one whose bounds
+// rule out all three cases of DrawsBefore is passed over whole, so an
+// object that goes after most of the others (the previous frame's order
+// changes little) costs a walk over the shelves, not over every object. An
+// object placed in a block stays in it until the block splits, and a block
+// stays on its shelf until the shelf splits, so the bounds are exact:
+// adding an object widens them by that object only, and a split recomputes
+// both halves. Each keeps a set of bounds per group of objects: one for
+// the frame's commonest ground, and the rest (in the air or on other
+// ground) split into bands of depth, so bodies in the air do not make a
+// stretch of walkers look as if anything could be drawn after it, and a
+// walker is tried only against those in the air over its own depth. Four
+// groups fill one four-lane test; more commonest grounds or finer bands
+// prune a little more but cost more than they save at every crowd size.
+constexpr int kBlock = 32;  // a block's members fit one 32-bit mask
+constexpr int kGrounds = 1;
+constexpr int kRestBands = 3;
+constexpr int kGroups = kGrounds + kRestBands;
+constexpr int kMaxBlocks = kMaxObjects / (kBlock / 2) + 2;
+constexpr int kShelf = 8;
+constexpr int kMaxShelves = kMaxBlocks / (kShelf / 2) + 2;
+static_assert(kGroups == 4, "the groups fill one four-lane test");
+static_assert(kShelf == 8, "a shelf's blocks fill two four-lane tests");
+
+// The bounds of each group side by side, so one pass over the groups tests
+// them all at once. An empty group holds bounds no object can pass: +inf
+// for the lows and -inf for the highs, so it needs no flag of its own.
+struct Bounds {
+  float minFoot[kGroups], maxFoot[kGroups], minTop[kGroups], minNear[kGroups], maxNear[kGroups], maxFar[kGroups];
+};
+
+// The bounds of one group in each block of a shelf, side by side, so that
+// once the shelf's bounds name the groups an object may be drawn before,
+// one pass per such group finds the blocks worth a look. Slots past the
+// shelf's count hold bounds no object can pass.
+struct Column {
+  float minFoot[kShelf], maxFoot[kShelf], minTop[kShelf], minNear[kShelf], maxNear[kShelf], maxFar[kShelf];
+};
+
+struct Block {
+  float foot[kBlock];
+  float top[kBlock];
+  float nearZ[kBlock];
+  float farZ[kBlock];
+  int16_t node[kBlock];
+  int count;
+  uint32_t members[kGroups];  // bit p: the object at place p is in that group
+};
+
+struct Shelf {
+  int block[kShelf];  // indices into the block store, in drawing order
+  int count;
+  int next;           // the following shelf, -1 at the end
+  int prev;           // the shelf before, -1 at the start
+  Bounds group;
+  Bounds before;      // the bounds of every shelf before this one
+  Column column[kGroups];  // each group's bounds in each of the blocks
+};
+
+struct SortBlocks {
+  Block block[kMaxBlocks];
+  Shelf shelf[kMaxShelves];
+  int blocksUsed;
+  int shelvesUsed;
+  int first;         // the first shelf in drawing order, -1 when empty
+  int last;          // the last shelf in drawing order
+  // Each node's sort keys, read from its object once a frame.
+  float nodeFoot[kMaxObjects], nodeTop[kMaxObjects], nodeNear[kMaxObjects], nodeFar[kMaxObjects];
+  float groupFoot[kGrounds];  // the feet of the frame's commonest grounds
+  float restNear0;            // where the first band of depth begins
+  float restScale;            // bands per unit of depth
+};
+SortBlocks g_sort;
+
+// The band of depth of an object on none of the commonest grounds.
+int BandOf(float nearZ) {
+  const float band = (nearZ - g_sort.restNear0) * g_sort.restScale;
+  // Written so that a NaN lands in the first band.
+  if (!(band >= 1.0f)) return kGrounds;
+  if (band >= static_cast<float>(kRestBands - 1)) return kGroups - 1;
+  return kGrounds + static_cast<int>(band);
+}
+
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+void ClearGroups(Bounds& w) {
+  for (int g = 0; g < kGroups; ++g) {
+    w.minFoot[g] = w.minTop[g] = w.minNear[g] = kInf;
+    w.maxFoot[g] = w.maxNear[g] = w.maxFar[g] = -kInf;
+  }
+}
+
+void ClearSlot(Shelf& sh, int k) {
+  for (Column& c : sh.column) {
+    c.minFoot[k] = c.minTop[k] = c.minNear[k] = kInf;
+    c.maxFoot[k] = c.maxNear[k] = c.maxFar[k] = -kInf;
+  }
+}
+
+// A NaN never widens a bound: each case of DrawsBefore fails on a NaN in
+// any field it reads, and reads the other fields only in conjunction.
+float Low(float bound, float v) { return v < bound ? v : bound; }
+float High(float bound, float v) { return v > bound ? v : bound; }
+
+// One object's part in a set of bounds. Only an object whose top is above
+// its foot can be drawn after one standing within its height (the third
+// case of DrawsBefore), so the bounds that case alone reads, the lowest top
+// and the farthest far depth, come from those only: flat objects (shadows,
+// sparks) would otherwise widen them until they matched almost anything.
+struct Part {
+  float foot, top, nearZ, farZ;  // top +inf and farZ -inf for a flat object
+};
+
+Part PartOf(float foot, float top, float nearZ, float farZ) {
+  // Chosen with masks rather than branches: flat and tall objects mix
+  // without a pattern.
+  const uint32_t tall = top < foot ? ~0u : 0u;
+  const uint32_t lowTop = (std::bit_cast<uint32_t>(top) & tall) | (std::bit_cast<uint32_t>(kInf) & ~tall);
+  const uint32_t highFar = (std::bit_cast<uint32_t>(farZ) & tall) | (std::bit_cast<uint32_t>(-kInf) & ~tall);
+  return {foot, std::bit_cast<float>(lowTop), nearZ, std::bit_cast<float>(highFar)};
+}
+
+void WidenBounds(Bounds& w, int g, const Part& o) {
+  w.minFoot[g] = Low(w.minFoot[g], o.foot);
+  w.maxFoot[g] = High(w.maxFoot[g], o.foot);
+  w.minTop[g] = Low(w.minTop[g], o.top);
+  w.minNear[g] = Low(w.minNear[g], o.nearZ);
+  w.maxNear[g] = High(w.maxNear[g], o.nearZ);
+  w.maxFar[g] = High(w.maxFar[g], o.farZ);
+}
+
+void WidenSlot(Column& c, int k, const Part& o) {
+  c.minFoot[k] = Low(c.minFoot[k], o.foot);
+  c.maxFoot[k] = High(c.maxFoot[k], o.foot);
+  c.minTop[k] = Low(c.minTop[k], o.top);
+  c.minNear[k] = Low(c.minNear[k], o.nearZ);
+  c.maxNear[k] = High(c.maxNear[k], o.nearZ);
+  c.maxFar[k] = High(c.maxFar[k], o.farZ);
+}
+
+void MergeBounds(Bounds& w, const Bounds& b) {
+  for (int g = 0; g < kGroups; ++g) {
+    w.minFoot[g] = Low(w.minFoot[g], b.minFoot[g]);
+    w.maxFoot[g] = High(w.maxFoot[g], b.maxFoot[g]);
+    w.minTop[g] = Low(w.minTop[g], b.minTop[g]);
+    w.minNear[g] = Low(w.minNear[g], b.minNear[g]);
+    w.maxNear[g] = High(w.maxNear[g], b.maxNear[g]);
+    w.maxFar[g] = High(w.maxFar[g], b.maxFar[g]);
+  }
+}
+
+// The bounds of the block in slot k from its members, whose groups it keeps.
+void RecomputeSlot(Shelf& sh, int k) {
+  ClearSlot(sh, k);
+  const Block& b = g_sort.block[sh.block[k]];
+  for (int g = 0; g < kGroups; ++g) {
+    for (uint32_t m = b.members[g]; m != 0; m &= m - 1) {
+      const int p = std::countr_zero(m);
+      WidenSlot(sh.column[g], k, PartOf(b.foot[p], b.top[p], b.nearZ[p], b.farZ[p]));
+    }
+  }
+}
+
+void RecomputeShelf(Shelf& sh) {
+  ClearGroups(sh.group);
+  for (int g = 0; g < kGroups; ++g) {
+    const Column& c = sh.column[g];
+    for (int k = 0; k < sh.count; ++k) {
+      sh.group.minFoot[g] = Low(sh.group.minFoot[g], c.minFoot[k]);
+      sh.group.maxFoot[g] = High(sh.group.maxFoot[g], c.maxFoot[k]);
+      sh.group.minTop[g] = Low(sh.group.minTop[g], c.minTop[k]);
+      sh.group.minNear[g] = Low(sh.group.minNear[g], c.minNear[k]);
+      sh.group.maxNear[g] = High(sh.group.maxNear[g], c.maxNear[k]);
+      sh.group.maxFar[g] = High(sh.group.maxFar[g], c.maxFar[k]);
+    }
+  }
+}
+
+// The float just below f, for any f above -inf.
+float FloatBelow(float f) {
+  const uint32_t bits = std::bit_cast<uint32_t>(f == 0.0f ? -0.0f : f);
+  return std::bit_cast<float>(f > 0.0f ? bits - 1u : bits + 1u);
+}
+
+// An object's keys over four lanes for the tests against bounds and
+// members, with what it cannot match ruled out beforehand: a member of the
+// commonest ground's group and one of the rest never share a ground, so
+// the second case of DrawsBefore is tried only within the object's own kind
+// of group. The first case's two tests of a member's foot (less than the
+// object's foot, not more than its top) fold into one, and it is ruled out
+// at once for an object with no span of depth (its far depth not short of
+// its near one), which no depth lies within.
+struct Probe {
+  Lanes foot, top, nearZ, farZ;
+  Lanes under;     // the greatest foot the first case allows; NaN when it cannot hold
+  LaneMask level;  // per group: all ones where the object may share the ground
+};
+
+Probe ProbeOf(float fn, float tn, float nn, float farn, int group) {
+  Probe o;
+  o.foot = SplatLanes(fn);
+  o.top = SplatLanes(tn);
+  o.nearZ = SplatLanes(nn);
+  o.farZ = SplatLanes(farn);
+  // Exactly: a foot less than the object's and not more than its top is
+  // one not more than the lesser of its top and the float just below its
+  // foot. A NaN fails every test, as the case does for a NaN foot or top.
+  float under = std::numeric_limits<float>::quiet_NaN();
+  if (farn < nn && fn > -kInf && tn == tn) under = tn < fn ? tn : FloatBelow(fn);
+  o.under = SplatLanes(under);
+  const int32_t ground = group < kGrounds ? -1 : 0;
+  o.level = LaneMask{ground, ~ground, ~ground, ~ground};
+  return o;
+}
+
+// The three cases of DrawsBefore against four sets of bounds at a time,
+// without branches: lanes whose bounds allow one of them.
+[[gnu::always_inline]] inline LaneMask MayDrawBefore(const Probe& o, LaneMask level, Lanes minFoot, Lanes maxFoot,
+                                                     Lanes minTop, Lanes minNear, Lanes maxNear, Lanes maxFar) {
+  // The second and third cases both need a member's foot not less than the
+  // object's: the same, or more.
+  const LaneMask under = (minFoot <= o.under) & (minNear <= o.nearZ) & (maxNear > o.farZ);
+  const LaneMask same = (minFoot <= o.foot) & (maxNear > o.nearZ) & level;
+  const LaneMask over = (minTop <= o.foot) & (maxFar > o.nearZ);
+  return under | ((maxFoot >= o.foot) & (same | over));
+}
+
+// The groups whose bounds allow one of the cases of DrawsBefore, one bit each.
+[[gnu::always_inline]] inline uint32_t GroupsMayDrawBefore(const Bounds& b, const Probe& o) {
+  return LaneBits(MayDrawBefore(o, o.level, LoadLanes(b.minFoot), LoadLanes(b.maxFoot), LoadLanes(b.minTop),
+                                LoadLanes(b.minNear), LoadLanes(b.maxNear), LoadLanes(b.maxFar)));
+}
+
+// The blocks of a shelf whose bounds for group g allow one of the cases,
+// one bit each.
+[[gnu::always_inline]] inline uint32_t BlocksMayDrawBefore(const Column& c, const Probe& o, int g) {
+  const int32_t l = o.level[g];
+  const LaneMask level = {l, l, l, l};
+  uint32_t hit = 0;
+  for (int h = 0; h < kShelf; h += 4) {
+    hit |= LaneBits(MayDrawBefore(o, level, LoadLanes(&c.minFoot[h]), LoadLanes(&c.maxFoot[h]),
+                                  LoadLanes(&c.minTop[h]), LoadLanes(&c.minNear[h]), LoadLanes(&c.maxNear[h]),
+                                  LoadLanes(&c.maxFar[h])))
+           << h;
+  }
+  return hit;
+}
+
+// Within one block, the first place whose object the new one is drawn
+// before (DrawsBefore over the arrays), or the block's count. Only the
+// members of the groups given are tried.
+int FirstDrawnAfterIn(const Block& b, uint32_t groups, const Probe& o) {
+  uint32_t candidates = 0;
+  for (; groups != 0; groups &= groups - 1) candidates |= b.members[std::countr_zero(groups)];
+  // The three cases of DrawsBefore four places at a time, without branches:
+  // most tries fail, and which test fails first is unpredictable.
+  // Only the quads holding candidates are tried, in order.
+  for (uint32_t left = candidates; left != 0;) {
+    const int q = std::countr_zero(left) & ~3;
+    const uint32_t want = (left >> q) & 0xFu;
+    left &= ~(0xFu << q);
+    const Lanes fr = LoadLanes(&b.foot[q]), nr = LoadLanes(&b.nearZ[q]);
+    const LaneMask under = (fr <= o.under) & (nr <= o.nearZ) & (nr > o.farZ);
+    const LaneMask level = (fr == o.foot) & (nr > o.nearZ);
+    const LaneMask over = (fr > o.foot) & (o.foot >= LoadLanes(&b.top[q])) & (LoadLanes(&b.farZ[q]) > o.nearZ);
+    const LaneMask any = under | level | over;
+    const uint32_t bits = LaneBits(any) & want;
+    if (bits != 0) return q + std::countr_zero(bits);
+  }
+  return b.count;
+}
+
+int NewBlock() {
+  Block& b = g_sort.block[g_sort.blocksUsed];
+  b.count = 0;
+  for (uint32_t& m : b.members) m = 0;
+  return g_sort.blocksUsed++;
+}
+
+int NewShelf() {
+  Shelf& sh = g_sort.shelf[g_sort.shelvesUsed];
+  ClearGroups(sh.group);
+  for (int k = 0; k < kShelf; ++k) ClearSlot(sh, k);
+  return g_sort.shelvesUsed++;
+}
+
+// Moves the second half of a full shelf onto a new shelf after it.
+void SplitShelf(int index) {
+  SortBlocks& s = g_sort;
+  const int newIndex = NewShelf();
+  Shelf& sh = s.shelf[index];
+  Shelf& n = s.shelf[newIndex];
+  n.count = sh.count - kShelf / 2;
+  std::memcpy(n.block, &sh.block[kShelf / 2], static_cast<size_t>(n.count) * sizeof(int));
+  for (int g = 0; g < kGroups; ++g) {
+    Column& from = sh.column[g];
+    Column& to = n.column[g];
+    for (int k = 0; k < n.count; ++k) {
+      to.minFoot[k] = from.minFoot[kShelf / 2 + k];
+      to.maxFoot[k] = from.maxFoot[kShelf / 2 + k];
+      to.minTop[k] = from.minTop[kShelf / 2 + k];
+      to.minNear[k] = from.minNear[kShelf / 2 + k];
+      to.maxNear[k] = from.maxNear[kShelf / 2 + k];
+      to.maxFar[k] = from.maxFar[kShelf / 2 + k];
+    }
+  }
+  for (int k = kShelf / 2; k < sh.count; ++k) ClearSlot(sh, k);
+  sh.count = kShelf / 2;
+  n.next = sh.next;
+  n.prev = index;
+  if (n.next >= 0) s.shelf[n.next].prev = newIndex;
+  else s.last = newIndex;
+  sh.next = newIndex;
+  RecomputeShelf(sh);
+  RecomputeShelf(n);
+  n.before = sh.before;
+  MergeBounds(n.before, sh.group);
+}
+
+// Moves the second half of a full block into a new block after it on the
+// same shelf, which has room. The store holds enough blocks and shelves for
+// every object in half-full ones.
+void SplitBlock(Shelf& sh, int slot) {
+  SortBlocks& s = g_sort;
+  Block& b = s.block[sh.block[slot]];
+  const int newIndex = NewBlock();
+  Block& n = s.block[newIndex];
+  const size_t moved = static_cast<size_t>(b.count - kBlock / 2);
+  std::memcpy(n.foot, &b.foot[kBlock / 2], moved * sizeof(float));
+  std::memcpy(n.top, &b.top[kBlock / 2], moved * sizeof(float));
+  std::memcpy(n.nearZ, &b.nearZ[kBlock / 2], moved * sizeof(float));
+  std::memcpy(n.farZ, &b.farZ[kBlock / 2], moved * sizeof(float));
+  std::memcpy(n.node, &b.node[kBlock / 2], moved * sizeof(int16_t));
+  n.count = static_cast<int>(moved);
+  b.count = kBlock / 2;
+  constexpr uint32_t kLowHalf = (1u << (kBlock / 2)) - 1u;
+  for (int g = 0; g < kGroups; ++g) {
+    n.members[g] = b.members[g] >> (kBlock / 2);
+    b.members[g] &= kLowHalf;
+  }
+  // The blocks after the slot, and their bounds, move up one.
+  for (int k = sh.count; k > slot + 1; --k) {
+    sh.block[k] = sh.block[k - 1];
+    for (Column& c : sh.column) {
+      c.minFoot[k] = c.minFoot[k - 1];
+      c.maxFoot[k] = c.maxFoot[k - 1];
+      c.minTop[k] = c.minTop[k - 1];
+      c.minNear[k] = c.minNear[k - 1];
+      c.maxNear[k] = c.maxNear[k - 1];
+      c.maxFar[k] = c.maxFar[k - 1];
+    }
+  }
+  sh.block[slot + 1] = newIndex;
+  ++sh.count;
+  RecomputeSlot(sh, slot);
+  RecomputeSlot(sh, slot + 1);
+}
+
+void PutInBlock(Block& b, int p, float fn, float tn, float nn, float farn, int nodeIndex) {
+  // Most objects go at the end of a block: nothing to move for them.
+  if (p < b.count) {
+    const size_t tail = static_cast<size_t>(b.count - p);
+    std::memmove(&b.foot[p + 1], &b.foot[p], tail * sizeof(float));
+    std::memmove(&b.top[p + 1], &b.top[p], tail * sizeof(float));
+    std::memmove(&b.nearZ[p + 1], &b.nearZ[p], tail * sizeof(float));
+    std::memmove(&b.farZ[p + 1], &b.farZ[p], tail * sizeof(float));
+    std::memmove(&b.node[p + 1], &b.node[p], tail * sizeof(int16_t));
+  }
+  b.foot[p] = fn;
+  b.top[p] = tn;
+  b.nearZ[p] = nn;
+  b.farZ[p] = farn;
+  b.node[p] = static_cast<int16_t>(nodeIndex);
+  ++b.count;
+  const uint32_t below = (1u << p) - 1u;
+  for (uint32_t& m : b.members) m = (m & below) | ((m & ~below) << 1);
+}
+
+// Where an object is to go: the shelf, the block's slot on it and the place
+// in the block of the first object it is drawn before, else the end of the
+// last block.
+struct SortPlace {
+  int shelf, slot, p;
+};
+
+SortPlace FirstPlaceDrawnAfter(const Probe& o) {
+  const SortBlocks& s = g_sort;
+  // Most objects go into the last shelves or after them. Stepping back from
+  // the last shelf, the first whose predecessors' bounds all rule the object
+  // out is where the walk starts: nothing before it can be drawn after. A
+  // list of a shelf or two is walked from the start at once.
+  int start = s.shelvesUsed > 2 ? s.last : s.first;
+  while (start != s.first && GroupsMayDrawBefore(s.shelf[start].before, o) != 0) {
+    start = s.shelf[start].prev;
+  }
+  int last = start;
+  for (int i = start; i >= 0; i = s.shelf[i].next) {
+    last = i;
+    const Shelf& sh = s.shelf[i];
+    uint32_t groups = GroupsMayDrawBefore(sh.group, o);
+    if (groups == 0) continue;
+    // The blocks worth a look, each group's in a byte of its own.
+    uint32_t blocks = 0;
+    for (; groups != 0; groups &= groups - 1) {
+      const int g = std::countr_zero(groups);
+      blocks |= BlocksMayDrawBefore(sh.column[g], o, g) << (8 * g);
+    }
+    for (uint32_t any = blocks | blocks >> 8 | blocks >> 16 | blocks >> 24; (any & 0xFFu) != 0; any &= any - 1) {
+      const int k = std::countr_zero(any);
+      // The groups of block k: its bit from each byte, gathered in the top byte.
+      const uint32_t inBlock = (((blocks >> k) & 0x01010101u) * 0x01020408u) >> 24;
+      const Block& b = s.block[sh.block[k]];
+      const int q = FirstDrawnAfterIn(b, inBlock, o);
+      if (q < b.count) return {i, k, q};
+    }
+  }
+  const int slot = s.shelf[last].count - 1;
+  return {last, slot, s.block[s.shelf[last].block[slot]].count};
+}
+
+// The keys and final place of the object placed last. An object whose keys
+// are bit for bit the same goes straight after it: no object before it was
+// drawn after those keys, the object itself is not (equal keys never are),
+// and what follows it is the one it was put before, or nothing.
+struct LastPlaced {
+  bool valid;
+  float keys[4];
+  SortPlace at;
+};
+LastPlaced g_lastPlaced;
+
+void PlaceSorted(int nodeIndex, int group) {
+  SortBlocks& s = g_sort;
+  const float fn = s.nodeFoot[nodeIndex], tn = s.nodeTop[nodeIndex];
+  const float nn = s.nodeNear[nodeIndex], farn = s.nodeFar[nodeIndex];
+  if (s.first < 0) {
+    s.first = NewShelf();
+    s.last = s.first;
+    Shelf& sh = s.shelf[s.first];
+    sh.count = 1;
+    sh.next = -1;
+    sh.prev = -1;
+    ClearGroups(sh.before);
+    sh.block[0] = NewBlock();
+    g_lastPlaced.valid = false;
+  }
+  const float keys[4] = {fn, tn, nn, farn};   // compared bit for bit
+  SortPlace to{};
+  if (g_lastPlaced.valid && std::memcmp(keys, g_lastPlaced.keys, sizeof(keys)) == 0) {
+    to = g_lastPlaced.at;
+    ++to.p;
+  } else {
+    to = FirstPlaceDrawnAfter(ProbeOf(fn, tn, nn, farn, group));
+  }
+  if (s.block[s.shelf[to.shelf].block[to.slot]].count == kBlock) {
+    if (s.shelf[to.shelf].count == kShelf) {
+      SplitShelf(to.shelf);
+      if (to.slot >= kShelf / 2) {
+        to.shelf = s.shelf[to.shelf].next;
+        to.slot -= kShelf / 2;
+      }
+    }
+    SplitBlock(s.shelf[to.shelf], to.slot);
+    if (to.p > kBlock / 2) {
+      ++to.slot;
+      to.p -= kBlock / 2;
+    }
+  }
+  Shelf& sh = s.shelf[to.shelf];
+  Block& b = s.block[sh.block[to.slot]];
+  PutInBlock(b, to.p, fn, tn, nn, farn, nodeIndex);
+  b.members[group] |= 1u << to.p;
+  const Part part = PartOf(fn, tn, nn, farn);
+  WidenSlot(sh.column[group], to.slot, part);
+  WidenBounds(sh.group, group, part);
+  for (int j = sh.next; j >= 0; j = s.shelf[j].next) WidenBounds(s.shelf[j].before, group, part);
+  g_lastPlaced.valid = true;
+  std::memcpy(g_lastPlaced.keys, keys, sizeof(keys));
+  g_lastPlaced.at = to;
+}
+
+}  // namespace
+
+DepthKeys DepthOrderKeys() { return {g_sort.nodeFoot, g_sort.nodeTop, g_sort.nodeNear, g_sort.nodeFar}; }
+
+void DepthOrder(int count, int16_t* order) {
+  SortBlocks& s = g_sort;
+  s.blocksUsed = 0;
+  s.shelvesUsed = 0;
+  s.first = -1;
+  const float* feet = s.nodeFoot;
+  const float* nears = s.nodeNear;
+  static int8_t ground[kMaxObjects];   // the ground each stands on, kGrounds for none
+  for (int k = 0; k < count; ++k) ground[k] = kGrounds;
+  // The grounds most objects stand on, each found by a majority vote among
+  // the objects not on an earlier one: any choice keeps the bounds exact,
+  // the commonest feet keep them tight.
+  for (int g = 0; g < kGrounds; ++g) {
+    int votes = 0;
+    s.groupFoot[g] = 0.0f;
+    for (int k = 0; k < count; ++k) {
+      if (ground[k] < kGrounds) continue;
+      const float foot = feet[k];
+      if (votes == 0) {
+        s.groupFoot[g] = foot;
+        votes = 1;
+      } else {
+        votes += foot == s.groupFoot[g] ? 1 : -1;
+      }
+    }
+    for (int k = 0; k < count; ++k) {
+      if (ground[k] == kGrounds && feet[k] == s.groupFoot[g]) ground[k] = static_cast<int8_t>(g);
+    }
+  }
+  // The depth the rest spans, cut into equal bands.
+  float lo = 0.0f, hi = 0.0f;
+  bool anyRest = false;
+  for (int k = 0; k < count; ++k) {
+    if (ground[k] < kGrounds || !(nears[k] == nears[k])) continue;
+    lo = anyRest ? std::min(lo, nears[k]) : nears[k];
+    hi = anyRest ? std::max(hi, nears[k]) : nears[k];
+    anyRest = true;
+  }
+  s.restNear0 = lo;
+  s.restScale = hi > lo ? static_cast<float>(kRestBands) / (hi - lo) : 0.0f;
+  for (int k = 0; k < count; k++) PlaceSorted(k, ground[k] < kGrounds ? ground[k] : BandOf(nears[k]));
+  int n = 0;
+  for (int i = s.first; i >= 0; i = s.shelf[i].next) {
+    for (int k = 0; k < s.shelf[i].count; ++k) {
+      const Block& b = s.block[s.shelf[i].block[k]];
+      for (int p = 0; p < b.count; ++p) order[n++] = b.node[p];
+    }
+  }
+}
