@@ -38,6 +38,7 @@ constexpr int kShelf = 8;
 constexpr int kMaxShelves = kMaxBlocks / (kShelf / 2) + 2;
 static_assert(kGroups == 4, "the groups fill one four-lane test");
 static_assert(kShelf == 8, "a shelf's blocks fill two four-lane tests");
+static_assert(kGrounds == 1, "the first group is the one ground its members share");
 
 // The bounds of each group side by side, so one pass over the groups tests
 // them all at once. An empty group holds bounds no object can pass: +inf
@@ -54,12 +55,16 @@ struct Column {
   float minFoot[kShelf], maxFoot[kShelf], minTop[kShelf], minNear[kShelf], maxNear[kShelf], maxFar[kShelf];
 };
 
+// Each array has room for four places past the last, so that making room
+// for an object can move whole quads without testing for the end.
+constexpr int kBlockRoom = kBlock + 4;
+
 struct Block {
-  float foot[kBlock];
-  float top[kBlock];
-  float nearZ[kBlock];
-  float farZ[kBlock];
-  int16_t node[kBlock];
+  float foot[kBlockRoom];
+  float top[kBlockRoom];
+  float nearZ[kBlockRoom];
+  float farZ[kBlockRoom];
+  int16_t node[kBlockRoom];
   int count;
   uint32_t members[kGroups];  // bit p: the object at place p is in that group
 };
@@ -167,14 +172,16 @@ void MergeBounds(Bounds& w, const Bounds& b) {
 }
 
 // The bounds of the block in slot k from its members, whose groups it keeps.
+// Place by place, each widening the column of its own group: the loop runs
+// over the block's count, and picking the column needs no branch, where a
+// walk over each group's members would end unpredictably.
 void RecomputeSlot(Shelf& sh, int k) {
   ClearSlot(sh, k);
   const Block& b = g_sort.block[sh.block[k]];
-  for (int g = 0; g < kGroups; ++g) {
-    for (uint32_t m = b.members[g]; m != 0; m &= m - 1) {
-      const int p = std::countr_zero(m);
-      WidenSlot(sh.column[g], k, PartOf(b.foot[p], b.top[p], b.nearZ[p], b.farZ[p]));
-    }
+  static_assert(kGroups == 4, "two bits name a group");
+  for (int p = 0; p < b.count; ++p) {
+    const int g = static_cast<int>(((b.members[1] | b.members[3]) >> p & 1u) | ((b.members[2] | b.members[3]) >> p & 1u) << 1);
+    WidenSlot(sh.column[g], k, PartOf(b.foot[p], b.top[p], b.nearZ[p], b.farZ[p]));
   }
 }
 
@@ -200,20 +207,16 @@ float FloatBelow(float f) {
 }
 
 // An object's keys over four lanes for the tests against bounds and
-// members, with what it cannot match ruled out beforehand: a member of the
-// commonest ground's group and one of the rest never share a ground, so
-// the second case of DrawsBefore is tried only within the object's own kind
-// of group. The first case's two tests of a member's foot (less than the
+// members. The first case's two tests of a member's foot (less than the
 // object's foot, not more than its top) fold into one, and it is ruled out
 // at once for an object with no span of depth (its far depth not short of
 // its near one), which no depth lies within.
 struct Probe {
   Lanes foot, top, nearZ, farZ;
-  Lanes under;     // the greatest foot the first case allows; NaN when it cannot hold
-  LaneMask level;  // per group: all ones where the object may share the ground
+  Lanes under;  // the greatest foot the first case allows; NaN when it cannot hold
 };
 
-Probe ProbeOf(float fn, float tn, float nn, float farn, int group) {
+Probe ProbeOf(float fn, float tn, float nn, float farn) {
   Probe o;
   o.foot = SplatLanes(fn);
   o.top = SplatLanes(tn);
@@ -225,39 +228,63 @@ Probe ProbeOf(float fn, float tn, float nn, float farn, int group) {
   float under = std::numeric_limits<float>::quiet_NaN();
   if (farn < nn && fn > -kInf && tn == tn) under = tn < fn ? tn : FloatBelow(fn);
   o.under = SplatLanes(under);
-  const int32_t ground = group < kGrounds ? -1 : 0;
-  o.level = LaneMask{ground, ~ground, ~ground, ~ground};
   return o;
 }
 
 // The three cases of DrawsBefore against four sets of bounds at a time,
-// without branches: lanes whose bounds allow one of them.
-[[gnu::always_inline]] inline LaneMask MayDrawBefore(const Probe& o, LaneMask level, Lanes minFoot, Lanes maxFoot,
-                                                     Lanes minTop, Lanes minNear, Lanes maxNear, Lanes maxFar) {
-  // The second and third cases both need a member's foot not less than the
-  // object's: the same, or more.
-  const LaneMask under = (minFoot <= o.under) & (minNear <= o.nearZ) & (maxNear > o.farZ);
-  const LaneMask same = (minFoot <= o.foot) & (maxNear > o.nearZ) & level;
-  const LaneMask over = (minTop <= o.foot) & (maxFar > o.nearZ);
-  return under | ((maxFoot >= o.foot) & (same | over));
+// without branches: lanes whose bounds allow one of them. Which cases can
+// hold depends on whether the object and the lane's members may share a
+// ground: two objects on the commonest ground share their foot, which
+// rules out the first and third cases and leaves the second to the near
+// depth alone; an object and members of the other kind never share one,
+// which rules out the second.
+enum class Kin { kSameGround, kApart, kMaybe };
+
+template <Kin kKin>
+[[gnu::always_inline]] inline LaneMask MayDrawBefore(const Probe& o, Lanes minFoot, Lanes maxFoot, Lanes minTop,
+                                                     Lanes minNear, Lanes maxNear, Lanes maxFar) {
+  if constexpr (kKin == Kin::kSameGround) {
+    return maxNear > o.nearZ;
+  } else {
+    // The second and third cases both need a member's foot not less than
+    // the object's: the same, or more.
+    const LaneMask under = (minFoot <= o.under) & (minNear <= o.nearZ) & (maxNear > o.farZ);
+    const LaneMask over = (minTop <= o.foot) & (maxFar > o.nearZ);
+    if constexpr (kKin == Kin::kApart) {
+      return under | ((maxFoot >= o.foot) & over);
+    } else {
+      const LaneMask same = (minFoot <= o.foot) & (maxNear > o.nearZ);
+      return under | ((maxFoot >= o.foot) & (same | over));
+    }
+  }
 }
 
-// The groups whose bounds allow one of the cases of DrawsBefore, one bit each.
+// The groups whose bounds allow one of the cases of DrawsBefore, one bit
+// each: the first group is the commonest ground's.
+template <bool kOnGround>
 [[gnu::always_inline]] inline uint32_t GroupsMayDrawBefore(const Bounds& b, const Probe& o) {
-  return LaneBits(MayDrawBefore(o, o.level, LoadLanes(b.minFoot), LoadLanes(b.maxFoot), LoadLanes(b.minTop),
-                                LoadLanes(b.minNear), LoadLanes(b.maxNear), LoadLanes(b.maxFar)));
+  const Lanes minFoot = LoadLanes(b.minFoot), maxFoot = LoadLanes(b.maxFoot), minTop = LoadLanes(b.minTop);
+  const Lanes minNear = LoadLanes(b.minNear), maxNear = LoadLanes(b.maxNear), maxFar = LoadLanes(b.maxFar);
+  const LaneMask apart = MayDrawBefore<Kin::kApart>(o, minFoot, maxFoot, minTop, minNear, maxNear, maxFar);
+  if constexpr (kOnGround) {
+    const LaneMask same = MayDrawBefore<Kin::kSameGround>(o, minFoot, maxFoot, minTop, minNear, maxNear, maxFar);
+    return (LaneBits(apart) & ~1u) | (LaneBits(same) & 1u);
+  } else {
+    // Only the first case and the third reach the commonest ground; the
+    // second needs the same foot, which only the others may share.
+    const LaneMask same = (minFoot <= o.foot) & (maxFoot >= o.foot) & (maxNear > o.nearZ);
+    return LaneBits(apart) | (LaneBits(same) & ~1u);
+  }
 }
 
-// The blocks of a shelf whose bounds for group g allow one of the cases,
+// The blocks of a shelf whose bounds for one group allow one of the cases,
 // one bit each.
-[[gnu::always_inline]] inline uint32_t BlocksMayDrawBefore(const Column& c, const Probe& o, int g) {
-  const int32_t l = o.level[g];
-  const LaneMask level = {l, l, l, l};
+template <Kin kKin>
+[[gnu::always_inline]] inline uint32_t BlocksMayDrawBefore(const Column& c, const Probe& o) {
   uint32_t hit = 0;
   for (int h = 0; h < kShelf; h += 4) {
-    hit |= LaneBits(MayDrawBefore(o, level, LoadLanes(&c.minFoot[h]), LoadLanes(&c.maxFoot[h]),
-                                  LoadLanes(&c.minTop[h]), LoadLanes(&c.minNear[h]), LoadLanes(&c.maxNear[h]),
-                                  LoadLanes(&c.maxFar[h])))
+    hit |= LaneBits(MayDrawBefore<kKin>(o, LoadLanes(&c.minFoot[h]), LoadLanes(&c.maxFoot[h]), LoadLanes(&c.minTop[h]),
+                                        LoadLanes(&c.minNear[h]), LoadLanes(&c.maxNear[h]), LoadLanes(&c.maxFar[h])))
            << h;
   }
   return hit;
@@ -285,6 +312,19 @@ int FirstDrawnAfterIn(const Block& b, uint32_t groups, const Probe& o) {
     if (bits != 0) return q + std::countr_zero(bits);
   }
   return b.count;
+}
+
+// Within one block, the first member on the commonest ground nearer than
+// an object on that same ground, or the block's count. For two objects on
+// one ground only the second case of DrawsBefore can hold, and it reduces
+// to the member's near depth being greater. The block's bounds for that
+// group already said one such member exists, so all eight quads are tested
+// without a branch and the first hit is taken.
+int FirstNearerOnGround(const Block& b, const Probe& o) {
+  uint32_t hit = 0;
+  for (int q = 0; q < kBlock; q += 4) hit |= LaneBits(LoadLanes(&b.nearZ[q]) > o.nearZ) << q;
+  hit &= b.members[0];
+  return hit != 0 ? std::countr_zero(hit) : b.count;
 }
 
 int NewBlock() {
@@ -373,16 +413,41 @@ void SplitBlock(Shelf& sh, int slot) {
   RecomputeSlot(sh, slot + 1);
 }
 
+// Moves the four places from `from` on up by one.
+template <typename T>
+[[gnu::always_inline]] inline void MoveQuadUp(T* a, int from) {
+  T quad[4];
+  std::memcpy(quad, &a[from], sizeof(quad));
+  std::memcpy(&a[from + 1], quad, sizeof(quad));
+}
+
+// Makes room at place p by moving places p up to the block's last one up
+// by one in every array, four at a time: the quads above p + 4 from the
+// top down, each read before anything below it is written, then places
+// p + 1 to p + 4 from what places p to p + 3 held beforehand. Places past
+// the last take whatever was there, which nothing reads, so an object put
+// at the end moves nothing and needs no branch of its own; a library move
+// of a varying length costs more than the few places most moves take.
 void PutInBlock(Block& b, int p, float fn, float tn, float nn, float farn, int nodeIndex) {
-  // Most objects go at the end of a block: nothing to move for them.
-  if (p < b.count) {
-    const size_t tail = static_cast<size_t>(b.count - p);
-    std::memmove(&b.foot[p + 1], &b.foot[p], tail * sizeof(float));
-    std::memmove(&b.top[p + 1], &b.top[p], tail * sizeof(float));
-    std::memmove(&b.nearZ[p + 1], &b.nearZ[p], tail * sizeof(float));
-    std::memmove(&b.farZ[p + 1], &b.farZ[p], tail * sizeof(float));
-    std::memmove(&b.node[p + 1], &b.node[p], tail * sizeof(int16_t));
+  float foot[4], top[4], nearZ[4], farZ[4];
+  int16_t node[4];
+  std::memcpy(foot, &b.foot[p], sizeof(foot));
+  std::memcpy(top, &b.top[p], sizeof(top));
+  std::memcpy(nearZ, &b.nearZ[p], sizeof(nearZ));
+  std::memcpy(farZ, &b.farZ[p], sizeof(farZ));
+  std::memcpy(node, &b.node[p], sizeof(node));
+  for (int from = b.count - 4; from >= p + 1; from -= 4) {
+    MoveQuadUp(b.foot, from);
+    MoveQuadUp(b.top, from);
+    MoveQuadUp(b.nearZ, from);
+    MoveQuadUp(b.farZ, from);
+    MoveQuadUp(b.node, from);
   }
+  std::memcpy(&b.foot[p + 1], foot, sizeof(foot));
+  std::memcpy(&b.top[p + 1], top, sizeof(top));
+  std::memcpy(&b.nearZ[p + 1], nearZ, sizeof(nearZ));
+  std::memcpy(&b.farZ[p + 1], farZ, sizeof(farZ));
+  std::memcpy(&b.node[p + 1], node, sizeof(node));
   b.foot[p] = fn;
   b.top[p] = tn;
   b.nearZ[p] = nn;
@@ -400,6 +465,7 @@ struct SortPlace {
   int shelf, slot, p;
 };
 
+template <bool kOnGround>
 SortPlace FirstPlaceDrawnAfter(const Probe& o) {
   const SortBlocks& s = g_sort;
   // Most objects go into the last shelves or after them. Stepping back from
@@ -407,27 +473,33 @@ SortPlace FirstPlaceDrawnAfter(const Probe& o) {
   // out is where the walk starts: nothing before it can be drawn after. A
   // list of a shelf or two is walked from the start at once.
   int start = s.shelvesUsed > 2 ? s.last : s.first;
-  while (start != s.first && GroupsMayDrawBefore(s.shelf[start].before, o) != 0) {
+  while (start != s.first && GroupsMayDrawBefore<kOnGround>(s.shelf[start].before, o) != 0) {
     start = s.shelf[start].prev;
   }
   int last = start;
   for (int i = start; i >= 0; i = s.shelf[i].next) {
     last = i;
     const Shelf& sh = s.shelf[i];
-    uint32_t groups = GroupsMayDrawBefore(sh.group, o);
+    uint32_t groups = GroupsMayDrawBefore<kOnGround>(sh.group, o);
     if (groups == 0) continue;
     // The blocks worth a look, each group's in a byte of its own.
     uint32_t blocks = 0;
-    for (; groups != 0; groups &= groups - 1) {
+    if ((groups & 1u) != 0) {
+      blocks = kOnGround ? BlocksMayDrawBefore<Kin::kSameGround>(sh.column[0], o)
+                         : BlocksMayDrawBefore<Kin::kApart>(sh.column[0], o);
+    }
+    for (groups &= ~1u; groups != 0; groups &= groups - 1) {
       const int g = std::countr_zero(groups);
-      blocks |= BlocksMayDrawBefore(sh.column[g], o, g) << (8 * g);
+      blocks |= (kOnGround ? BlocksMayDrawBefore<Kin::kApart>(sh.column[g], o)
+                           : BlocksMayDrawBefore<Kin::kMaybe>(sh.column[g], o))
+                << (8 * g);
     }
     for (uint32_t any = blocks | blocks >> 8 | blocks >> 16 | blocks >> 24; (any & 0xFFu) != 0; any &= any - 1) {
       const int k = std::countr_zero(any);
       // The groups of block k: its bit from each byte, gathered in the top byte.
       const uint32_t inBlock = (((blocks >> k) & 0x01010101u) * 0x01020408u) >> 24;
       const Block& b = s.block[sh.block[k]];
-      const int q = FirstDrawnAfterIn(b, inBlock, o);
+      const int q = kOnGround && inBlock == 1 ? FirstNearerOnGround(b, o) : FirstDrawnAfterIn(b, inBlock, o);
       if (q < b.count) return {i, k, q};
     }
   }
@@ -467,7 +539,8 @@ void PlaceSorted(int nodeIndex, int group) {
     to = g_lastPlaced.at;
     ++to.p;
   } else {
-    to = FirstPlaceDrawnAfter(ProbeOf(fn, tn, nn, farn, group));
+    const Probe probe = ProbeOf(fn, tn, nn, farn);
+    to = group < kGrounds ? FirstPlaceDrawnAfter<true>(probe) : FirstPlaceDrawnAfter<false>(probe);
   }
   if (s.block[s.shelf[to.shelf].block[to.slot]].count == kBlock) {
     if (s.shelf[to.shelf].count == kShelf) {
