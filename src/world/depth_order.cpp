@@ -105,6 +105,20 @@ int BandOf(float nearZ) {
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
+// A float's bits and back (every compiler the game is built with has
+// memcpy; not every library has std::bit_cast).
+uint32_t BitsOf(float f) {
+  uint32_t u;
+  std::memcpy(&u, &f, sizeof(u));
+  return u;
+}
+
+float FloatOf(uint32_t u) {
+  float f;
+  std::memcpy(&f, &u, sizeof(f));
+  return f;
+}
+
 void ClearGroups(Bounds& w) {
   for (int g = 0; g < kGroups; ++g) {
     w.minFoot[g] = w.minTop[g] = w.minNear[g] = kInf;
@@ -137,9 +151,9 @@ Part PartOf(float foot, float top, float nearZ, float farZ) {
   // Chosen with masks rather than branches: flat and tall objects mix
   // without a pattern.
   const uint32_t tall = top < foot ? ~0u : 0u;
-  const uint32_t lowTop = (std::bit_cast<uint32_t>(top) & tall) | (std::bit_cast<uint32_t>(kInf) & ~tall);
-  const uint32_t highFar = (std::bit_cast<uint32_t>(farZ) & tall) | (std::bit_cast<uint32_t>(-kInf) & ~tall);
-  return {foot, std::bit_cast<float>(lowTop), nearZ, std::bit_cast<float>(highFar)};
+  const uint32_t lowTop = (BitsOf(top) & tall) | (BitsOf(kInf) & ~tall);
+  const uint32_t highFar = (BitsOf(farZ) & tall) | (BitsOf(-kInf) & ~tall);
+  return {foot, FloatOf(lowTop), nearZ, FloatOf(highFar)};
 }
 
 void WidenBounds(Bounds& w, int g, const Part& o) {
@@ -202,8 +216,8 @@ void RecomputeShelf(Shelf& sh) {
 
 // The float just below f, for any f above -inf.
 float FloatBelow(float f) {
-  const uint32_t bits = std::bit_cast<uint32_t>(f == 0.0f ? -0.0f : f);
-  return std::bit_cast<float>(f > 0.0f ? bits - 1u : bits + 1u);
+  const uint32_t bits = BitsOf(f == 0.0f ? -0.0f : f);
+  return FloatOf(f > 0.0f ? bits - 1u : bits + 1u);
 }
 
 // An object's keys over four lanes for the tests against bounds and
