@@ -19,7 +19,7 @@
 #include "world/world.h"
 
 _FOG stFog[kMaxFog];
-PoolEnd FogUsed;
+PoolMarks FogUsed;
 uint8_t FogMap[kFogCols][kFogRowBytes];
 
 namespace {

@@ -14,7 +14,7 @@
 
 #include <cstdint>
 
-#include "render/pool_end.h"
+#include "render/pool_marks.h"
 
 struct _AVATAR;
 
@@ -60,7 +60,7 @@ struct _FOG {
   int32_t gridCol, gridRow;
 };
 extern _FOG stFog[kMaxFog];
-extern PoolEnd FogUsed;   // taken by SetFog, walked by DrawFogAll
+extern PoolMarks FogUsed;   // taken by SetFog, walked by DrawFogAll
 
 // The fog grid: 1 where a cell is fogged. Same owner and reset as stFog.
 extern uint8_t FogMap[kFogCols][kFogRowBytes];

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "world/objects.h"
-#include "render/pool_end.h"
+#include "render/pool_marks.h"
 
 struct _IMAGE;
 struct _AVTMOT;
@@ -38,7 +38,7 @@ struct _FX {
   const _AVTMOT* motion;   // none: the effect file
 };
 extern _FX FX[kMaxFX];
-extern PoolEnd FXUsed;   // taken by SetFXData, walked by DrawFXAll
+extern PoolMarks FXUsed;   // first free found by FreeFX, taken by SetFXData, walked by DrawFXAll
 
 // One flying picture piece, registered as a world object so it is drawn in
 // depth order. Cleared at every battle set-up.

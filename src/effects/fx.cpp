@@ -1,30 +1,18 @@
 // fx.cpp — the effect pool: 512 records taken first-free. A full pool drops
 // the new effect without a word; the caller carries on without it.
-#include <algorithm>
 #include <cstring>
 
 #include "effects/effects.h"
 
 _FX FX[kMaxFX];
-PoolEnd FXUsed;
+PoolMarks FXUsed;
 
 namespace {
 
-// No record below it is free, so the search for the first free one starts
-// there: a crowded pool is not walked from its start for every new effect.
 // Records are freed through SetFXLive only (an effect that has played
-// through frees itself that way), which moves it back.
-int g_freeFrom = 0;
-
+// through frees itself that way), which tells the pool's marks.
 int FreeFX() {
-  for (int i = g_freeFrom; i < kMaxFX; ++i) {
-    if (!FX[i].inUse) {
-      g_freeFrom = i;
-      return i;
-    }
-  }
-  g_freeFrom = kMaxFX;
-  return -1;
+  return FXUsed.FirstFree(kMaxFX, [](int i) { return FX[i].inUse != 0; });
 }
 
 bool IsFXIndex(int index) { return index >= 0 && index < kMaxFX; }
@@ -38,7 +26,6 @@ InitFXAll
 */
 void InitFXAll() {
   std::memset(FX, 0, sizeof(FX));
-  g_freeFrom = 0;
   FXUsed = {};
 }
 
@@ -113,5 +100,5 @@ int GetFXLive(int index) { return IsFXIndex(index) ? FX[index].inUse : 0; }
 void SetFXLive(int index, int value) {
   if (!IsFXIndex(index)) return;
   FX[index].inUse = static_cast<uint8_t>(value);
-  if (FX[index].inUse == 0) g_freeFrom = std::min(g_freeFrom, index);
+  if (FX[index].inUse == 0) FXUsed.Freed(index);
 }

@@ -2,7 +2,6 @@
 // vanish: shattering bodies and fallen flags. 1024 records taken
 // first-free; each piece is a world object, so it is drawn in depth order
 // among the bodies.
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -12,7 +11,7 @@
 #include "avatar/avatar.h"
 #include "avatar/motion_tables.h"
 #include "effects/effects.h"
-#include "render/pool_end.h"
+#include "render/pool_marks.h"
 #include "render/render.h"
 #include "world/world.h"
 
@@ -43,21 +42,12 @@ constexpr int kBarricadePictures[3][2] = {{pic::play::kCartSpikesBody, pic::play
                                          {pic::play::kCartRamBody, pic::play::kCartRamWheel}};
 constexpr int kBarricadeOffsetX = -24;
 
-// No record below it is free, so the search for the first free one starts
-// there: a crowd's hundreds of pieces are not walked past for every new
-// one. DelParticle moves it back.
-int g_freeFrom = 0;
-PoolEnd g_used;
+// Records are freed by DelParticle only, which tells the pool's marks.
+PoolMarks g_used;
 
 _PARTICLE* FreeParticle() {
-  for (int i = g_freeFrom; i < kMaxParticles; ++i) {
-    if (!stParticle[i].inUse) {
-      g_freeFrom = i;
-      return &stParticle[i];
-    }
-  }
-  g_freeFrom = kMaxParticles;
-  return nullptr;
+  const int i = g_used.FirstFree(kMaxParticles, [](int k) { return stParticle[k].inUse != 0; });
+  return i >= 0 ? &stParticle[i] : nullptr;
 }
 
 // Takes a record for one piece of a picture: source rectangle and texture,
@@ -153,7 +143,6 @@ void InitParticleAll() {
     if (p.inUse) DelObjPtr(&p.object);
   }
   std::memset(stParticle, 0, sizeof(stParticle));
-  g_freeFrom = 0;
   g_used = {};
 }
 
@@ -166,7 +155,7 @@ void DelParticle(_PARTICLE* p) {
   if (p == nullptr) return;
   DelObjPtr(&p->object);
   std::memset(p, 0, sizeof(*p));
-  g_freeFrom = std::min(g_freeFrom, static_cast<int>(p - stParticle));
+  g_used.Freed(static_cast<int>(p - stParticle));
 }
 
 /*

@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "magic/skill.h"
-#include "render/pool_end.h"
+#include "render/pool_marks.h"
 #include "world/objects.h"
 
 struct _AVTMOT;
@@ -70,7 +70,7 @@ struct _MAGIC {
 };
 
 extern _MAGIC Magic[kMaxMagic];
-extern PoolEnd MagicUsed;   // taken by MakeMagicSkill, walked by MoveMagicAll
+extern PoolMarks MagicUsed;   // taken by MakeMagicSkill, walked by MoveMagicAll
 // Magic made since the table was cleared; MoveMagicAll steps only the magic
 // made before it began, so a link or a copy made during the step waits for
 // the next frame whatever record it took.

@@ -7,7 +7,7 @@
 #include "units/units.h"
 
 _MAGIC Magic[kMaxMagic];
-PoolEnd MagicUsed;
+PoolMarks MagicUsed;
 uint32_t g_magicMade = 0;
 
 /*

@@ -15,7 +15,7 @@
 #include "world/world.h"
 
 _BULLET stBullet[kMaxBullets];
-PoolEnd BulletsUsed;
+PoolMarks BulletsUsed;
 
 namespace {
 

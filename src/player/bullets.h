@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "render/pool_end.h"
+#include "render/pool_marks.h"
 
 #include "world/objects.h"
 
@@ -78,7 +78,7 @@ struct _BULLET {
 };
 
 extern _BULLET stBullet[kMaxBullets];
-extern PoolEnd BulletsUsed;   // taken by MakeBullet, walked by DoBulletAll
+extern PoolMarks BulletsUsed;   // taken by MakeBullet, walked by DoBulletAll
 
 void InitBulletAll();
 // A bullet of a kind from the source's position plus (dx, dy, dz), aimed at

@@ -40,20 +40,20 @@ static_assert(kGroups == 4, "the groups fill one four-lane test");
 static_assert(kShelf == 8, "a shelf's blocks fill two four-lane tests");
 static_assert(kGrounds == 1, "the first group is the one ground its members share");
 
-// The bounds of each group side by side, so one pass over the groups tests
-// them all at once. An empty group holds bounds no object can pass: +inf
-// for the lows and -inf for the highs, so it needs no flag of its own.
-struct Bounds {
-  float minFoot[kGroups], maxFoot[kGroups], minTop[kGroups], minNear[kGroups], maxNear[kGroups], maxFar[kGroups];
+// N sets of bounds side by side, one set a lane, so one pass tests four
+// sets at once. An empty set holds bounds no object can pass: +inf for the
+// lows and -inf for the highs, so it needs no flag of its own.
+template <int N>
+struct BoundSets {
+  float minFoot[N], maxFoot[N], minTop[N], minNear[N], maxNear[N], maxFar[N];
 };
-
-// The bounds of one group in each block of a shelf, side by side, so that
-// once the shelf's bounds name the groups an object may be drawn before,
-// one pass per such group finds the blocks worth a look. Slots past the
-// shelf's count hold bounds no object can pass.
-struct Column {
-  float minFoot[kShelf], maxFoot[kShelf], minTop[kShelf], minNear[kShelf], maxNear[kShelf], maxFar[kShelf];
-};
+// The bounds of each group.
+using Bounds = BoundSets<kGroups>;
+// The bounds of one group in each block of a shelf, so that once the
+// shelf's bounds name the groups an object may be drawn before, one pass
+// per such group finds the blocks worth a look. Slots past the shelf's
+// count hold bounds no object can pass.
+using Column = BoundSets<kShelf>;
 
 // Each array has room for four places past the last, so that making room
 // for an object can move whole quads without testing for the end.
@@ -119,18 +119,11 @@ float FloatOf(uint32_t u) {
   return f;
 }
 
-void ClearGroups(Bounds& w) {
-  for (int g = 0; g < kGroups; ++g) {
-    w.minFoot[g] = w.minTop[g] = w.minNear[g] = kInf;
-    w.maxFoot[g] = w.maxNear[g] = w.maxFar[g] = -kInf;
-  }
-}
-
-void ClearSlot(Shelf& sh, int k) {
-  for (Column& c : sh.column) {
-    c.minFoot[k] = c.minTop[k] = c.minNear[k] = kInf;
-    c.maxFoot[k] = c.maxNear[k] = c.maxFar[k] = -kInf;
-  }
+// Set i holds no bounds.
+template <int N>
+void Clear(BoundSets<N>& w, int i) {
+  w.minFoot[i] = w.minTop[i] = w.minNear[i] = kInf;
+  w.maxFoot[i] = w.maxNear[i] = w.maxFar[i] = -kInf;
 }
 
 // A NaN never widens a bound: each case of DrawsBefore fails on a NaN in
@@ -156,33 +149,49 @@ Part PartOf(float foot, float top, float nearZ, float farZ) {
   return {foot, FloatOf(lowTop), nearZ, FloatOf(highFar)};
 }
 
-void WidenBounds(Bounds& w, int g, const Part& o) {
-  w.minFoot[g] = Low(w.minFoot[g], o.foot);
-  w.maxFoot[g] = High(w.maxFoot[g], o.foot);
-  w.minTop[g] = Low(w.minTop[g], o.top);
-  w.minNear[g] = Low(w.minNear[g], o.nearZ);
-  w.maxNear[g] = High(w.maxNear[g], o.nearZ);
-  w.maxFar[g] = High(w.maxFar[g], o.farZ);
+// Set i takes in an object.
+template <int N>
+void Widen(BoundSets<N>& w, int i, const Part& o) {
+  w.minFoot[i] = Low(w.minFoot[i], o.foot);
+  w.maxFoot[i] = High(w.maxFoot[i], o.foot);
+  w.minTop[i] = Low(w.minTop[i], o.top);
+  w.minNear[i] = Low(w.minNear[i], o.nearZ);
+  w.maxNear[i] = High(w.maxNear[i], o.nearZ);
+  w.maxFar[i] = High(w.maxFar[i], o.farZ);
 }
 
-void WidenSlot(Column& c, int k, const Part& o) {
-  c.minFoot[k] = Low(c.minFoot[k], o.foot);
-  c.maxFoot[k] = High(c.maxFoot[k], o.foot);
-  c.minTop[k] = Low(c.minTop[k], o.top);
-  c.minNear[k] = Low(c.minNear[k], o.nearZ);
-  c.maxNear[k] = High(c.maxNear[k], o.nearZ);
-  c.maxFar[k] = High(c.maxFar[k], o.farZ);
+// Set i takes in set j of another.
+template <int N, int M>
+void Merge(BoundSets<N>& w, int i, const BoundSets<M>& b, int j) {
+  w.minFoot[i] = Low(w.minFoot[i], b.minFoot[j]);
+  w.maxFoot[i] = High(w.maxFoot[i], b.maxFoot[j]);
+  w.minTop[i] = Low(w.minTop[i], b.minTop[j]);
+  w.minNear[i] = Low(w.minNear[i], b.minNear[j]);
+  w.maxNear[i] = High(w.maxNear[i], b.maxNear[j]);
+  w.maxFar[i] = High(w.maxFar[i], b.maxFar[j]);
+}
+
+// Set i becomes set j of another.
+template <int N>
+void Copy(BoundSets<N>& w, int i, const BoundSets<N>& b, int j) {
+  w.minFoot[i] = b.minFoot[j];
+  w.maxFoot[i] = b.maxFoot[j];
+  w.minTop[i] = b.minTop[j];
+  w.minNear[i] = b.minNear[j];
+  w.maxNear[i] = b.maxNear[j];
+  w.maxFar[i] = b.maxFar[j];
+}
+
+void ClearGroups(Bounds& w) {
+  for (int g = 0; g < kGroups; ++g) Clear(w, g);
+}
+
+void ClearSlot(Shelf& sh, int k) {
+  for (Column& c : sh.column) Clear(c, k);
 }
 
 void MergeBounds(Bounds& w, const Bounds& b) {
-  for (int g = 0; g < kGroups; ++g) {
-    w.minFoot[g] = Low(w.minFoot[g], b.minFoot[g]);
-    w.maxFoot[g] = High(w.maxFoot[g], b.maxFoot[g]);
-    w.minTop[g] = Low(w.minTop[g], b.minTop[g]);
-    w.minNear[g] = Low(w.minNear[g], b.minNear[g]);
-    w.maxNear[g] = High(w.maxNear[g], b.maxNear[g]);
-    w.maxFar[g] = High(w.maxFar[g], b.maxFar[g]);
-  }
+  for (int g = 0; g < kGroups; ++g) Merge(w, g, b, g);
 }
 
 // The bounds of the block in slot k from its members, whose groups it keeps.
@@ -195,22 +204,14 @@ void RecomputeSlot(Shelf& sh, int k) {
   static_assert(kGroups == 4, "two bits name a group");
   for (int p = 0; p < b.count; ++p) {
     const int g = static_cast<int>(((b.members[1] | b.members[3]) >> p & 1u) | ((b.members[2] | b.members[3]) >> p & 1u) << 1);
-    WidenSlot(sh.column[g], k, PartOf(b.foot[p], b.top[p], b.nearZ[p], b.farZ[p]));
+    Widen(sh.column[g], k, PartOf(b.foot[p], b.top[p], b.nearZ[p], b.farZ[p]));
   }
 }
 
 void RecomputeShelf(Shelf& sh) {
   ClearGroups(sh.group);
   for (int g = 0; g < kGroups; ++g) {
-    const Column& c = sh.column[g];
-    for (int k = 0; k < sh.count; ++k) {
-      sh.group.minFoot[g] = Low(sh.group.minFoot[g], c.minFoot[k]);
-      sh.group.maxFoot[g] = High(sh.group.maxFoot[g], c.maxFoot[k]);
-      sh.group.minTop[g] = Low(sh.group.minTop[g], c.minTop[k]);
-      sh.group.minNear[g] = Low(sh.group.minNear[g], c.minNear[k]);
-      sh.group.maxNear[g] = High(sh.group.maxNear[g], c.maxNear[k]);
-      sh.group.maxFar[g] = High(sh.group.maxFar[g], c.maxFar[k]);
-    }
+    for (int k = 0; k < sh.count; ++k) Merge(sh.group, g, sh.column[g], k);
   }
 }
 
@@ -364,16 +365,7 @@ void SplitShelf(int index) {
   n.count = sh.count - kShelf / 2;
   std::memcpy(n.block, &sh.block[kShelf / 2], static_cast<size_t>(n.count) * sizeof(int));
   for (int g = 0; g < kGroups; ++g) {
-    Column& from = sh.column[g];
-    Column& to = n.column[g];
-    for (int k = 0; k < n.count; ++k) {
-      to.minFoot[k] = from.minFoot[kShelf / 2 + k];
-      to.maxFoot[k] = from.maxFoot[kShelf / 2 + k];
-      to.minTop[k] = from.minTop[kShelf / 2 + k];
-      to.minNear[k] = from.minNear[kShelf / 2 + k];
-      to.maxNear[k] = from.maxNear[kShelf / 2 + k];
-      to.maxFar[k] = from.maxFar[kShelf / 2 + k];
-    }
+    for (int k = 0; k < n.count; ++k) Copy(n.column[g], k, sh.column[g], kShelf / 2 + k);
   }
   for (int k = kShelf / 2; k < sh.count; ++k) ClearSlot(sh, k);
   sh.count = kShelf / 2;
@@ -412,14 +404,7 @@ void SplitBlock(Shelf& sh, int slot) {
   // The blocks after the slot, and their bounds, move up one.
   for (int k = sh.count; k > slot + 1; --k) {
     sh.block[k] = sh.block[k - 1];
-    for (Column& c : sh.column) {
-      c.minFoot[k] = c.minFoot[k - 1];
-      c.maxFoot[k] = c.maxFoot[k - 1];
-      c.minTop[k] = c.minTop[k - 1];
-      c.minNear[k] = c.minNear[k - 1];
-      c.maxNear[k] = c.maxNear[k - 1];
-      c.maxFar[k] = c.maxFar[k - 1];
-    }
+    for (Column& c : sh.column) Copy(c, k, c, k - 1);
   }
   sh.block[slot + 1] = newIndex;
   ++sh.count;
@@ -575,9 +560,9 @@ void PlaceSorted(int nodeIndex, int group) {
   PutInBlock(b, to.p, fn, tn, nn, farn, nodeIndex);
   b.members[group] |= 1u << to.p;
   const Part part = PartOf(fn, tn, nn, farn);
-  WidenSlot(sh.column[group], to.slot, part);
-  WidenBounds(sh.group, group, part);
-  for (int j = sh.next; j >= 0; j = s.shelf[j].next) WidenBounds(s.shelf[j].before, group, part);
+  Widen(sh.column[group], to.slot, part);
+  Widen(sh.group, group, part);
+  for (int j = sh.next; j >= 0; j = s.shelf[j].next) Widen(s.shelf[j].before, group, part);
   g_lastPlaced.valid = true;
   std::memcpy(g_lastPlaced.keys, keys, sizeof(keys));
   g_lastPlaced.at = to;
