@@ -197,10 +197,11 @@ void FreeUnit(_UNIT* u) {
   if (u == nullptr) return;
   DelAvt(&u->avt);
   UnitHk().unitFreed(u);
-  // Nobody may keep pointing at a body that is gone.
+  // Nobody may keep pointing at a body that is gone. A free record points
+  // at nobody (freeing clears it), so the walk reads the pointers alone, not
+  // the line of each record that says whether it is in use.
   const _AVATAR* gone = &u->avt;
   for (_UNIT& other : stUnit) {
-    if (!other.inUse) continue;
     if (other.goalAvt == gone) other.goalAvt = nullptr;
     if (other.linkAvt == gone) other.linkAvt = nullptr;
     if (other.tauntAvt == gone) other.tauntAvt = nullptr;

@@ -119,6 +119,42 @@ float FloatOf(uint32_t u) {
   return f;
 }
 
+// The greatest near depth so far of each foot off the commonest grounds,
+// open-addressed by the foot's bits; an entry is the frame's while it
+// carries the frame's stamp, so a frame starts without clearing the table.
+// A frame of objects each on a foot of its own leaves it about half empty.
+constexpr int kFeetBits = 12;
+constexpr uint32_t kFeetSlots = 1u << kFeetBits;
+static_assert(kFeetSlots >= kMaxObjects + kMaxObjects / 2, "the table of feet keeps room to spare");
+
+struct FootEntry {
+  uint32_t key;
+  uint32_t stamp;
+  float nearest;
+};
+struct FeetTable {
+  FootEntry entry[kFeetSlots];
+  uint32_t now;
+};
+FeetTable g_feet;
+
+void StartFeetTable() {
+  if (++g_feet.now != 0) return;
+  for (FootEntry& e : g_feet.entry) e.stamp = 0;
+  g_feet.now = 1;
+}
+
+// The entry of a foot (not a NaN), made at -inf when new; 0 and -0 are one.
+float& NearestOnFoot(float foot) {
+  FeetTable& t = g_feet;
+  const uint32_t key = foot == 0.0f ? 0u : BitsOf(foot);
+  uint32_t h = (key * 0x9E3779B1u) >> (32 - kFeetBits);
+  while (t.entry[h].stamp == t.now && t.entry[h].key != key) h = (h + 1) & (kFeetSlots - 1);
+  FootEntry& e = t.entry[h];
+  if (e.stamp != t.now) e = {key, t.now, -std::numeric_limits<float>::infinity()};
+  return e.nearest;
+}
+
 // Set i holds no bounds.
 template <int N>
 void Clear(BoundSets<N>& w, int i) {
@@ -274,16 +310,24 @@ template <Kin kKin>
   }
 }
 
+// Who is being placed: an object on the commonest ground; one off it that
+// may meet the second case of DrawsBefore with the others off it (an object
+// placed before it stands on the same foot, nearer); one off it that cannot,
+// which most of them are, and for which no bounds need try that case.
+enum class Seeker { kOnGround, kOffGround, kOffGroundLevel };
+
 // The groups whose bounds allow one of the cases of DrawsBefore, one bit
 // each: the first group is the commonest ground's.
-template <bool kOnGround>
+template <Seeker kSeeker>
 [[gnu::always_inline]] inline uint32_t GroupsMayDrawBefore(const Bounds& b, const Probe& o) {
   const Lanes minFoot = LoadLanes(b.minFoot), maxFoot = LoadLanes(b.maxFoot), minTop = LoadLanes(b.minTop);
   const Lanes minNear = LoadLanes(b.minNear), maxNear = LoadLanes(b.maxNear), maxFar = LoadLanes(b.maxFar);
   const LaneMask apart = MayDrawBefore<Kin::kApart>(o, minFoot, maxFoot, minTop, minNear, maxNear, maxFar);
-  if constexpr (kOnGround) {
+  if constexpr (kSeeker == Seeker::kOnGround) {
     const LaneMask same = MayDrawBefore<Kin::kSameGround>(o, minFoot, maxFoot, minTop, minNear, maxNear, maxFar);
     return (LaneBits(apart) & ~1u) | (LaneBits(same) & 1u);
+  } else if constexpr (kSeeker == Seeker::kOffGround) {
+    return LaneBits(apart);
   } else {
     // Only the first case and the third reach the commonest ground; the
     // second needs the same foot, which only the others may share.
@@ -464,22 +508,23 @@ struct SortPlace {
   int shelf, slot, p;
 };
 
-template <bool kOnGround>
+template <Seeker kSeeker>
 SortPlace FirstPlaceDrawnAfter(const Probe& o) {
+  constexpr bool kOnGround = kSeeker == Seeker::kOnGround;
   const SortBlocks& s = g_sort;
   // Most objects go into the last shelves or after them. Stepping back from
   // the last shelf, the first whose predecessors' bounds all rule the object
   // out is where the walk starts: nothing before it can be drawn after. A
   // list of a shelf or two is walked from the start at once.
   int start = s.shelvesUsed > 2 ? s.last : s.first;
-  while (start != s.first && GroupsMayDrawBefore<kOnGround>(s.shelf[start].before, o) != 0) {
+  while (start != s.first && GroupsMayDrawBefore<kSeeker>(s.shelf[start].before, o) != 0) {
     start = s.shelf[start].prev;
   }
   int last = start;
   for (int i = start; i >= 0; i = s.shelf[i].next) {
     last = i;
     const Shelf& sh = s.shelf[i];
-    uint32_t groups = GroupsMayDrawBefore<kOnGround>(sh.group, o);
+    uint32_t groups = GroupsMayDrawBefore<kSeeker>(sh.group, o);
     if (groups == 0) continue;
     // The blocks worth a look, each group's in a byte of its own.
     uint32_t blocks = 0;
@@ -490,7 +535,7 @@ SortPlace FirstPlaceDrawnAfter(const Probe& o) {
     for (groups &= ~1u; groups != 0; groups &= groups - 1) {
       const int g = std::countr_zero(groups);
       blocks |= (kOnGround ? BlocksMayDrawBefore<Kin::kApart>(sh.column[g], o)
-                           : BlocksMayDrawBefore<Kin::kMaybe>(sh.column[g], o))
+                           : BlocksMayDrawBefore<kSeeker == Seeker::kOffGroundLevel ? Kin::kMaybe : Kin::kApart>(sh.column[g], o))
                 << (8 * g);
     }
     for (uint32_t any = blocks | blocks >> 8 | blocks >> 16 | blocks >> 24; (any & 0xFFu) != 0; any &= any - 1) {
@@ -517,7 +562,7 @@ struct LastPlaced {
 };
 LastPlaced g_lastPlaced;
 
-void PlaceSorted(int nodeIndex, int group) {
+void PlaceSorted(int nodeIndex, int group, bool level) {
   SortBlocks& s = g_sort;
   const float fn = s.nodeFoot[nodeIndex], tn = s.nodeTop[nodeIndex];
   const float nn = s.nodeNear[nodeIndex], farn = s.nodeFar[nodeIndex];
@@ -539,7 +584,9 @@ void PlaceSorted(int nodeIndex, int group) {
     ++to.p;
   } else {
     const Probe probe = ProbeOf(fn, tn, nn, farn);
-    to = group < kGrounds ? FirstPlaceDrawnAfter<true>(probe) : FirstPlaceDrawnAfter<false>(probe);
+    if (group < kGrounds) to = FirstPlaceDrawnAfter<Seeker::kOnGround>(probe);
+    else if (level) to = FirstPlaceDrawnAfter<Seeker::kOffGroundLevel>(probe);
+    else to = FirstPlaceDrawnAfter<Seeker::kOffGround>(probe);
   }
   if (s.block[s.shelf[to.shelf].block[to.slot]].count == kBlock) {
     if (s.shelf[to.shelf].count == kShelf) {
@@ -612,7 +659,22 @@ void DepthOrder(int count, int16_t* order) {
   }
   s.restNear0 = lo;
   s.restScale = hi > lo ? static_cast<float>(kRestBands) / (hi - lo) : 0.0f;
-  for (int k = 0; k < count; k++) PlaceSorted(k, ground[k] < kGrounds ? ground[k] : BandOf(nears[k]));
+  // The second case of DrawsBefore puts an object before one on its own
+  // foot that is nearer, so off the commonest grounds it can hold only for
+  // an object that one placed before it on its foot is nearer than: few of
+  // them, as what shares a foot comes mostly from far to near.
+  static uint8_t level[kMaxObjects];
+  StartFeetTable();
+  for (int k = 0; k < count; ++k) {
+    level[k] = 0;
+    if (ground[k] < kGrounds || !(feet[k] == feet[k])) continue;
+    float& nearest = NearestOnFoot(feet[k]);
+    level[k] = nearest > nears[k] ? 1 : 0;
+    nearest = High(nearest, nears[k]);
+  }
+  for (int k = 0; k < count; k++) {
+    PlaceSorted(k, ground[k] < kGrounds ? ground[k] : BandOf(nears[k]), level[k] != 0);
+  }
   int n = 0;
   for (int i = s.first; i >= 0; i = s.shelf[i].next) {
     for (int k = 0; k < s.shelf[i].count; ++k) {

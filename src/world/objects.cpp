@@ -7,6 +7,7 @@
 #include "world/objects.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cstring>
 
@@ -73,6 +74,31 @@ static_assert(kIndexSize > 2 * kMaxObjects, "the object index needs room for eve
 Place g_index[kIndexSize];
 int g_freeHint = 0;   // no slot below it is free
 
+// One bit a registry slot, set while the slot is taken, so the first free
+// slot is found a word at a time: once a frame's objects fill the registry
+// from the start, a slot freed low down and taken again would leave a walk
+// from the hint over hundreds of taken slots.
+constexpr int kSlotWords = (kMaxObjects + 63) / 64;
+uint64_t g_takenSlots[kSlotWords];
+
+void SetSlot(int i, _OBJECT* obj) {
+  pObject[i] = obj;
+  const uint64_t bit = uint64_t{1} << (i & 63);
+  if (obj != nullptr) g_takenSlots[i >> 6] |= bit;
+  else g_takenSlots[i >> 6] &= ~bit;
+}
+
+// The first free slot at or after `from`, or kMaxObjects when none is.
+int FirstFreeSlot(int from) {
+  if (from >= kMaxObjects) return kMaxObjects;
+  uint64_t free = ~g_takenSlots[from >> 6] & (~uint64_t{0} << (from & 63));
+  for (int w = from >> 6;;) {
+    if (free != 0) return std::min(64 * w + std::countr_zero(free), kMaxObjects);
+    if (++w == kSlotWords) return kMaxObjects;
+    free = ~g_takenSlots[w];
+  }
+}
+
 uint32_t HashOf(const _OBJECT* obj) {
   const uint64_t a = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(obj)) >> 3;
   return static_cast<uint32_t>((a * 0x9E3779B97F4A7C15ull) >> (64 - kIndexBits));
@@ -133,6 +159,7 @@ void InitObjPtr() {
   std::memset(g_index, 0, sizeof(g_index));
   g_sortNumber = 1;
   g_freeHint = 0;
+  std::memset(g_takenSlots, 0, sizeof(g_takenSlots));
 }
 
 /*
@@ -204,13 +231,12 @@ void InsertObjPtr(_OBJECT* obj) {
   if (obj == nullptr) return;
   if (InRegistry(obj)) return;
   if (g_inDrawPass && InSortList(obj)) return;
-  for (int i = g_freeHint; i < kMaxObjects; i++) {
-    if (pObject[i] == nullptr) {
-      pObject[i] = obj;
-      AddPlace(obj)->slot = static_cast<int16_t>(i);
-      g_freeHint = i + 1;
-      return;
-    }
+  const int i = FirstFreeSlot(g_freeHint);
+  if (i < kMaxObjects) {
+    SetSlot(i, obj);
+    AddPlace(obj)->slot = static_cast<int16_t>(i);
+    g_freeHint = i + 1;
+    return;
   }
   g_freeHint = kMaxObjects;
   static bool logged = false;
@@ -225,7 +251,7 @@ void DelObjPtr(const _OBJECT* obj) {
   Place* e = FindPlace(obj);
   if (e == nullptr) return;
   if (e->slot >= 0) {
-    pObject[e->slot] = nullptr;
+    SetSlot(e->slot, nullptr);
     g_freeHint = std::min(g_freeHint, static_cast<int>(e->slot));
   }
   if (HasNode(e)) SortObj[e->node].obj = nullptr;
@@ -329,6 +355,7 @@ void SortObjPtr() {
     pObject[i] = nullptr;
   }
   g_freeHint = 0;
+  std::memset(g_takenSlots, 0, sizeof(g_takenSlots));
   static int16_t order[kMaxObjects];
   DepthOrder(used, order);
   g_sortUsed = used;
@@ -372,7 +399,7 @@ void DrawSortedObjPtr() {
     if (node->obj == nullptr) continue;   // unregistered by its own draw
     while (slot < kMaxObjects && pObject[slot] != nullptr) slot++;
     if (slot < kMaxObjects) {
-      pObject[slot] = obj;
+      SetSlot(slot, obj);
       AddPlace(obj)->slot = static_cast<int16_t>(slot);
       g_freeHint = ++slot;
     }
