@@ -58,16 +58,28 @@ int g_sortUsed = 0;
 // once, without a probe. An entry is dropped when its object is
 // unregistered; that of an object a full registry left without a slot
 // stays, holding neither, until the object is registered again or
-// unregistered.
+// unregistered. An object the sort took from the registry gets its slot
+// back from the draw pass, which keeps it by node rather than looking up
+// the object's entry a second time in the frame.
 struct Place {
   const _OBJECT* obj;
-  int16_t slot;   // index into pObject, or -1
+  int16_t slot;   // index into pObject, -1, or kSlotOfNode
   int16_t node;   // index into SortObj when `sort` is the current sort's, else none
   uint32_t sort;
 };
 uint32_t g_sortNumber = 1;   // the current sort's; entries start at 0
+// The slot is the one the draw pass gave the node's object (g_drawnSlot).
+constexpr int16_t kSlotOfNode = -2;
+// The registry slot each node's object took in the draw pass, -1 until then.
+int16_t g_drawnSlot[kMaxObjects];
 
 bool HasNode(const Place* e) { return e->node >= 0 && e->sort == g_sortNumber; }
+
+// The object's registry slot, or -1 when it holds none.
+int SlotOf(const Place* e) {
+  if (e->slot != kSlotOfNode) return e->slot;
+  return HasNode(e) ? g_drawnSlot[e->node] : -1;
+}
 constexpr int kIndexBits = 13;
 constexpr int kIndexSize = 1 << kIndexBits;   // more than twice the objects a slot or a node can hold
 static_assert(kIndexSize > 2 * kMaxObjects, "the object index needs room for every slot and every node");
@@ -145,7 +157,7 @@ bool InSortList(const _OBJECT* obj) {
 
 bool InRegistry(const _OBJECT* obj) {
   const Place* e = FindPlace(obj);
-  return e != nullptr && e->slot >= 0;
+  return e != nullptr && SlotOf(e) >= 0;
 }
 
 }  // namespace
@@ -250,9 +262,9 @@ void DelObjPtr(const _OBJECT* obj) {
   if (obj == nullptr) return;
   Place* e = FindPlace(obj);
   if (e == nullptr) return;
-  if (e->slot >= 0) {
-    SetSlot(e->slot, nullptr);
-    g_freeHint = std::min(g_freeHint, static_cast<int>(e->slot));
+  if (const int slot = SlotOf(e); slot >= 0) {
+    SetSlot(slot, nullptr);
+    g_freeHint = std::min(g_freeHint, slot);
   }
   if (HasNode(e)) SortObj[e->node].obj = nullptr;
   DropPlace(e);
@@ -344,7 +356,8 @@ void SortObjPtr() {
     _OBJECT* o = pObject[i];
     if (o == nullptr) continue;
     Place* e = AddPlace(o);
-    e->slot = -1;
+    e->slot = kSlotOfNode;
+    g_drawnSlot[used] = -1;
     e->node = static_cast<int16_t>(used);
     e->sort = g_sortNumber;
     SortObj[used].obj = o;
@@ -400,7 +413,7 @@ void DrawSortedObjPtr() {
     while (slot < kMaxObjects && pObject[slot] != nullptr) slot++;
     if (slot < kMaxObjects) {
       SetSlot(slot, obj);
-      AddPlace(obj)->slot = static_cast<int16_t>(slot);
+      g_drawnSlot[node - SortObj] = static_cast<int16_t>(slot);
       g_freeHint = ++slot;
     }
   }
