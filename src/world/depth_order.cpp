@@ -310,11 +310,74 @@ template <Kin kKin>
   }
 }
 
-// Who is being placed: an object on the commonest ground; one off it that
+// What the objects placed so far off the commonest ground offer one on
+// it: the least foot (the highest standing) in each cell of near depth, the
+// cells kNearCellDepth deep or more, and the farthest far depth of those
+// that reach up through the ground from below it. Eight cells past the
+// last let a look read two whole quads.
+constexpr int kNearCells = 128;
+constexpr float kNearCellDepth = 4.0f;
+struct NearCells {
+  float leastFoot[kNearCells + 8];  // +inf where none stands
+  float lo, scale;
+  float ground;       // the commonest ground's foot
+  float throughFar;   // -inf while none reaches through it
+};
+NearCells g_nearCells;
+
+void StartNearCells(float lo, float hi, float ground) {
+  NearCells& c = g_nearCells;
+  c.lo = lo;
+  c.scale = 1.0f / std::max(kNearCellDepth, (hi - lo) / static_cast<float>(kNearCells - 1));
+  for (float& f : c.leastFoot) f = kInf;
+  c.ground = ground;
+  c.throughFar = -kInf;
+}
+
+// The cell of a near depth; depths beyond either end fall in the end cells.
+int NearCellOf(float nearZ) {
+  const float t = (nearZ - g_nearCells.lo) * g_nearCells.scale;
+  if (!(t >= 0.0f)) return 0;
+  if (t >= static_cast<float>(kNearCells - 1)) return kNearCells - 1;
+  return static_cast<int>(t);
+}
+
+void NoteOffGround(float foot, float top, float nearZ, float farZ) {
+  NearCells& c = g_nearCells;
+  if (nearZ == nearZ) {
+    float& least = c.leastFoot[NearCellOf(nearZ)];
+    least = Low(least, foot);
+  }
+  if (foot > c.ground && top <= c.ground) c.throughFar = High(c.throughFar, farZ);
+}
+
+// Whether an object on the commonest ground may be drawn before one placed
+// off it. Only the first case of DrawsBefore (one standing within its depth
+// and not below `under`, the greatest foot that case allows, NaN when it
+// cannot hold) and the third (one reaching up through the ground farther
+// than the object is near) can hold between them, as nothing off the
+// ground shares its foot. Exact but for the cells at the ends of its depth,
+// which are taken whole, and a depth deeper than eight cells, taken as
+// possible.
+bool MayMeetOffGround(float under, float nearZ, float farZ) {
+  const NearCells& c = g_nearCells;
+  if (c.throughFar > nearZ) return true;
+  if (!(under == under)) return false;
+  const int first = NearCellOf(farZ), span = NearCellOf(nearZ) - first;
+  if (span >= 8) return true;
+  const Lanes u = SplatLanes(under);
+  const uint32_t low = LaneBits(LoadLanes(&c.leastFoot[first]) <= u);
+  const uint32_t high = LaneBits(LoadLanes(&c.leastFoot[first + 4]) <= u);
+  return ((low | high << 4) & ((2u << span) - 1u)) != 0;
+}
+
+// Who is being placed: an object on the commonest ground that may be drawn
+// before one off it, or one that cannot, which most of them are, and for
+// which only the ground's own group need be tried; one off the ground that
 // may meet the second case of DrawsBefore with the others off it (an object
-// placed before it stands on the same foot, nearer); one off it that cannot,
+// placed before it stands on the same foot, nearer), or one that cannot,
 // which most of them are, and for which no bounds need try that case.
-enum class Seeker { kOnGround, kOffGround, kOffGroundLevel };
+enum class Seeker { kOnGround, kOnGroundAlone, kOffGround, kOffGroundLevel };
 
 // The groups whose bounds allow one of the cases of DrawsBefore, one bit
 // each: the first group is the commonest ground's.
@@ -323,7 +386,9 @@ template <Seeker kSeeker>
   const Lanes minFoot = LoadLanes(b.minFoot), maxFoot = LoadLanes(b.maxFoot), minTop = LoadLanes(b.minTop);
   const Lanes minNear = LoadLanes(b.minNear), maxNear = LoadLanes(b.maxNear), maxFar = LoadLanes(b.maxFar);
   const LaneMask apart = MayDrawBefore<Kin::kApart>(o, minFoot, maxFoot, minTop, minNear, maxNear, maxFar);
-  if constexpr (kSeeker == Seeker::kOnGround) {
+  if constexpr (kSeeker == Seeker::kOnGroundAlone) {
+    return LaneBits(maxNear > o.nearZ) & 1u;
+  } else if constexpr (kSeeker == Seeker::kOnGround) {
     const LaneMask same = MayDrawBefore<Kin::kSameGround>(o, minFoot, maxFoot, minTop, minNear, maxNear, maxFar);
     return (LaneBits(apart) & ~1u) | (LaneBits(same) & 1u);
   } else if constexpr (kSeeker == Seeker::kOffGround) {
@@ -510,7 +575,7 @@ struct SortPlace {
 
 template <Seeker kSeeker>
 SortPlace FirstPlaceDrawnAfter(const Probe& o) {
-  constexpr bool kOnGround = kSeeker == Seeker::kOnGround;
+  constexpr bool kOnGround = kSeeker == Seeker::kOnGround || kSeeker == Seeker::kOnGroundAlone;
   const SortBlocks& s = g_sort;
   // Most objects go into the last shelves or after them. Stepping back from
   // the last shelf, the first whose predecessors' bounds all rule the object
@@ -584,9 +649,13 @@ void PlaceSorted(int nodeIndex, int group, bool level) {
     ++to.p;
   } else {
     const Probe probe = ProbeOf(fn, tn, nn, farn);
-    if (group < kGrounds) to = FirstPlaceDrawnAfter<Seeker::kOnGround>(probe);
-    else if (level) to = FirstPlaceDrawnAfter<Seeker::kOffGroundLevel>(probe);
-    else to = FirstPlaceDrawnAfter<Seeker::kOffGround>(probe);
+    if (group >= kGrounds) {
+      to = level ? FirstPlaceDrawnAfter<Seeker::kOffGroundLevel>(probe) : FirstPlaceDrawnAfter<Seeker::kOffGround>(probe);
+    } else if (MayMeetOffGround(probe.under[0], nn, farn)) {
+      to = FirstPlaceDrawnAfter<Seeker::kOnGround>(probe);
+    } else {
+      to = FirstPlaceDrawnAfter<Seeker::kOnGroundAlone>(probe);
+    }
   }
   if (s.block[s.shelf[to.shelf].block[to.slot]].count == kBlock) {
     if (s.shelf[to.shelf].count == kShelf) {
@@ -613,6 +682,7 @@ void PlaceSorted(int nodeIndex, int group, bool level) {
   g_lastPlaced.valid = true;
   std::memcpy(g_lastPlaced.keys, keys, sizeof(keys));
   g_lastPlaced.at = to;
+  if (group >= kGrounds) NoteOffGround(fn, tn, nn, farn);
 }
 
 }  // namespace
@@ -659,6 +729,7 @@ void DepthOrder(int count, int16_t* order) {
   }
   s.restNear0 = lo;
   s.restScale = hi > lo ? static_cast<float>(kRestBands) / (hi - lo) : 0.0f;
+  StartNearCells(lo, hi, s.groupFoot[0]);
   // The second case of DrawsBefore puts an object before one on its own
   // foot that is nearer, so off the commonest grounds it can hold only for
   // an object that one placed before it on its foot is nearer than: few of

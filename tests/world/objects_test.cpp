@@ -360,19 +360,23 @@ struct CrowdCase {
   int burst;       // bodies come in runs this long with the same place, as sparks of one blow do
   int nanEvery;    // every n-th body stands at a height that is not a number, the next at such a depth (0: none)
   int airLevels;   // those in the air are sparks (no size) on this many heights (0: bodies at any height)
+  int belowEvery;  // every n-th of the others stands below the ground, reaching up through it (0: none)
 };
 
 TEST_F(SortMatchesInsertionTest, CrowdsInTheAirAndOnTheGround) {
   const CrowdCase cases[] = {
-      {"a crowd, one in five in the air", 700, 5, 0, 1, 0, 0},
-      {"a full registry on two ground levels", kMaxObjects, 3, 4, 1, 0, 0},
-      {"a full registry, all walking", kMaxObjects, kMaxObjects + 1, 0, 1, 0, 0},
-      {"bursts of sparks in the air over a crowd", kMaxObjects, 3, 0, 5, 0, 0},
-      {"bursts on two ground levels", 900, 4, 3, 3, 0, 0},
-      {"places that are not numbers among a crowd", 900, 4, 3, 1, 7, 0},
+      {"a crowd, one in five in the air", 700, 5, 0, 1, 0, 0, 0},
+      {"a full registry on two ground levels", kMaxObjects, 3, 4, 1, 0, 0, 0},
+      {"a full registry, all walking", kMaxObjects, kMaxObjects + 1, 0, 1, 0, 0, 0},
+      {"bursts of sparks in the air over a crowd", kMaxObjects, 3, 0, 5, 0, 0, 0},
+      {"bursts on two ground levels", 900, 4, 3, 3, 0, 0, 0},
+      {"places that are not numbers among a crowd", 900, 4, 3, 1, 7, 0, 0},
       // Sparks that share a height meet one another only by depth, the
       // farther first: a spark placed after a nearer one on its height.
-      {"sparks on four heights over a crowd", 900, 2, 0, 1, 0, 4},
+      {"sparks on four heights over a crowd", 900, 2, 0, 1, 0, 4, 0},
+      // One standing below the ground and reaching up through it is drawn
+      // after a walker nearer than its back.
+      {"bodies reaching up through the ground among walkers", 900, 6, 0, 1, 0, 0, 9},
   };
   for (const CrowdCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -395,7 +399,8 @@ TEST_F(SortMatchesInsertionTest, CrowdsInTheAirAndOnTheGround) {
       const bool air = i % c.airEvery == 0;
       const bool upper = c.upperEvery > 0 && i % c.upperEvery == 1;
       const int airY = c.airLevels > 0 ? 266 - 30 * (1 + next(c.airLevels)) : 266 - next(120);
-      const int y = air ? airY : upper ? 246 : 266;
+      const bool below = !air && c.belowEvery > 0 && i % c.belowEvery == 1;
+      const int y = air ? airY : upper ? 246 : below ? 296 : 266;
       _OBJECT* o = Body(i, next(900), y, next(80));
       if (air && (c.burst > 1 || c.airLevels > 0)) o->body = {};
       if (c.nanEvery > 0 && i % c.nanEvery == 1) o->y = std::numeric_limits<float>::quiet_NaN();
