@@ -320,8 +320,8 @@ constexpr float kNearCellDepth = 4.0f;
 struct NearCells {
   float leastFoot[kNearCells + 8];  // +inf where none stands
   float lo, scale;
-  float ground;       // the commonest ground's foot
-  float throughFar;   // -inf while none reaches through it
+  float ground;      // the commonest ground's foot
+  float throughFar;  // -inf while none reaches through it
 };
 NearCells g_nearCells;
 
@@ -599,9 +599,8 @@ SortPlace FirstPlaceDrawnAfter(const Probe& o) {
     }
     for (groups &= ~1u; groups != 0; groups &= groups - 1) {
       const int g = std::countr_zero(groups);
-      blocks |= (kOnGround ? BlocksMayDrawBefore<Kin::kApart>(sh.column[g], o)
-                           : BlocksMayDrawBefore<kSeeker == Seeker::kOffGroundLevel ? Kin::kMaybe : Kin::kApart>(sh.column[g], o))
-                << (8 * g);
+      constexpr Kin kKin = kSeeker == Seeker::kOffGroundLevel ? Kin::kMaybe : Kin::kApart;
+      blocks |= BlocksMayDrawBefore<kKin>(sh.column[g], o) << (8 * g);
     }
     for (uint32_t any = blocks | blocks >> 8 | blocks >> 16 | blocks >> 24; (any & 0xFFu) != 0; any &= any - 1) {
       const int k = std::countr_zero(any);
@@ -650,7 +649,8 @@ void PlaceSorted(int nodeIndex, int group, bool level) {
   } else {
     const Probe probe = ProbeOf(fn, tn, nn, farn);
     if (group >= kGrounds) {
-      to = level ? FirstPlaceDrawnAfter<Seeker::kOffGroundLevel>(probe) : FirstPlaceDrawnAfter<Seeker::kOffGround>(probe);
+      to = level ? FirstPlaceDrawnAfter<Seeker::kOffGroundLevel>(probe)
+                 : FirstPlaceDrawnAfter<Seeker::kOffGround>(probe);
     } else if (MayMeetOffGround(probe.under[0], nn, farn)) {
       to = FirstPlaceDrawnAfter<Seeker::kOnGround>(probe);
     } else {
