@@ -13,6 +13,10 @@
 // registered objects is timed. Read sort_us and ns_per_object (objects is
 // how many a frame sorts: bodies, their effects, bullets, flags, drops).
 //
+// BM_BattleGrowth: the held fields of 100 and 512 bodies played in turn, in
+// blocks, for the growth of the per-unit cost from one to the other on a
+// machine whose speed changes while it runs. Read growth.
+//
 // BM_BattleHeadless: a full battle of a mid-campaign stage from set-up, on
 // the virtual clock, until it ends or ten battle minutes have passed; the
 // counter game_s_per_wall_s is the headless speed.
@@ -182,6 +186,59 @@ void BM_DepthSort(benchmark::State& state) {
 BENCHMARK(BM_DepthSort)
     ->Arg(50)->Arg(100)->Arg(200)->Arg(300)->Arg(400)->Arg(512)
     ->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(kTimedFrames);
+
+// BM_BattleGrowth: the per-unit frame cost of the held field at 512 bodies
+// over that at 100, the two fields played in turn in blocks of frames, so
+// that a change in the machine's speed during the run weighs on both alike.
+// Each block sets its field up afresh and plays it past its first clash
+// before the timed frames. Read growth (the median over the rounds of each
+// round's ratio) beside us_per_unit_100 and us_per_unit_512 (medians).
+void BM_BattleGrowth(benchmark::State& state) {
+  constexpr int kRounds = 12;
+  constexpr int kBlockSettle = 150;
+  constexpr int kBlockFrames = 150;
+  constexpr int kSizes[2] = {100, 512};
+  if (!StartEngine()) {
+    state.SkipWithError("engine did not start");
+    return;
+  }
+  std::vector<double> frames;
+  frames.reserve(kBlockFrames);
+  std::vector<double> ratios, perUnit[2];
+  int restarts = 0;
+  for (auto _ : state) {
+    for (int round = 0; round < kRounds; ++round) {
+      double cost[2] = {0.0, 0.0};
+      for (int side = 0; side < 2; ++side) {
+        const int n = kSizes[side];
+        long frame = 0;
+        SetUpStage(n);
+        for (int i = 0; i < kBlockSettle; ++i) {
+          KeepFieldHeld(n, &restarts);
+          PlayFrame(++frame, nullptr);
+        }
+        frames.clear();
+        double onField = 0.0;
+        for (int i = 0; i < kBlockFrames; ++i) {
+          KeepFieldHeld(n, &restarts);
+          onField += StressField_Count();
+          const auto t0 = Clock::now();
+          PlayFrame(++frame, nullptr);
+          frames.push_back(Since(t0));
+        }
+        cost[side] = Median(frames) * 1e6 / (onField / kBlockFrames);
+        perUnit[side].push_back(cost[side]);
+      }
+      ratios.push_back(cost[1] / cost[0]);
+    }
+  }
+  state.counters["growth"] = Median(ratios);
+  state.counters["us_per_unit_100"] = Median(perUnit[0]);
+  state.counters["us_per_unit_512"] = Median(perUnit[1]);
+  state.counters["restarts"] = restarts;
+  Eng_Shutdown();
+}
+BENCHMARK(BM_BattleGrowth)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_BattleHeadless(benchmark::State& state) {
   if (!StartEngine()) {
