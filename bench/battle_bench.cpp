@@ -90,18 +90,25 @@ void PlayFrame(long frame, double* drawS) {
   if (frame % kFramesPerTick == 0) PlayBattleSysSec();
 }
 
-// The held field of n bodies set up and played past its first frames.
 // False, with the benchmark skipped, when the engine does not start.
-bool StartHeldField(benchmark::State& state, int n, long* frame) {
-  if (!StartEngine()) {
-    state.SkipWithError("engine did not start");
-    return false;
-  }
+bool StartEngineOrSkip(benchmark::State& state) {
+  if (StartEngine()) return true;
+  state.SkipWithError("engine did not start");
+  return false;
+}
+
+// The held field of n bodies set up and played past its first frames.
+void SetUpHeldField(int n, int settleFrames, long* frame) {
   SetUpStage(n);
-  for (int i = 0; i < kSettleFrames; ++i) {
+  for (int i = 0; i < settleFrames; ++i) {
     StressField_TopUp();
     PlayFrame(++*frame, nullptr);
   }
+}
+
+bool StartHeldField(benchmark::State& state, int n, long* frame) {
+  if (!StartEngineOrSkip(state)) return false;
+  SetUpHeldField(n, kSettleFrames, frame);
   return true;
 }
 
@@ -198,10 +205,7 @@ void BM_BattleGrowth(benchmark::State& state) {
   constexpr int kBlockSettle = 150;
   constexpr int kBlockFrames = 150;
   constexpr int kSizes[2] = {100, 512};
-  if (!StartEngine()) {
-    state.SkipWithError("engine did not start");
-    return;
-  }
+  if (!StartEngineOrSkip(state)) return;
   std::vector<double> frames;
   frames.reserve(kBlockFrames);
   std::vector<double> ratios, perUnit[2];
@@ -212,11 +216,7 @@ void BM_BattleGrowth(benchmark::State& state) {
       for (int side = 0; side < 2; ++side) {
         const int n = kSizes[side];
         long frame = 0;
-        SetUpStage(n);
-        for (int i = 0; i < kBlockSettle; ++i) {
-          KeepFieldHeld(n, &restarts);
-          PlayFrame(++frame, nullptr);
-        }
+        SetUpHeldField(n, kBlockSettle, &frame);
         frames.clear();
         double onField = 0.0;
         for (int i = 0; i < kBlockFrames; ++i) {
@@ -241,10 +241,7 @@ void BM_BattleGrowth(benchmark::State& state) {
 BENCHMARK(BM_BattleGrowth)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_BattleHeadless(benchmark::State& state) {
-  if (!StartEngine()) {
-    state.SkipWithError("engine did not start");
-    return;
-  }
+  if (!StartEngineOrSkip(state)) return;
   double gameSeconds = 0.0;
   double wallSeconds = 0.0;
   int endState = 0;

@@ -94,14 +94,17 @@ struct SortBlocks {
 };
 SortBlocks g_sort;
 
-// The band of depth of an object on none of the commonest grounds.
-int BandOf(float nearZ) {
-  const float band = (nearZ - g_sort.restNear0) * g_sort.restScale;
-  // Written so that a NaN lands in the first band.
-  if (!(band >= 1.0f)) return kGrounds;
-  if (band >= static_cast<float>(kRestBands - 1)) return kGroups - 1;
-  return kGrounds + static_cast<int>(band);
+// Which of `cells` equal cells from `origin` (`scale` of them a unit) holds
+// v; values beyond either end, and a NaN, fall in the end cells.
+int ClampedCell(float v, float origin, float scale, int cells) {
+  const float t = (v - origin) * scale;
+  if (!(t >= 0.0f)) return 0;
+  if (t >= static_cast<float>(cells - 1)) return cells - 1;
+  return static_cast<int>(t);
 }
+
+// The band of depth of an object on none of the commonest grounds.
+int BandOf(float nearZ) { return kGrounds + ClampedCell(nearZ, g_sort.restNear0, g_sort.restScale, kRestBands); }
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
@@ -151,7 +154,7 @@ float& NearestOnFoot(float foot) {
   uint32_t h = (key * 0x9E3779B1u) >> (32 - kFeetBits);
   while (t.entry[h].stamp == t.now && t.entry[h].key != key) h = (h + 1) & (kFeetSlots - 1);
   FootEntry& e = t.entry[h];
-  if (e.stamp != t.now) e = {key, t.now, -std::numeric_limits<float>::infinity()};
+  if (e.stamp != t.now) e = {key, t.now, -kInf};
   return e.nearest;
 }
 
@@ -334,13 +337,7 @@ void StartNearCells(float lo, float hi, float ground) {
   c.throughFar = -kInf;
 }
 
-// The cell of a near depth; depths beyond either end fall in the end cells.
-int NearCellOf(float nearZ) {
-  const float t = (nearZ - g_nearCells.lo) * g_nearCells.scale;
-  if (!(t >= 0.0f)) return 0;
-  if (t >= static_cast<float>(kNearCells - 1)) return kNearCells - 1;
-  return static_cast<int>(t);
-}
+int NearCellOf(float nearZ) { return ClampedCell(nearZ, g_nearCells.lo, g_nearCells.scale, kNearCells); }
 
 void NoteOffGround(float foot, float top, float nearZ, float farZ) {
   NearCells& c = g_nearCells;
@@ -626,10 +623,16 @@ struct LastPlaced {
 };
 LastPlaced g_lastPlaced;
 
-void PlaceSorted(int nodeIndex, int group, bool level) {
+void PlaceSorted(int nodeIndex, int group) {
   SortBlocks& s = g_sort;
   const float fn = s.nodeFoot[nodeIndex], tn = s.nodeTop[nodeIndex];
   const float nn = s.nodeNear[nodeIndex], farn = s.nodeFar[nodeIndex];
+  // The second case of DrawsBefore puts an object before one on its own
+  // foot that is nearer, so off the commonest grounds it can hold only for
+  // an object that one placed before it on its foot is nearer than: few of
+  // them, as what shares a foot comes mostly from far to near.
+  float* nearestOnFoot = group >= kGrounds && fn == fn ? &NearestOnFoot(fn) : nullptr;
+  const bool level = nearestOnFoot != nullptr && *nearestOnFoot > nn;
   if (s.first < 0) {
     s.first = NewShelf();
     s.last = s.first;
@@ -683,6 +686,7 @@ void PlaceSorted(int nodeIndex, int group, bool level) {
   std::memcpy(g_lastPlaced.keys, keys, sizeof(keys));
   g_lastPlaced.at = to;
   if (group >= kGrounds) NoteOffGround(fn, tn, nn, farn);
+  if (nearestOnFoot != nullptr) *nearestOnFoot = High(*nearestOnFoot, nn);
 }
 
 }  // namespace
@@ -730,22 +734,8 @@ void DepthOrder(int count, int16_t* order) {
   s.restNear0 = lo;
   s.restScale = hi > lo ? static_cast<float>(kRestBands) / (hi - lo) : 0.0f;
   StartNearCells(lo, hi, s.groupFoot[0]);
-  // The second case of DrawsBefore puts an object before one on its own
-  // foot that is nearer, so off the commonest grounds it can hold only for
-  // an object that one placed before it on its foot is nearer than: few of
-  // them, as what shares a foot comes mostly from far to near.
-  static uint8_t level[kMaxObjects];
   StartFeetTable();
-  for (int k = 0; k < count; ++k) {
-    level[k] = 0;
-    if (ground[k] < kGrounds || !(feet[k] == feet[k])) continue;
-    float& nearest = NearestOnFoot(feet[k]);
-    level[k] = nearest > nears[k] ? 1 : 0;
-    nearest = High(nearest, nears[k]);
-  }
-  for (int k = 0; k < count; k++) {
-    PlaceSorted(k, ground[k] < kGrounds ? ground[k] : BandOf(nears[k]), level[k] != 0);
-  }
+  for (int k = 0; k < count; k++) PlaceSorted(k, ground[k] < kGrounds ? ground[k] : BandOf(nears[k]));
   int n = 0;
   for (int i = s.first; i >= 0; i = s.shelf[i].next) {
     for (int k = 0; k < s.shelf[i].count; ++k) {
