@@ -14,10 +14,15 @@ uint32_t g_magicMade = 0;
 ==============
 InitMagicAll
 
-Battle set-up clears the object registry itself, so nothing is unregistered.
+Those in use are unregistered first: the skill preview sets its field up
+again without clearing the object registry, and a zeroed record must not
+stay registered.
 ==============
 */
 void InitMagicAll() {
+  for (const _MAGIC& m : Magic) {
+    if (m.inUse) DelObjPtr(&m.obj);
+  }
   std::memset(Magic, 0, sizeof(Magic));
   g_magicMade = 0;
   MagicUsed = {};

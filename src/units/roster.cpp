@@ -102,6 +102,11 @@ InitUnitAll
 ==============
 */
 void InitUnitAll() {
+  // The skill preview sets its field up again without clearing the object
+  // registry: a zeroed record must not stay registered.
+  for (const _UNIT& u : stUnit) {
+    if (u.inUse) DelObjPtr(&u.avt.obj);
+  }
   std::memset(stUnit, 0, sizeof(stUnit));
   g_unitsMade = 0;
 }

@@ -50,40 +50,34 @@ bool DrawsBefore(const _OBJECT* n, const _OBJECT* r) {
 // The sort nodes in use: those past it are empty.
 int g_sortUsed = 0;
 
-// Where each known object sits: its registry slot and its node in the
-// frame's sort list, found by its address in an open-addressed table, so
-// registering and unregistering cost a few probes instead of a pass over
-// every slot. A node is the object's only while the entry carries the
-// number of the sort that made it: the next sort lets every node go at
-// once, without a probe. An entry is dropped when its object is
-// unregistered; that of an object a full registry left without a slot
-// stays, holding neither, until the object is registered again or
-// unregistered. An object the sort took from the registry gets its slot
-// back from the draw pass, which keeps it by node rather than looking up
-// the object's entry a second time in the frame.
-struct Place {
-  const _OBJECT* obj;
-  int16_t slot;   // index into pObject, -1, or kSlotOfNode
-  int16_t node;   // index into SortObj when `sort` is the current sort's, else none
-  uint32_t sort;
-};
-uint32_t g_sortNumber = 1;   // the current sort's; entries start at 0
-// The slot is the one the draw pass gave the node's object (g_drawnSlot).
-constexpr int16_t kSlotOfNode = -2;
-// The registry slot each node's object took in the draw pass, -1 until then.
-int16_t g_drawnSlot[kMaxObjects];
+// Where each registered object sits, its registry slot and its node in the
+// frame's sort list, is noted in the object itself (regSlot, regNode,
+// regSort), so registering and unregistering touch the object's own record
+// instead of a table of every address. A note is believed only where
+// pObject or SortObj holds that very object: a copy of the record, a
+// zeroed one, or one the registry was cleared under is simply not
+// registered. A node is the object's only while the object carries the
+// number of the sort that made it, so the next sort lets every node go at
+// once.
+uint32_t g_sortNumber = 1;   // the current sort's; a zeroed object carries 0
 
-bool HasNode(const Place* e) { return e->node >= 0 && e->sort == g_sortNumber; }
+bool HasNode(const _OBJECT* o) {
+  const int n = o->regNode;
+  return o->regSort == g_sortNumber && n >= 0 && n < g_sortUsed && SortObj[n].obj == o;
+}
 
 // The object's registry slot, or -1 when it holds none.
-int SlotOf(const Place* e) {
-  if (e->slot != kSlotOfNode) return e->slot;
-  return HasNode(e) ? g_drawnSlot[e->node] : -1;
+int SlotOf(const _OBJECT* o) {
+  const int s = o->regSlot;
+  return s >= 0 && s < kMaxObjects && pObject[s] == o ? s : -1;
 }
-constexpr int kIndexBits = 13;
-constexpr int kIndexSize = 1 << kIndexBits;   // more than twice the objects a slot or a node can hold
-static_assert(kIndexSize > 2 * kMaxObjects, "the object index needs room for every slot and every node");
-Place g_index[kIndexSize];
+
+void ForgetPlace(const _OBJECT* o) {
+  o->regSlot = -1;
+  o->regNode = -1;
+  o->regSort = 0;
+}
+
 int g_freeHint = 0;   // no slot below it is free
 
 // One bit a registry slot, set while the slot is taken, so the first free
@@ -111,54 +105,7 @@ int FirstFreeSlot(int from) {
   }
 }
 
-uint32_t HashOf(const _OBJECT* obj) {
-  const uint64_t a = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(obj)) >> 3;
-  return static_cast<uint32_t>((a * 0x9E3779B97F4A7C15ull) >> (64 - kIndexBits));
-}
-
-Place* FindPlace(const _OBJECT* obj) {
-  for (uint32_t h = HashOf(obj);; h = (h + 1) & (kIndexSize - 1)) {
-    Place& e = g_index[h];
-    if (e.obj == obj) return &e;
-    if (e.obj == nullptr) return nullptr;
-  }
-}
-
-Place* AddPlace(const _OBJECT* obj) {
-  for (uint32_t h = HashOf(obj);; h = (h + 1) & (kIndexSize - 1)) {
-    Place& e = g_index[h];
-    if (e.obj == obj) return &e;
-    if (e.obj == nullptr) {
-      e = {obj, -1, -1, 0};
-      return &e;
-    }
-  }
-}
-
-// Empties an entry and shifts the entries after it back, so every probe
-// chain stays unbroken.
-void DropPlace(Place* e) {
-  uint32_t hole = static_cast<uint32_t>(e - g_index);
-  for (uint32_t h = (hole + 1) & (kIndexSize - 1); g_index[h].obj != nullptr; h = (h + 1) & (kIndexSize - 1)) {
-    const uint32_t home = HashOf(g_index[h].obj);
-    // The entry may fill the hole when its home is not within (hole, h].
-    if (((h - home) & (kIndexSize - 1)) >= ((h - hole) & (kIndexSize - 1))) {
-      g_index[hole] = g_index[h];
-      hole = h;
-    }
-  }
-  g_index[hole] = {nullptr, -1, -1, 0};
-}
-
-bool InSortList(const _OBJECT* obj) {
-  const Place* e = FindPlace(obj);
-  return e != nullptr && HasNode(e);
-}
-
-bool InRegistry(const _OBJECT* obj) {
-  const Place* e = FindPlace(obj);
-  return e != nullptr && SlotOf(e) >= 0;
-}
+bool InRegistry(const _OBJECT* obj) { return SlotOf(obj) >= 0; }
 
 }  // namespace
 
@@ -168,7 +115,6 @@ void InitObjPtr() {
   pFirstObj = nullptr;
   g_inDrawPass = false;
   g_sortUsed = 0;
-  std::memset(g_index, 0, sizeof(g_index));
   g_sortNumber = 1;
   g_freeHint = 0;
   std::memset(g_takenSlots, 0, sizeof(g_takenSlots));
@@ -183,7 +129,13 @@ Zeroes the object, places it, and registers it for drawing.
 */
 _OBJECT* SetObj(_OBJECT* obj, int x, int y, int z, int owner, ObjDrawFn draw) {
   if (obj == nullptr) return nullptr;
+  // An object set afresh while it is registered stays registered, once.
+  const int16_t slot = obj->regSlot, node = obj->regNode;
+  const uint32_t sort = obj->regSort;
   std::memset(obj, 0, sizeof(*obj));
+  obj->regSlot = slot;
+  obj->regNode = node;
+  obj->regSort = sort;
   SetObjPos(obj, x, y, z, 0);
   obj->owner = owner;
   obj->draw = draw;
@@ -242,11 +194,11 @@ drawn and the first such loss is logged.
 void InsertObjPtr(_OBJECT* obj) {
   if (obj == nullptr) return;
   if (InRegistry(obj)) return;
-  if (g_inDrawPass && InSortList(obj)) return;
+  if (g_inDrawPass && HasNode(obj)) return;
   const int i = FirstFreeSlot(g_freeHint);
   if (i < kMaxObjects) {
     SetSlot(i, obj);
-    AddPlace(obj)->slot = static_cast<int16_t>(i);
+    obj->regSlot = static_cast<int16_t>(i);
     g_freeHint = i + 1;
     return;
   }
@@ -260,21 +212,24 @@ void InsertObjPtr(_OBJECT* obj) {
 // pass under way, so an object that ends in its own draw is not kept.
 void DelObjPtr(const _OBJECT* obj) {
   if (obj == nullptr) return;
-  Place* e = FindPlace(obj);
-  if (e == nullptr) return;
-  if (const int slot = SlotOf(e); slot >= 0) {
+  if (const int slot = SlotOf(obj); slot >= 0) {
     SetSlot(slot, nullptr);
     g_freeHint = std::min(g_freeHint, slot);
   }
-  if (HasNode(e)) SortObj[e->node].obj = nullptr;
-  DropPlace(e);
+  if (HasNode(obj)) SortObj[obj->regNode].obj = nullptr;
+  ForgetPlace(obj);
 }
 
 void CopyObj(_OBJECT* dst, const _OBJECT* src) {
   if (dst == nullptr || src == nullptr) return;
   const int32_t owner = dst->owner;
+  const int16_t slot = dst->regSlot, node = dst->regNode;
+  const uint32_t sort = dst->regSort;
   std::memcpy(dst, src, sizeof(*dst));
   dst->owner = owner;
+  dst->regSlot = slot;
+  dst->regNode = node;
+  dst->regSort = sort;
 }
 
 /*
@@ -355,11 +310,10 @@ void SortObjPtr() {
   for (int i = 0; i < kMaxObjects; i++) {
     _OBJECT* o = pObject[i];
     if (o == nullptr) continue;
-    Place* e = AddPlace(o);
-    e->slot = kSlotOfNode;
-    g_drawnSlot[used] = -1;
-    e->node = static_cast<int16_t>(used);
-    e->sort = g_sortNumber;
+    assert(SlotOf(o) == i && "a registered object keeps the note of its one slot");
+    o->regSlot = -1;   // until the draw pass gives it one
+    o->regNode = static_cast<int16_t>(used);
+    o->regSort = g_sortNumber;
     SortObj[used].obj = o;
     keys.foot[used] = FootY(o);
     keys.top[used] = TopY(o);
@@ -413,7 +367,7 @@ void DrawSortedObjPtr() {
     while (slot < kMaxObjects && pObject[slot] != nullptr) slot++;
     if (slot < kMaxObjects) {
       SetSlot(slot, obj);
-      g_drawnSlot[node - SortObj] = static_cast<int16_t>(slot);
+      obj->regSlot = static_cast<int16_t>(slot);
       g_freeHint = ++slot;
     }
   }

@@ -32,6 +32,13 @@ struct _OBJECT {
   int32_t attNum;       // valid attack boxes, 0 to 2
   _BOX att[2];
   ObjDrawFn draw;       // may be absent
+  // Where the registry holds the object, kept by objects.cpp alone and
+  // trusted only when the registry's own tables agree: its slot, and its
+  // node in the frame's sort list while regSort is that sort's number. A
+  // copy of the record, or one zeroed, is thus simply not registered.
+  mutable int16_t regSlot;
+  mutable int16_t regNode;
+  mutable uint32_t regSort;
 };
 
 // Room for everything a battle can have on the field at once: every unit,

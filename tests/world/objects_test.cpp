@@ -312,6 +312,39 @@ TEST_F(ObjectsTest, DrawPassesWithObjectsComingAndGoingKeepTheRegistryTrue) {
   }
 }
 
+// The registry notes where it holds an object in the object itself, so a
+// copy of a registered record, a record set afresh, or one copied over by
+// CopyObj must neither pass for the original nor lose its own place.
+TEST_F(ObjectsTest, CopiesOfARegisteredRecordAreOtherObjects) {
+  _OBJECT* a = Body(0, 10, 266, 20);
+  _OBJECT* b = Body(1, 50, 266, 60);
+  _OBJECT copy = *a;
+  EXPECT_EQ(Registered(&copy), 0);
+  DelObjPtr(&copy);                       // not registered: the original stays
+  EXPECT_EQ(Registered(a), 1);
+  InsertObjPtr(&copy);                    // a new object takes a slot of its own
+  EXPECT_EQ(Registered(&copy), 1);
+  EXPECT_EQ(Registered(a), 1);
+  DelObjPtr(&copy);
+  EXPECT_EQ(Registered(a), 1);
+
+  CopyObj(b, a);                          // b keeps its own place
+  InsertObjPtr(b);
+  EXPECT_EQ(Registered(b), 1);
+  SetObj(a, 30, 266, 40, 0, RecordDraw);  // set afresh while registered: still once
+  EXPECT_EQ(Registered(a), 1);
+
+  // A copy taken while the objects sit in the sort list has no node there.
+  SortObjPtr();
+  _OBJECT inList = *a;
+  DelObjPtr(&inList);
+  DrawSortedObjPtr();
+  EXPECT_EQ(std::count(g_drawn.begin(), g_drawn.end(), 0), 1);
+  EXPECT_EQ(std::count(g_drawn.begin(), g_drawn.end(), 1), 1);
+  EXPECT_EQ(Registered(a), 1);
+  EXPECT_EQ(Registered(b), 1);
+}
+
 TEST_F(ObjectsTest, CopyKeepsTheOwner) {
   _OBJECT* a = Body(0, 10, 266, 20);
   _OBJECT* b = Body(1, 50, 200, 60);
