@@ -156,14 +156,17 @@ struct _AVATAR {
   int8_t castFrames;
   int8_t hold;
   int8_t frozen;
+  // Buff entries in use, so that a body without any (most) is drawn and
+  // stepped without reading the line its buffs share with nothing hot.
+  uint8_t buffsHeld;
   int32_t fxSlot;       // status effect slot + 1, 0 = none (wide enough for every slot)
   float scale;
   int32_t homeZ;
   int32_t savedX;
   float abnValue;
   int32_t abnEnd;
+  int32_t immuneSec;    // read as every body is drawn, so before the buffs' line
   int32_t abnTick;
-  int32_t immuneSec;
   AvtBuff buff[kAvtBuffs];
   _SKILL skill;
   _AVTMOT* avtMot;

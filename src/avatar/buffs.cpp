@@ -56,6 +56,7 @@ void SetAvtBuff(_AVATAR* a, int type, int value, int seconds) {
   }
   for (AvtBuff& b : a->buff) {
     if (b.inUse) continue;
+    ++a->buffsHeld;
     b.inUse = 1;
     b.type = type;
     b.value = value;
@@ -81,11 +82,13 @@ void DoAvtBuffSec(_AVATAR* a) {
   a->attSpdMod = 0.0f;
   a->speedBonus = 0.0f;
 
+  if (a->buffsHeld == 0) return;
   for (AvtBuff& b : a->buff) {
     if (!b.inUse) continue;
     --b.seconds;
     if (b.seconds < 0) {
       b = AvtBuff{};
+      --a->buffsHeld;
       continue;
     }
     ApplyBuff(a, b);

@@ -288,6 +288,7 @@ void DrawAvtBuff(const _AVATAR* a) {
     DrawNum(ix + 4, static_cast<int>(sy), a->immuneSec, kValueFont, 0);
   }
 
+  if (a->buffsHeld == 0) return;
   const int k = swFrame % 4;
   const float pulse = 1.0f - 0.1f * static_cast<float>(k);
   float row = sy;

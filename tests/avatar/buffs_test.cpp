@@ -55,6 +55,35 @@ TEST(BuffsTest, BonusesFollowTheBuffsOfTheCurrentSecond) {
   EXPECT_FLOAT_EQ(a.attMinBonus, 0.0f);
   EXPECT_FLOAT_EQ(a.hp, 60.0f);
   for (const AvtBuff& b : a.buff) EXPECT_FALSE(b.inUse);
+
+  // Buffs begun after the others ended act as the first ones did.
+  SetAvtBuff(&a, BUFF_HASTE, 5, 1);
+  SetAvtBuff(&a, BUFF_REGEN, 5, 1);
+  DoAvtBuffSec(&a);
+  EXPECT_FLOAT_EQ(a.attSpdMod, -4.0f);
+  EXPECT_FLOAT_EQ(a.hp, 65.0f);
+}
+
+// The body keeps a count of the buff entries in use, which the drawing and
+// the once-a-second step trust to pass over a body without any.
+TEST(BuffsTest, TheCountOfBuffsHeldFollowsEveryEntry) {
+  _AVATAR a{};
+  auto inUse = [&a] {
+    int n = 0;
+    for (const AvtBuff& b : a.buff) n += b.inUse ? 1 : 0;
+    return n;
+  };
+  const int types[] = {BUFF_ATTACK, BUFF_DEFENCE, BUFF_HASTE, BUFF_REGEN, BUFF_REGEN2};
+  for (int second = 0; second < 12; ++second) {
+    // Each second one more kind, renewed or begun, for 0 to 3 seconds.
+    SetAvtBuff(&a, types[second % 5], 1, second % 4);
+    EXPECT_EQ(a.buffsHeld, inUse()) << "second " << second;
+    DoAvtBuffSec(&a);
+    EXPECT_EQ(a.buffsHeld, inUse()) << "second " << second;
+  }
+  for (int second = 0; second < 5; ++second) DoAvtBuffSec(&a);
+  EXPECT_EQ(a.buffsHeld, 0);
+  EXPECT_EQ(inUse(), 0);
 }
 
 TEST(BuffsTest, AMildHasteShortensTheIntervalInProportion) {
