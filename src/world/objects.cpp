@@ -72,10 +72,16 @@ int SlotOf(const _OBJECT* o) {
   return s >= 0 && s < kMaxObjects && pObject[s] == o ? s : -1;
 }
 
-void ForgetPlace(const _OBJECT* o) {
-  o->regSlot = -1;
-  o->regNode = -1;
-  o->regSort = 0;
+// The note, kept across a write of the whole object.
+struct Note {
+  int16_t slot, node;
+  uint32_t sort;
+};
+Note NoteOf(const _OBJECT* o) { return {o->regSlot, o->regNode, o->regSort}; }
+void PutNote(const _OBJECT* o, Note n) {
+  o->regSlot = n.slot;
+  o->regNode = n.node;
+  o->regSort = n.sort;
 }
 
 int g_freeHint = 0;   // no slot below it is free
@@ -130,12 +136,9 @@ Zeroes the object, places it, and registers it for drawing.
 _OBJECT* SetObj(_OBJECT* obj, int x, int y, int z, int owner, ObjDrawFn draw) {
   if (obj == nullptr) return nullptr;
   // An object set afresh while it is registered stays registered, once.
-  const int16_t slot = obj->regSlot, node = obj->regNode;
-  const uint32_t sort = obj->regSort;
+  const Note note = NoteOf(obj);
   std::memset(obj, 0, sizeof(*obj));
-  obj->regSlot = slot;
-  obj->regNode = node;
-  obj->regSort = sort;
+  PutNote(obj, note);
   SetObjPos(obj, x, y, z, 0);
   obj->owner = owner;
   obj->draw = draw;
@@ -217,19 +220,16 @@ void DelObjPtr(const _OBJECT* obj) {
     g_freeHint = std::min(g_freeHint, slot);
   }
   if (HasNode(obj)) SortObj[obj->regNode].obj = nullptr;
-  ForgetPlace(obj);
+  PutNote(obj, {-1, -1, 0});
 }
 
 void CopyObj(_OBJECT* dst, const _OBJECT* src) {
   if (dst == nullptr || src == nullptr) return;
   const int32_t owner = dst->owner;
-  const int16_t slot = dst->regSlot, node = dst->regNode;
-  const uint32_t sort = dst->regSort;
+  const Note note = NoteOf(dst);
   std::memcpy(dst, src, sizeof(*dst));
   dst->owner = owner;
-  dst->regSlot = slot;
-  dst->regNode = node;
-  dst->regSort = sort;
+  PutNote(dst, note);
 }
 
 /*
