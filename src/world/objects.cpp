@@ -72,7 +72,8 @@ int SlotOf(const _OBJECT* o) {
   return s >= 0 && s < kMaxObjects && pObject[s] == o ? s : -1;
 }
 
-// The note, kept across a write of the whole object.
+// The note as one record: set at once, or kept across a write of the
+// whole object.
 struct Note {
   int16_t slot, node;
   uint32_t sort;
@@ -311,9 +312,7 @@ void SortObjPtr() {
     _OBJECT* o = pObject[i];
     if (o == nullptr) continue;
     assert(SlotOf(o) == i && "a registered object keeps the note of its one slot");
-    o->regSlot = -1;   // until the draw pass gives it one
-    o->regNode = static_cast<int16_t>(used);
-    o->regSort = g_sortNumber;
+    PutNote(o, {-1, static_cast<int16_t>(used), g_sortNumber});   // a slot from the draw pass
     SortObj[used].obj = o;
     keys.foot[used] = FootY(o);
     keys.top[used] = TopY(o);
